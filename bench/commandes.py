@@ -87,6 +87,9 @@ def typon_segments(chemin, r):
     return D.typon_section(chemin, "#Segment", D.segments(r), D.NOMBRE_SEGMENT_MAX)
 
 
+# The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.
+NOMBRE_DESSIN_MAX = 100000
+
 # name: (extension, generator(path, rng) -> count)
 DOCUMENTS = {
     "pv5_composants": ("pv5", typon_composants),
@@ -97,6 +100,11 @@ DOCUMENTS = {
     "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
     "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r), D.NOMBRE_BROCHE_MAX)),
     "cps_pastilles": ("cps", lambda c, r: D.composant(c, "#Pastille", D.pastilles(r), D.NOMBRE_PASTILLE_MAX)),
+    # 100,000 large full circles, and as many filled zones over the drawing (the readers' bound of each).
+    "cps_cercles": ("cps", lambda c, r: D.composant(c, "#Arc", D.cercles(r), NOMBRE_DESSIN_MAX)),
+    "cps_zones": ("cps", lambda c, r: D.composant(c, "#ZoneDessin", D.zones_plein(r), NOMBRE_DESSIN_MAX)),
+    "kmg_cercles": ("kmg", lambda c, r: D.symbole(c, "#Arc", D.cercles(r), NOMBRE_DESSIN_MAX)),
+    "kmg_zones": ("kmg", lambda c, r: D.symbole(c, "#ZoneDessin", D.zones_plein(r), NOMBRE_DESSIN_MAX)),
 }
 
 # (row, program, document, command), in the order they run.
@@ -124,7 +132,21 @@ LIGNES = [
     ("kmg/liste/broches", "kolmerig", "kmg_broches", "liste"),
     ("cps/sauver/pastilles", "riroreraz", "cps_pastilles", "sauver"),
     ("cps/liste/pastilles", "riroreraz", "cps_pastilles", "liste"),
-]
+] + [("cps/%s/%s" % (commande, doc), "riroreraz", "cps_" + doc, commande)
+     for doc, commandes in (("pastilles", ("sauver_sous", "imprimer", "verifier", "rotation", "retourner", "supprimer",
+                                           "bloc_deplacer", "bloc_tourner", "bloc_copier",
+                                           "bloc_supprimer", "bloc_annuler")),
+                            ("cercles", ("sauver", "liste", "imprimer", "rotation", "bloc_deplacer", "bloc_copier",
+                                         "bloc_annuler")),
+                            ("zones", ("sauver", "liste", "imprimer", "rotation", "bloc_deplacer", "bloc_copier",
+                                       "bloc_annuler")))
+     for commande in commandes] + [
+    ("kmg/%s/%s" % (commande, doc), "kolmerig", "kmg_" + doc, commande)
+    for doc, commandes in (("broches", ("sauver_sous", "rotation", "supprimer", "bloc_deplacer",
+                                        "bloc_tourner", "bloc_copier", "bloc_supprimer", "bloc_annuler")),
+                           ("cercles", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler")),
+                           ("zones", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler")))
+    for commande in commandes]
 
 
 def pile(pid):

@@ -12,6 +12,10 @@ processor time has not grown for a second while it sleeps. A row past the
 timeout is "gelé". Beside each row, the machine's baseline in the same run:
 the processor time to scan the file's bytes for line ends ("base s") and to
 touch fresh memory as large as the program's peak ("touch s").
+Then the program is asked to end as a session does (SIGTERM: the frame closes
+as "Quitter" does and writes its settings back), and its exit is measured
+until the process is gone: processor time ("fin s"), peak memory of the whole
+run ("fin Mo") and wall time ("fin mur").
 
 Run everything (from the top of the worktree, after a build):
     bench/demarrage.py
@@ -21,7 +25,8 @@ Keep the files:      bench/demarrage.py --garder   (their folders are printed)
 Other build folder:  bench/demarrage.py --bin build-asan/bin
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
-row: within 1 GB and 10 s of processor time ("HORS" marks the others).
+row: within 1 GB and 10 s of processor time, at the start and at the exit
+("HORS" marks the others).
 """
 import argparse
 import mmap
@@ -563,12 +568,16 @@ def vmhwm(pid):
 def mesurer(argv, env, delai, calme=1.0):
     """Runs argv until idle (processor time still for `calme` s while it
     sleeps: a process starved on a loaded machine is runnable, not idle) or
-    delai s. (cpu s, peak MiB, wall s, gelé, ended by itself, error output)."""
+    delai s, then asks it to end as the session does (SIGTERM: the frame
+    closes as "Quitter" does, the settings written back) and waits for its
+    end. (cpu s, peak MiB, wall s, gelé, ended by itself, error output,
+    exit: (cpu s, peak MiB, wall s) or None when it did not end in delai s)."""
     p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          start_new_session=True)
     debut = time.monotonic()
     cpu, pic, gele, fini = 0.0, 0.0, False, False
     dernier, depuis = -1.0, debut
+    sortie = None
     try:
         while True:
             time.sleep(0.1)
@@ -590,12 +599,30 @@ def mesurer(argv, env, delai, calme=1.0):
             if maintenant - debut > delai:
                 gele = True
                 break
+        if not fini and not gele:
+            # The exit: from the request until the process is gone, its
+            # processor time and peak taken from its own account at its end.
+            os.kill(p.pid, signal.SIGTERM)
+            demande = time.monotonic()
+            while time.monotonic() - demande < delai:
+                pid, statut, ru = os.wait4(p.pid, os.WNOHANG)
+                if pid:
+                    # ru_maxrss may hold this script's own peak, taken over at
+                    # the fork: the peak is the one read on the way.
+                    p.returncode = os.waitstatus_to_exitcode(statut)
+                    sortie = (ru.ru_utime + ru.ru_stime - cpu, pic, time.monotonic() - demande)
+                    break
+                try:
+                    pic = max(pic, vmhwm(p.pid))
+                except (FileNotFoundError, ProcessLookupError):
+                    pass
+                time.sleep(0.02)
     finally:
         if p.poll() is None:
             os.killpg(p.pid, signal.SIGKILL)
         p.wait()
     erreurs = p.stderr.read().decode("utf-8", "replace") if p.stderr else ""
-    return cpu, pic, time.monotonic() - debut, gele, fini, erreurs
+    return cpu, pic, time.monotonic() - debut, gele, fini, erreurs, sortie
 
 
 def refus(banc, ext, chemin, dossier, delai):
@@ -660,11 +687,12 @@ def main():
         print("\n".join(l[0] for l in lignes))
         return
     racine = tempfile.mkdtemp(prefix="banc_demarrage_")
-    print("%-30s %8s %9s %8s %7s %7s %7s %s" % ("ligne", "objets", "octets", "proc s", "pic Mo", "base s",
-                                              "touch s", "état"), flush=True)
+    print("%-30s %8s %9s %8s %7s %7s %7s %8s %7s %7s %s" % ("ligne", "objets", "octets", "proc s", "pic Mo",
+                                                          "base s", "touch s", "fin s", "fin Mo", "fin mur",
+                                                          "état"), flush=True)
     sortie = open(o.sortie, "w") if o.sortie else None
     if sortie:
-        sortie.write("ligne\tobjets\toctets\tprocesseur s\tpic Mo\tbase s\ttoucher s\tetat\n")
+        sortie.write("ligne\tobjets\toctets\tprocesseur s\tpic Mo\tbase s\ttoucher s\tfin s\tfin Mo\tfin mur s\tetat\n")
     progs = [(os.path.join(o.bin, p), e) for p, e in PROGRAMMES]
     try:
         for nom, prog, ext, gen, reglage in lignes:
@@ -684,22 +712,27 @@ def main():
                 chemin = os.path.join(dossier, "banc." + ext)
                 n = gen(chemin, r, dossier)
             argv = [os.path.join(o.bin, prog)] + ([chemin] if ext else [])
-            cpu, pic, mur, gele, fini, err = mesurer(argv, env, o.delai)
+            cpu, pic, mur, gele, fini, err, fin = mesurer(argv, env, o.delai)
             base, tch = base_fichier(chemin), toucher(pic)
             etat = "gelé" if gele else ("sorti" if fini else "repos")
-            if cpu > 10 or pic > 1024:
+            if not gele and not fini and fin is None:
+                etat += ", fin gelée"
+            if cpu > 10 or pic > 1024 or (fin and (fin[0] > 10 or fin[1] > 1024)):
                 etat += " HORS"
             banc = os.path.join(o.bin, "banc_commandes_" + prog)
             if ext and os.path.exists(banc):
                 dit = refus(banc, ext, chemin, dossier, o.delai)
                 if dit:
                     etat += " REFUSÉ: " + dit
+            fs, fm, fw = fin if fin else (float("nan"),) * 3
             octets = os.path.getsize(chemin)
-            print("%-30s %8d %9d %8.2f %7.0f %7.3f %7.3f %s" % (nom, n, octets, cpu, pic, base, tch, etat), flush=True)
+            print("%-30s %8d %9d %8.2f %7.0f %7.3f %7.3f %8.2f %7.0f %7.2f %s" % (nom, n, octets, cpu, pic, base, tch,
+                                                                              fs, fm, fw, etat), flush=True)
             if err.strip() and os.environ.get("BANC_DIRE"):
                 print("    " + err.strip()[:2000].replace("\n", "\n    "), flush=True)
             if sortie:
-                sortie.write("%s\t%d\t%d\t%.2f\t%.0f\t%.3f\t%.3f\t%s\n" % (nom, n, octets, cpu, pic, base, tch, etat))
+                sortie.write("%s\t%d\t%d\t%.2f\t%.0f\t%.3f\t%.3f\t%.2f\t%.0f\t%.2f\t%s\n" % (
+                    nom, n, octets, cpu, pic, base, tch, fs, fm, fw, etat))
                 sortie.flush()
             if o.garder:
                 print("    " + dossier, flush=True)

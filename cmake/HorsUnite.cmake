@@ -41,6 +41,7 @@ set(SUITE_HORS_UNITE
   src/platform/CanvasMetafichier.cpp
   src/platform/CanvasWmf.cpp
   src/platform/ImageJpeg.cpp
+  src/platform/qt/FermetureSurveillee.cpp
   src/schematic/editor/CadreMDI.cpp
   src/schematic/editor/Child1.cpp
   src/schematic/editor/Child1OutilsEdition.cpp

@@ -72,6 +72,35 @@ inline void Peindre()
 }
 
 
+// A block tool as the mouse drives it over the whole drawing: "Vue entière",
+// the tool (mode), a rectangle over all of the drawing area; then, for a
+// move or a copy (poser), the block carried a little and set down, turned a
+// quarter first by a right click (tourner).
+template <class Fenetre>
+void BlocSurTout(Fenetre& w, int mode, bool poser, bool tourner = false)
+{
+    w.Btn_VueEntier();
+    Peindre();
+    w.BtnSB(700, mode);
+    auto* sb = w.SB;
+    const int l = sb->viewport()->width() - 2, h = sb->viewport()->height() - 2;
+    sb->OnMouseDown(8, 1, 1);
+    sb->OnMouseMove(8, l / 2, h / 2);
+    sb->OnMouseMove(8, l, h);
+    sb->OnMouseUp(8, l, h);
+    Peindre();
+    if (poser) {
+        if (tourner) {
+            sb->OnMouseDown(16, l, h);
+            sb->OnMouseUp(16, l, h);
+        }
+        sb->OnMouseMove(0, l - 10, h - 10);
+        sb->OnMouseDown(8, l - 10, h - 10);
+        sb->OnMouseUp(8, l - 10, h - 10);
+    }
+    Peindre();
+}
+
 // Opens chemin in the frame (quietly answered yes) and runs on its window
 // the command named `commande` among `commandes`, each step painted and its
 // processor time said; a dialog the command opens is shown, painted, then

@@ -1,7 +1,10 @@
 // One command of the symbol editor on a document, in the real frame offscreen,
 // started as the program starts: banc_commandes_kolmerig FILE.kmg COMMAND,
-// COMMAND one of sauver (Ctrl+S: its checks and the write), liste ("Liste
-// des objets"). Run by bench/commandes.py.
+// COMMAND one of sauver (Ctrl+S: its checks and the write), sauver_sous
+// ("Sauver sous", to a new name beside), liste ("Liste des objets"), rotation
+// (the symbol turned), supprimer (the pins deleted), and the block tools on
+// the whole symbol: bloc_deplacer, bloc_tourner (moved turned), bloc_copier,
+// bloc_supprimer, bloc_annuler (deleted then undone). Run by bench/commandes.py.
 #include <QApplication>
 
 #include <cstdlib>
@@ -18,7 +21,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_kolmerig FICHIER.kmg sauver|liste\n");
+        std::fprintf(stderr, "banc_commandes_kolmerig FICHIER.kmg COMMANDE\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -35,5 +38,23 @@ int main(int argc, char** argv)
     mdi.show();
     return banc::OuvrirPuisExecuter<TChild>(mdi, chemin, commande,
                                             {{"sauver", [](TChild& w) { w.MenuFichierSauver(); }},
-                                             {"liste", [](TChild& w) { w.MenuListeObjet(); }}});
+                                             {"sauver_sous",
+                                              [&chemin](TChild& w) {
+                                                  w.ChoisirFichierSauvegarde = [&chemin](const std::string&,
+                                                                                         const std::string&) {
+                                                      return chemin + ".copie.kmg";
+                                                  };
+                                                  w.MenuFichierSauverSous();
+                                              }},
+                                             {"liste", [](TChild& w) { w.MenuListeObjet(); }},
+                                             {"rotation", [](TChild& w) { w.MenuRotation(); }},
+                                             {"supprimer", [](TChild& w) { w.MenuSupBroches(); }},
+                                             {"bloc_deplacer", [](TChild& w) { banc::BlocSurTout(w, 14, true); }},
+                                             {"bloc_tourner", [](TChild& w) { banc::BlocSurTout(w, 14, true, true); }},
+                                             {"bloc_copier", [](TChild& w) { banc::BlocSurTout(w, 12, true); }},
+                                             {"bloc_supprimer", [](TChild& w) { banc::BlocSurTout(w, 13, false); }},
+                                             {"bloc_annuler", [](TChild& w) {
+                                                  banc::BlocSurTout(w, 13, false);
+                                                  w.Btn_Undo();
+                                              }}});
 }

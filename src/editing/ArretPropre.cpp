@@ -13,6 +13,7 @@
 #include "editing/FenetreDocument.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Interruption.h"
+#include "platform/qt/FermetureSurveillee.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/PompeMessages.h"
 
@@ -209,6 +210,10 @@ void InstallerArretPropre(QWidget* cadre)
     // A request that came while the frame was being built (it closed a box
     // of the frame's start-up, a settings file said too large) would be lost:
     // the start-up asked ArretDemande before. The frame closes once the loop runs.
+    // A close of the frame by the window manager during a heavy paint is
+    // seen at once too.
+    if (cadre)
+        platform::SurveillerFermetures();
     if (cadre && g_arretDemande) {
         g_arretDemande = false;
         QTimer::singleShot(0, [] { Fermer(); });

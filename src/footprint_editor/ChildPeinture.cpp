@@ -12,6 +12,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
 #include "platform/Conversions.h"
+#include "platform/Interruption.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/DessinCanvas.h"
@@ -62,16 +63,17 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerComposant()
 {
     const TComposant& c = *m_com0;
-    for (int i = 0; i < c.LZo.Count(); ++i)
+    // A request to end the program gives the paint up (see Interruption.h).
+    for (int i = 0; i < c.LZo.Count() && !InterruptionDemandee(); ++i)
         if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
             DessinerZone(*z, mdNormal);
-    for (int i = 0; i < c.LCo.Count(); ++i)
+    for (int i = 0; i < c.LCo.Count() && !InterruptionDemandee(); ++i)
         if (const auto* s = c.LCo.Objet<TContour>(i))
             DessinerContour(*s, mdNormal);
-    for (int i = 0; i < c.LAr.Count(); ++i)
+    for (int i = 0; i < c.LAr.Count() && !InterruptionDemandee(); ++i)
         if (const auto* a = c.LAr.Objet<TArc>(i))
             DessinerArc(*a, mdNormal);
-    for (int i = 0; i < c.LPa.Count(); ++i)
+    for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
         if (const TPastille* p = c.LPa.GetPastille(i))
             DessinerPastille(*p, mdNormal, MDIState.NumP);
     for (int i = 1; i <= 4; ++i)

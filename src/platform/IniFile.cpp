@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -147,6 +148,16 @@ void TMemIniFile::Detacher()
     m_modifie = true;
     // Others read it too (the readers of the same file, what is kept of it
     // for the next reader): this reader's changes are its own until written.
+    // When what is kept for the next reader is the only other holder (the
+    // exit, where each writer changes the file alone), it is let go rather
+    // than copied: a file of a million sections would be held twice at the
+    // very end. A next reader reads the file again, as it would anyway once
+    // this writer has written it.
+    if (m_c.use_count() == 2) {
+        auto& gardees = Gardees<Contenu>();
+        if (const auto it = gardees.find(m_chemin); it != gardees.end() && it->second.contenu == m_c)
+            gardees.erase(it);
+    }
     if (m_c.use_count() > 1) m_c = std::make_shared<Contenu>(*m_c);
 }
 
@@ -434,11 +445,26 @@ void TMemIniFile::UpdateFile() const
     }
     // The file already holds exactly this: rewriting it would only cost a
     // copy of it and a sync at every exit.
-    if (m_c->tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_c->texte).substr(0, *m_c->tailleLue)) {
+    if (m_enc != EncodageFichier::Windows1252 &&
+        ((m_c->tailleLue && texte == std::string_view(m_c->texte).substr(0, *m_c->tailleLue)) ||
+         (m_c->ecrit && *m_c->ecrit == std::pair{texte.size(), std::hash<std::string>{}(texte)}))) {
         std::error_code ec;
         if (std::filesystem::file_size(m_chemin, ec) == texte.size() && !ec) return;
     }
-    EcrireFichierAtomique(m_chemin, m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte);
+    const std::string octets = m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte;
+    EcrireFichierAtomique(m_chemin, octets);
+    // What was written is what the next reader would read (the writers that
+    // follow at the exit): it is kept for it instead of the file being parsed
+    // again. Not when a reading would not give back this very text (a
+    // character the file's encoding cannot hold).
+    std::string tampon;
+    if (TexteDepuisOctets(octets, m_enc, tampon) != texte) return;
+    if (const std::optional<IdentiteIni> id = Identite(m_chemin)) {
+        // Its text is no longer the file's bytes; what they are is kept short.
+        m_c->tailleLue.reset();
+        m_c->ecrit = std::pair{texte.size(), std::hash<std::string>{}(texte)};
+        Gardees<Contenu>()[m_chemin] = {*id, m_enc, m_c};
+    }
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& cle, const std::string& valeur)

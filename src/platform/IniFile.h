@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/HachageCle.h"
@@ -107,6 +108,9 @@ protected:
         // The size of the file's bytes at the start of texte, when they are
         // its text as they are.
         std::optional<size_t> tailleLue;
+        // The size and hash of the text last written to the file by a reader
+        // of this content, once texte no longer starts with the file's bytes.
+        std::optional<std::pair<size_t, size_t>> ecrit;
     };
     // Makes the content this reader's own before a change.
     void Detacher();

@@ -6,6 +6,8 @@ namespace platform {
 namespace {
 
 std::atomic<bool> g_interruption{false};
+std::atomic<bool> g_fermeture{false};
+std::atomic<int> g_peintures{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 } // namespace
@@ -14,6 +16,21 @@ void DemanderInterruption() { g_interruption.store(true, std::memory_order_relax
 
 void AnnulerInterruption() { g_interruption.store(false, std::memory_order_relaxed); }
 
-bool InterruptionDemandee() { return g_interruption.load(std::memory_order_relaxed); }
+bool InterruptionDemandee()
+{
+    return g_interruption.load(std::memory_order_relaxed) || g_fermeture.load(std::memory_order_relaxed);
+}
+
+void DemanderFermeture() { g_fermeture.store(true, std::memory_order_relaxed); }
+
+void AnnulerFermeture() { g_fermeture.store(false, std::memory_order_relaxed); }
+
+bool FermetureDemandee() { return g_fermeture.load(std::memory_order_relaxed); }
+
+void DebutPeinture() { g_peintures.fetch_add(1, std::memory_order_relaxed); }
+
+void FinPeinture() { g_peintures.fetch_sub(1, std::memory_order_relaxed); }
+
+bool PeintureEnCours() { return g_peintures.load(std::memory_order_relaxed) > 0; }
 
 } // namespace platform

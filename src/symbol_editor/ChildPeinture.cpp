@@ -10,6 +10,7 @@
 #include "editing/FenetrePeinture.h"
 #include "editing/TamponDessin.h"
 #include "platform/Conversions.h"
+#include "platform/Interruption.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/FontVerticale.h"
@@ -62,15 +63,16 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerSymbole()
 {
     const TSymbole& s = *m_sym;
-    for (int i = 0; i < s.LZo.Count(); ++i)
+    // A request to end the program gives the paint up (see Interruption.h).
+    for (int i = 0; i < s.LZo.Count() && !InterruptionDemandee(); ++i)
         DessinerZone(*s.LZo.Objet<TZoneDessin>(i), mdNormal);
-    for (int i = 0; i < s.LCo.Count(); ++i)
+    for (int i = 0; i < s.LCo.Count() && !InterruptionDemandee(); ++i)
         DessinerContour(*s.LCo.Objet<TContour>(i), mdNormal);
-    for (int i = 0; i < s.LAr.Count(); ++i)
+    for (int i = 0; i < s.LAr.Count() && !InterruptionDemandee(); ++i)
         DessinerArc(*s.LAr.Objet<TArc>(i), mdNormal);
-    for (int i = 0; i < s.LMd.Count(); ++i)
+    for (int i = 0; i < s.LMd.Count() && !InterruptionDemandee(); ++i)
         DessinerMiniDessin(*s.LMd.Objet<TMiniDessin>(i), mdNormal);
-    for (int i = 0; i < s.LBr.Count(); ++i)
+    for (int i = 0; i < s.LBr.Count() && !InterruptionDemandee(); ++i)
         DessinerBroche(*s.Broche(i), mdNormal);
     for (int i = 1; i <= 8; ++i)
         if (s.Champ[static_cast<size_t>(i)].Visible)

@@ -8,6 +8,7 @@
 #include "layout/model/Pastille.h"
 #include "platform/CanvasEnregistreur.h"
 #include "primitives/Contour.h"
+#include "support/CanvasInterrompu.h"
 #include "support/ComparaisonImages.h"
 
 namespace {
@@ -128,3 +129,33 @@ TEST_F(Peinture, LaGrilleEnLignesEtLesReglesEnMm)
 }
 
 } // namespace
+
+// A request to end the program (a signal) that comes in the middle of the
+// paint of a heavy footprint gives the paint up at its next object, whatever
+// list it is drawing; with no request the whole footprint is drawn.
+TEST_F(Peinture, UneDemandeDArretPendantLaPeintureLaLaisseAuProchainObjet)
+{
+    Ouvrir("Riroreraz 0", mcNouveau);
+    platform::TCanvasEnregistreur vide;
+    fenetre->SBPaint(vide);
+    const size_t avant = vide.Appels().size();
+    constexpr int n = 5000;
+    TComposant& c = fenetre->Com0();
+    for (int i = 0; i < n; ++i) {
+        const TPoint a{100 * (i % 50), 100 * (i / 50 % 50)};
+        c.LCo.Add(new TContour(a, {a.X + 200, a.Y + 300}));
+        c.LPa.Add(new TPastille(Pastille(a, sfCuCo, true, {200, 200, fRonde}, {200, 200, fRonde})));
+    }
+    platform::TCanvasEnregistreur entier;
+    fenetre->SBPaint(entier);
+    ASSERT_GE(entier.Appels().size(), avant + 2 * n);
+    // Stopped among the contours, then among the pads.
+    for (const size_t apres : {avant + 100, avant + n + 100}) {
+        SCOPED_TRACE(apres);
+        essai::TCanvasInterrompu interrompu(apres);
+        fenetre->SBPaint(interrompu);
+        // The object under way is drawn whole: a pin is some twenty calls.
+        EXPECT_LT(interrompu.Appels().size(), apres + 100);
+    }
+    EXPECT_FALSE(platform::InterruptionDemandee());
+}

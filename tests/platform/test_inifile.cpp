@@ -341,7 +341,8 @@ TEST(IniFile, AFileIsReadOncePerStartWhateverItsReaders)
         EXPECT_EQ(b.ReadString("S0", "k", ""), "0");
         EXPECT_TRUE(b.SectionExists("S1"));
         EXPECT_EQ(TMemIniFile(p.string()).ReadString("S0", "k", ""), "0");
-        // Written, the file is read again by the next reader, and once.
+        // Written, what was written is what the next readers share: none
+        // reads the file again.
         const uint64_t avant = TMemIniFile::NombreLectures();
         a.UpdateFile();
         for (int lecteur = 0; lecteur < 3; ++lecteur) {
@@ -349,7 +350,7 @@ TEST(IniFile, AFileIsReadOncePerStartWhateverItsReaders)
             EXPECT_EQ(c.ReadString("S0", "k", ""), "change");
             EXPECT_FALSE(c.SectionExists("S1"));
         }
-        EXPECT_EQ(TMemIniFile::NombreLectures() - avant, 1u);
+        EXPECT_EQ(TMemIniFile::NombreLectures() - avant, 0u);
     }
     // Changed by another program (same size, a new time), it is read again.
     {
@@ -361,6 +362,57 @@ TEST(IniFile, AFileIsReadOncePerStartWhateverItsReaders)
         EXPECT_EQ(TMemIniFile(p.string()).ReadString("S0", "k", ""), "autre!");
         EXPECT_EQ(avantChange.ReadString("S0", "k", ""), "change");
     }
+    fs::remove(p);
+}
+
+namespace {
+// A reader that shows where its content lies, to tell a copy from a take.
+struct LecteurVu : TMemIniFile {
+    using TMemIniFile::TMemIniFile;
+    const void* Contenu() const { return m_c.get(); }
+};
+} // namespace
+
+TEST(IniFile, ALoneWriterTakesWhatWasReadWithoutACopy)
+{
+    // At the exit each writer changes the options file alone: what is kept
+    // for the next reader is let go rather than copied, so that a file of a
+    // million sections is not held twice at the very end. With another
+    // reader alive the change is made on a copy, the other keeping the file's.
+    TMemIniFile::OublierLectures();
+    const fs::path p = FichierTemp("seul.ini");
+    std::ofstream(p, std::ios::binary) << "[S0]\nk=0\n[S1]\nk=1\n";
+    {
+        LecteurVu a(p.string());
+        const LecteurVu b(p.string());
+        const void* partage = a.Contenu();
+        EXPECT_EQ(b.Contenu(), partage);
+        a.WriteString("S0", "k", "a");
+        EXPECT_NE(a.Contenu(), partage);
+        EXPECT_EQ(b.Contenu(), partage);
+        EXPECT_EQ(b.ReadString("S0", "k", ""), "0");
+    }
+    const uint64_t avant = TMemIniFile::NombreLectures();
+    LecteurVu seul(p.string());
+    EXPECT_EQ(TMemIniFile::NombreLectures(), avant) << "still kept from the first reading";
+    const void* lu = seul.Contenu();
+    seul.WriteString("S1", "k", "seul");
+    EXPECT_EQ(seul.Contenu(), lu) << "taken, not copied";
+    EXPECT_EQ(seul.ReadString("S1", "k", ""), "seul");
+    // The next reader reads the file as it is, without the unwritten change.
+    EXPECT_EQ(TMemIniFile(p.string()).ReadString("S1", "k", ""), "1");
+    EXPECT_EQ(TMemIniFile::NombreLectures(), avant + 1);
+    // Written, what it holds is kept for the next reader (the next writer
+    // of the exit), which neither reads the file again nor copies it.
+    seul.UpdateFile();
+    const uint64_t ecrit = TMemIniFile::NombreLectures();
+    LecteurVu suivant(p.string());
+    EXPECT_EQ(suivant.ReadString("S1", "k", ""), "seul");
+    EXPECT_EQ(suivant.Contenu(), lu);
+    EXPECT_EQ(TMemIniFile::NombreLectures(), ecrit);
+    // The first writer's next change no longer touches what the others read.
+    seul.WriteString("S0", "k", "encore");
+    EXPECT_EQ(suivant.ReadString("S0", "k", ""), "0");
     fs::remove(p);
 }
 

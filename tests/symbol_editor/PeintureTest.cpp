@@ -11,6 +11,7 @@
 #include "primitives/canvasExt_CAO.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/MiniDessin.h"
+#include "support/CanvasInterrompu.h"
 #include "support/ComparaisonImages.h"
 
 namespace {
@@ -204,3 +205,35 @@ TEST_F(Peinture, LaCroixEtLaListeCommeLesReferences)
 }
 
 } // namespace
+
+// A request to end the program (a signal) that comes in the middle of the
+// paint of a heavy symbol gives the paint up at its next object, whatever list
+// it is drawing; with no request the whole symbol is drawn.
+TEST_F(Peinture, UneDemandeDArretPendantLaPeintureLaLaisseAuProchainObjet)
+{
+    TChild& w = Ouvrir("Symbole 0", mcNouveau);
+    platform::TCanvasEnregistreur vide;
+    w.SBPaint(vide);
+    const size_t avant = vide.Appels().size();
+    constexpr int n = 5000;
+    TSymbole& s = w.Sym();
+    for (int i = 0; i < n; ++i) {
+        const TPoint a{100 * (i % 50), 100 * (i / 50 % 50)};
+        s.LCo.Add(new TContour(a, {a.X + 200, a.Y + 300}));
+        auto* b = new TBroche;
+        b->Pos = a;
+        s.LBr.Add(b);
+    }
+    platform::TCanvasEnregistreur entier;
+    w.SBPaint(entier);
+    ASSERT_GE(entier.Appels().size(), avant + 2 * n);
+    // Stopped among the contours, then among the pins.
+    for (const size_t apres : {avant + 100, avant + n + 100}) {
+        SCOPED_TRACE(apres);
+        essai::TCanvasInterrompu interrompu(apres);
+        w.SBPaint(interrompu);
+        // The object under way is drawn whole: a pin is some twenty calls.
+        EXPECT_LT(interrompu.Appels().size(), apres + 100);
+    }
+    EXPECT_FALSE(platform::InterruptionDemandee());
+}

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "platform/Interruption.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/MaColorDialog.h"
 
@@ -71,6 +72,7 @@ void TScrollBoxPaint::Peindre()
     if (!OnPaint || m_enPeinture)
         return;
     m_enPeinture = true;
+    platform::DebutPeinture();
     try {
         OnPaint(this);
     } catch (const std::exception& e) {
@@ -79,7 +81,12 @@ void TScrollBoxPaint::Peindre()
     } catch (...) {
         qWarning("Erreur pendant le dessin");
     }
+    platform::FinPeinture();
     m_enPeinture = false;
+    // A paint given up for a request to end or close (see Interruption.h)
+    // left the buffer half drawn: the next paint draws it whole.
+    if (platform::InterruptionDemandee())
+        m_aPeindre = true;
 }
 
 void TScrollBoxPaint::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 #include "editing/TamponDessin.h"
 #include "foundation/NomsFichiers.h"
 #include "platform/Conversions.h"
+#include "platform/Interruption.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/CustomLogo.h"
@@ -102,7 +103,7 @@ void TChild::SBPaint(TCanvas& canvas)
         canvas.Pen.Color = Option.Couleur[coNomBroche];
         DessinerOrigine();
         DessinerListBrille();
-        for (int i = 0; i < ListVRE.Count(); ++i)
+        for (int i = 0; i < ListVRE.Count() && !platform::InterruptionDemandee(); ++i)
             if (const auto* v = ListVRE.Objet<TVRE>(i))
                 DessinerVRE(*v);
         canvas.Brush.Style = bsClear;
@@ -122,19 +123,19 @@ void TChild::DessinerCadreRepereEtCartouche()
     if (!f)
         return;
     for (const TCadreRepere* c : {&f->CH, &f->CG}) {
-        for (int i = 0; i < c->LDst.Count(); ++i)
+        for (int i = 0; i < c->LDst.Count() && !platform::InterruptionDemandee(); ++i)
             DessinerDessinDst(*c->LDst.Objet<TDessinDsT>(i), mdNormal);
-        for (int i = 0; i < c->LTex.Count(); ++i)
+        for (int i = 0; i < c->LTex.Count() && !platform::InterruptionDemandee(); ++i)
             DessinerTexte(*c->LTex.Objet<TTexte>(i), mdNormal);
     }
     auto visible = [this](const TObject* o) { return Caches.empty() || !Caches.count(o); };
-    for (int i = 0; i < f->LCartoucheLog.Count(); ++i)
+    for (int i = 0; i < f->LCartoucheLog.Count() && !platform::InterruptionDemandee(); ++i)
         if (visible(f->LCartoucheLog.Items(i)))
             DessinerLogo(*f->LCartoucheLog.LogoDR(i), mdNormal);
-    for (int i = 0; i < f->LCartoucheDst.Count(); ++i)
+    for (int i = 0; i < f->LCartoucheDst.Count() && !platform::InterruptionDemandee(); ++i)
         if (visible(f->LCartoucheDst.Items(i)))
             DessinerDessinDst(*f->LCartoucheDst.Objet<TDessinDsT>(i), mdNormal);
-    for (int i = 0; i < f->LCartoucheTex.Count(); ++i)
+    for (int i = 0; i < f->LCartoucheTex.Count() && !platform::InterruptionDemandee(); ++i)
         if (visible(f->LCartoucheTex.Items(i)))
             DessinerTexte(*f->LCartoucheTex.Texte(i), mdNormal);
 }
@@ -159,9 +160,10 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
 {
     // What a move or a held block carries is drawn by its ghost only.
     const bool tous = mode == mdFantome || Caches.empty();
+    // A request to end the program gives the paint up (see Interruption.h).
     auto pour = [&](const TListObjet* l, auto f) {
         if (l)
-            for (int i = 0; i < l->Count(); ++i)
+            for (int i = 0; i < l->Count() && !platform::InterruptionDemandee(); ++i)
                 if (l->Items(i) && (tous || !Caches.count(l->Items(i))))
                     f(i);
     };

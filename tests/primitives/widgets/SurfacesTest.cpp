@@ -1,3 +1,4 @@
+#include "platform/Interruption.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
@@ -146,6 +147,36 @@ TEST(ScrollBoxPaint, UneErreurDuDessinNEmpechePasLesSuivants)
     const QImage vue = sb.viewport()->grab().toImage();
     EXPECT_EQ(peintures, 2);
     EXPECT_EQ(vue.pixelColor(10, 10), QColor(255, 0, 0));
+}
+
+// A paint given up for a close or a stop request seen meanwhile left the
+// buffer half drawn: once the request is over, the next paint the window
+// system asks draws it whole, without anyone invalidating it; after that the
+// buffer is shown as it is. The paint is known under way while it runs.
+TEST(ScrollBoxPaint, UnePeintureAbandonneeEstRefaiteEntiere)
+{
+    TScrollBoxPaint sb;
+    sb.resize(100, 80);
+    sb.show();
+    int peintures = 0;
+    bool enCours = false, abandonner = true;
+    sb.OnPaint = [&](QObject*) {
+        ++peintures;
+        enCours = platform::PeintureEnCours();
+        if (abandonner)
+            platform::DemanderFermeture();
+    };
+    sb.Invalider();
+    sb.viewport()->grab();
+    EXPECT_EQ(peintures, 1);
+    EXPECT_TRUE(enCours);
+    EXPECT_FALSE(platform::PeintureEnCours());
+    platform::AnnulerFermeture();
+    abandonner = false;
+    sb.viewport()->grab();
+    EXPECT_EQ(peintures, 2);
+    sb.viewport()->grab();
+    EXPECT_EQ(peintures, 2);
 }
 
 TEST(SecretPanel, LeTexteDefileEtSArrete)

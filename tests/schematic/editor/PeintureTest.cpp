@@ -16,6 +16,7 @@
 #include "ToutesSortes.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/Regle.h"
+#include "support/CanvasInterrompu.h"
 #include "support/ComparaisonImages.h"
 #include "support/ImagesTest.h"
 
@@ -124,4 +125,37 @@ TEST_F(Peinture, LesDixPagesDesOptions)
         Traiter();
         Comparer(dlg.grab().toImage(), "options_" + std::to_string(i + 1) + ".png");
     }
+}
+
+// A request to end the program (a signal) that comes in the middle of the
+// paint of a heavy sheet gives the paint up at its next object, whatever list
+// it is drawing; with no request the whole sheet is drawn.
+TEST_F(Peinture, UneDemandeDArretPendantLaPeintureLaLaisseAuProchainObjet)
+{
+    TChild& w = Ouvrir("", mcNouveau);
+    platform::TCanvasEnregistreur vide;
+    w.SBPaint(vide);
+    const size_t avant = vide.Appels().size();
+    constexpr int n = 5000;
+    TSchema& s = w.Sch();
+    const int32_t folio = s.Dive.FActif;
+    for (int i = 0; i < n; ++i) {
+        const TPoint a{1000 + 100 * (i % 50), 1000 + 100 * (i / 50 % 50)};
+        s.ListF.Add(new TFilBus(a, {a.X + 200, a.Y}, fil, folio));
+        auto* j = new TJonction(a);
+        j->Folio = folio;
+        s.ListJ.Add(j);
+    }
+    platform::TCanvasEnregistreur entier;
+    w.SBPaint(entier);
+    ASSERT_GE(entier.Appels().size(), avant + 2 * n);
+    // Stopped among the wires, then among the junctions.
+    for (const size_t apres : {avant + 100, avant + n + 100}) {
+        SCOPED_TRACE(apres);
+        essai::TCanvasInterrompu interrompu(apres);
+        w.SBPaint(interrompu);
+        // The object under way is drawn whole: a pin is some twenty calls.
+        EXPECT_LT(interrompu.Appels().size(), apres + 100);
+    }
+    EXPECT_FALSE(platform::InterruptionDemandee());
 }

@@ -1,0 +1,278 @@
+// The programs on a document whose first paint takes many seconds, under Xvfb
+// with openbox: a stop request (SIGTERM, the session ending) or the window
+// manager's close of the frame (a click on its close button) during that
+// paint ends the program within a few seconds, not once the paint is done,
+// the document left as it was. Skipped when Xvfb or openbox cannot start.
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+#include <string>
+
+#include "BureauXvfb.h"
+#include "foundation/Associations.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace fs = std::filesystem;
+
+// Named apart: the end-to-end tests are built in batches.
+namespace arret_peinture {
+
+// The files' record marks (Windows-1252): a section name between two ¤, the
+// fields of a record each ended by ·.
+std::string Section(const std::string& nom)
+{
+    return "\xa4" + nom + "\xa4";
+}
+
+std::string Champs(std::initializer_list<std::string> champs)
+{
+    std::string l;
+    for (const std::string& c : champs)
+        l += c + "\xb7";
+    return l;
+}
+
+std::string N(long v)
+{
+    return std::to_string(v);
+}
+
+void Ecrire(const fs::path& chemin, const std::vector<std::string>& lignes)
+{
+    std::ofstream f(chemin, std::ios::binary);
+    for (const std::string& l : lignes)
+        f << l << "\r\n";
+}
+
+// Filled drawing zones covering the drawing, four vertices each: the heaviest
+// paint per byte of a footprint or a symbol.
+void AjouterZones(std::vector<std::string>& lignes, int n)
+{
+    std::mt19937 r(102);
+    lignes.push_back(Section("#ZoneDessin"));
+    for (int k = 0; k < n; ++k) {
+        const long x = long(r() % 2000) - 1000, y = long(r() % 2000) - 1000;
+        lignes.push_back(Champs({N(r() % (1 << 24)), "1", "0", "4", "0", "0", N(x), N(y), N(x + 160000), N(y),
+                                 N(x + 160000), N(y + 110000), N(x), N(y + 110000), "0"}));
+    }
+}
+
+void Empreinte(const fs::path& chemin, int zones = 100000)
+{
+    std::vector<std::string> l = {
+        "<< Composant Plavirex >>", Section("#Version"), Champs({"5", "2"}), Champs({"Varnosti Labs", "Varnosti"}),
+        Champs({"V5.2"}), Section("#Autre"), Champs({"1270", "1524"}),
+        Champs({"0", "4", "0", "100", "e.cps", "e", "T", "0", "", "", "E", "0"}),
+        Champs({"T1", "600", "1580", "1", "0", "arial", "200", "0", "0", "0", "0"}),
+        Champs({"V", "330", "1150", "1", "0", "arial", "150", "0", "0", "0", "0"}),
+        Champs({"", "500", "3900", "0", "0", "arial", "150", "0", "0", "0", "0"}),
+        Champs({"", "2700", "1620", "0", "0", "arial", "200", "0", "0", "0", "0"})};
+    AjouterZones(l, zones);
+    l.push_back(Section("#FIN"));
+    Ecrire(chemin, l);
+}
+
+void Symbole(const fs::path& chemin)
+{
+    std::vector<std::string> l = {"<< Symbole Dravenel & Quobart>>", Section("#Version"), Champs({"1", "4"}),
+                                  Champs({"Varnosti Labs", "Varnosti"}), Champs({"V1.4 Win. 95,98,Me,XP,NT4,2000"}),
+                                  Section("#Autre"), Champs({"4000", "4000"}),
+                                  Champs({"100", "Essai", "e", "E", "U", "1", "1", "0", "0", "0", "4", "0"})};
+    for (int k = 0; k < 8; ++k)
+        l.push_back(Champs({k ? "" : "U1", "200", N(300 + 300 * k), "1", "0", "arial", "300", "0", "0", "0", "0"}));
+    AjouterZones(l, 100000);
+    l.push_back(Section("#RefCroise"));
+    l.push_back(Champs({"-1", "1", "-1", "0", "0", "8600", "2400", "NC", "NO", "13", "5", "arial", "200", "0", "0",
+                        "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    for (const char* s : {"#Contacts", "#RefConstructeur"})
+        l.push_back(Section(s));
+    l.push_back(Champs({"", "", "", "", "0"}));
+    l.push_back(Section("#FIN"));
+    Ecrire(chemin, l);
+}
+
+// A schematic fixture (no pictures, whose absence a box would tell) with
+// long texts added over the sheet in many fonts, sizes and angles.
+void Schema(const fs::path& chemin)
+{
+    const std::string fixture = essai::LireTout(fs::path(SUITE_TEST_DATA) / "schematic/vre_exemple.dr5");
+    // Before its last line, the end mark.
+    const size_t fin = fixture.rfind("\r\n", fixture.size() - 3) + 2;
+    std::vector<std::string> l = {fixture.substr(0, fin - 2), Section("#Texte")};
+    static const char* const polices[] = {"arial", "times new roman", "courier new", "verdana"};
+    std::mt19937 r(102);
+    for (int k = 0; k < 100000; ++k) {
+        std::string mot(200, 'a');
+        for (char& c : mot)
+            c = char('a' + r() % 26);
+        const std::string police = k % 2 ? polices[k % 4] : "inconnue" + N(k % 5000);
+        l.push_back(Champs({N(r() % 21000), N(r() % 29700), mot, "", "0", "0", police, N(100 + (k * 37) % 4000),
+                            N((k * 90) % 360), "8388608", "0", "-1", "0"}));
+    }
+    Ecrire(chemin, l);
+    std::ofstream(chemin, std::ios::binary | std::ios::app) << fixture.substr(fin);
+}
+
+struct Programme {
+    const char* nom;
+    const char* extension;
+    std::function<void(const fs::path&)> document;
+};
+
+double Processeur(qint64 pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    const size_t p = s.rfind(')');
+    if (p == std::string::npos)
+        return 0;
+    std::istringstream champs(s.substr(p + 2));
+    std::string c;
+    double t = 0;
+    for (int i = 0; i < 13 && champs >> c; ++i)
+        if (i >= 11)
+            t += std::stod(c);
+    return t / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Waits until the processor time of the process stops growing for a second.
+bool AttendreRepos(qint64 pid, int ms)
+{
+    double avant = -1;
+    return essai::AttendreQue(
+        [&] {
+            QThread::msleep(950);
+            const double t = Processeur(pid);
+            const bool repos = t == avant;
+            avant = t;
+            return repos;
+        },
+        ms);
+}
+
+// The click of the window manager's close button of that frame.
+void CliquerFermer(const essai::TBureauXvfb& x, unsigned long cadre)
+{
+    const QRect dehors = x.GeometrieAvecCadre(cadre), dedans = x.Geometrie(cadre);
+    x.Cliquer(dehors.right() - 9, (dehors.top() + dedans.top()) / 2);
+}
+
+// The frame: a managed window owned by none.
+unsigned long CadreSeul(const essai::TBureauXvfb& x)
+{
+    for (unsigned long id : x.Pile())
+        if (x.Proprietaire(id) == 0)
+            return id;
+    return 0;
+}
+
+} // namespace arret_peinture
+
+TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQuelquesSecondes)
+{
+    using namespace arret_peinture;
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+
+    for (const Programme& prg : {Programme{"riroreraz", "cps", [](const fs::path& c) { Empreinte(c); }}, Programme{"kolmerig", "kmg", Symbole},
+                                 Programme{"dravenel", "dr5", Schema}}) {
+        const fs::path exe = fs::path(SUITE_BIN_DIR) / prg.nom;
+        ASSERT_TRUE(fs::exists(exe));
+        AssocierExtension(prg.extension, fs::canonical(exe).string());
+        const fs::path doc = env.home / (std::string("lourd.") + prg.extension);
+        prg.document(doc);
+        const std::string avant = essai::LireTout(doc);
+        for (const bool parGestionnaire : {false, true}) {
+            SCOPED_TRACE(std::string(prg.nom) + (parGestionnaire ? ", closed by the window manager" : ", SIGTERM"));
+            QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
+            ASSERT_TRUE(p->waitForStarted(5000));
+            unsigned long cadre = 0;
+            ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
+            // Painting: the processor time grows.
+            double t = Processeur(p->processId());
+            bool occupe = false;
+            for (int essai = 0; essai < 20 && !occupe; ++essai) {
+                QThread::msleep(500);
+                const double u = Processeur(p->processId());
+                occupe = u - t > 0.3;
+                t = u;
+            }
+            ASSERT_TRUE(occupe) << "the program is not busy once its frame shows";
+            QThread::msleep(1000);
+            ASSERT_EQ(p->state(), QProcess::Running);
+            ASSERT_GT(Processeur(p->processId()) - t, 0.5) << "the paint ended too soon to be stopped";
+            if (parGestionnaire) {
+                // A click on the close button, right in the title bar that
+                // the window manager draws above the frame.
+                ASSERT_GT(x.Geometrie(cadre).top(), x.GeometrieAvecCadre(cadre).top()) << "no title bar";
+                CliquerFermer(x, cadre);
+            } else {
+                ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+            }
+            EXPECT_TRUE(p->waitForFinished(5000)) << "still running after the request";
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0);
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            EXPECT_TRUE(essai::AttendreQue([&] { return x.Pile().empty(); }, 5000)) << "a window stayed";
+            EXPECT_EQ(essai::LireTout(doc), avant);
+        }
+    }
+}
+
+// A modified footprint closed during a heavy paint: its question comes at
+// once; "Annuler" leaves the program running, the footprint painted whole.
+TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQuestionAussitot)
+{
+    using namespace arret_peinture;
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
+    AssocierExtension("cps", fs::canonical(exe).string());
+    const fs::path doc = env.home / "lourd.cps";
+    Empreinte(doc, 20000);
+    const std::string avant = essai::LireTout(doc);
+    QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
+    ASSERT_TRUE(p->waitForStarted(5000));
+    unsigned long cadre = 0;
+    ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
+    ASSERT_TRUE(AttendreRepos(p->processId(), 120000)) << "the first paint does not end";
+    // The arrow keys move the whole footprint: modified, painted again.
+    const QRect g = x.Geometrie(cadre);
+    x.Cliquer(g.center().x(), g.center().y());
+    QThread::msleep(300);
+    const double t = Processeur(p->processId());
+    x.Touches({"Right"});
+    ASSERT_TRUE(essai::AttendreQue([&] { return Processeur(p->processId()) - t > 0.5; }, 5000)) << "no paint";
+    CliquerFermer(x, cadre);
+    std::vector<unsigned long> boites;
+    EXPECT_TRUE(essai::AttendreQue([&] { return !(boites = x.Possedees(cadre)).empty(); }, 4000))
+        << "no question within seconds";
+    const double question = Processeur(p->processId());
+    x.Touches({"Escape"});
+    EXPECT_TRUE(essai::AttendreQue([&] { return x.Possedees(cadre).empty(); }, 5000)) << "the question stayed";
+    // Still running, and painting the footprint again, whole, until it rests.
+    EXPECT_TRUE(AttendreRepos(p->processId(), 120000));
+    EXPECT_GT(Processeur(p->processId()) - question, 0.5) << "not painted again";
+    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_EQ(x.Pile().size(), 1u);
+    p->kill();
+    p->waitForFinished(5000);
+    EXPECT_EQ(essai::LireTout(doc), avant);
+}
