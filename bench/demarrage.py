@@ -50,6 +50,7 @@ NOMBRE_LOGO_MAX = 10000
 NOMBRE_SYMBOLE_MAX = 200000
 NOMBRE_BROCHE_MAX = 100000
 NOMBRE_FOLIO_MAX = 250
+LONGUEUR_CHAMP_MAX = 10000  # src/foundation/SectionTexte.h
 
 MARQUE, SEP = b"\xa4", b"\xb7"
 
@@ -174,13 +175,14 @@ def zone_unique(r, octets):
     return C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)
 
 
-def pastilles(r):
-    """Pads of a large size in every shape (copper shape field 0..14)."""
+def pastilles(r, nom=0):
+    """Pads of a large size in every shape (copper shape field 0..14); with nom,
+    each named by a text of that many characters."""
     k = 0
     while True:
         forme = k % 15
-        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), k + 1, 0, 0, "", 0, 3, 1, 100000, 60000, forme,
-                 100000, 60000, forme, 50000, 50000, 0, 0, 0, 0, 0)]
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), k + 1, 0, 0, mot(r, nom) if nom else "", 0, 3, 1,
+                 100000, 60000, forme, 100000, 60000, forme, 50000, 50000, 0, 0, 0, 0, 0)]
         k += 1
 
 
@@ -196,15 +198,16 @@ def mot(r, n):
     return "".join(chr(r.randrange(0x41, 0x5B)) for _ in range(n))
 
 
-def textes(r, varies):
-    """Texts of 200 characters; varies: 8 fonts and 5,000 unknown names, 4,000 sizes, any angle."""
+def textes(r, varies, longueur=200):
+    """Texts of 200 characters (or longueur); varies: 8 fonts and 5,000 unknown names, 4,000 sizes, any angle."""
     k = 0
     while True:
         if varies:
             p, taille, angle = police(k), 100 + (k * 37) % 4000, (k * 13) % 360
         else:
             p, taille, angle = "arial", 300, 0
-        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, 200), p, taille, angle, 0, 0, 0, 0, 2, 0, 0)]
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, longueur), p, taille, angle, 0, 0, 0, 0, 2, 0,
+                 0)]
         k += 1
 
 
@@ -290,13 +293,15 @@ def composant_zone(chemin, r):
     return 1
 
 
-def broches(r):
-    """Pins with long names, in two fonts, turned."""
+def broches(r, longueur=40, varies=False):
+    """Pins with long names, in two fonts, turned; varies: the fonts and sizes of the texts too."""
     k = 0
     while True:
         x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
-        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, "arial", 250, (k * 90) % 360, 8388608, 0,
-                 "times new roman", 200, 0, 128, 0, k % 5, k % 4, "N%d_" % k + "X" * 40, 600, 0, 2, 0, 0, 0)]
+        p1, h1, p2, h2 = ("arial", 250, "times new roman", 200) if not varies else (
+            police(k), 100 + (k * 37) % 4000, police(k + 1), 100 + (k * 41) % 4000)
+        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, p1, h1, (k * 90) % 360, 8388608, 0,
+                 p2, h2, 0, 128, 0, k % 5, k % 4, "N%d_" % k + mot(r, longueur), 600, 0, 2, 0, 0, 0)]
         k += 1
 
 
@@ -320,6 +325,11 @@ def schema(chemin, section, objets, max_objets=None):
     """The schematic fixture of every kind, the records of one section added in
     a section of their own before its last line (the fixture's one renamed)."""
     lignes = lignes_fixture("schematic/toutes_sortes.dr5")
+    # The fixture's pictures are nowhere on this machine: their warning would
+    # stop the opening before the first paint.
+    i = lignes.index(E("#Logo")) + 1
+    while not lignes[i].startswith(MARQUE):
+        del lignes[i]
     lignes = [E(section + "Fixture") if l == E(section) else l for l in lignes]
     it = objets if max_objets is None else borne(objets, max_objets)
     return ecrire_document(chemin, lignes[:-1] + [E(section)], it, lignes[-1:], TAILLE_DOCUMENT)
@@ -469,14 +479,26 @@ def lignes_banc():
         lambda c, r, d: typon_section(c, "#Texte", textes(r, False), NOMBRE_TEXTE_MAX))
     doc("pv5/textes_polices_tailles", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Texte", textes(r, True), NOMBRE_TEXTE_MAX))
+    # As long as 100,000 texts may be in 48 MiB, then the longest a field holds.
+    doc("pv5/textes_longs", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 470), NOMBRE_TEXTE_MAX))
+    doc("pv5/textes_longs_varies", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 470), NOMBRE_TEXTE_MAX))
+    doc("pv5/textes_champ_max", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, LONGUEUR_CHAMP_MAX - 100), NOMBRE_TEXTE_MAX))
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
     doc("cps/pastilles", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
+    doc("cps/pastilles_noms", "riroreraz", "cps",
+        lambda c, r, d: composant(c, "#Pastille", pastilles(r, 380), NOMBRE_PASTILLE_MAX))
     doc("cps/cercles", "riroreraz", "cps", lambda c, r, d: composant(c, "#Arc", cercles(r)))
     doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r)))
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r)))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
+    # Pin names as long as 100,000 pins leave room for, in many fonts and sizes.
+    doc("kmg/broches_noms", "kolmerig", "kmg",
+        lambda c, r, d: symbole(c, "#Broche", broches(r, 330, True), NOMBRE_BROCHE_MAX))
     doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r)))
     doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r)))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
