@@ -1096,35 +1096,82 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
     return *m.statique;
 }
 
+bool TCanvasQt::TexteMinuscule(const PoliceMesuree& p) const
+{
+    return p.ascent + p.descent <= HauteurTexteTrait && Font.Height != 0 && FabriqueBitmapCanvasDefinie();
+}
+
+int TCanvasQt::LargeurEstimee(const std::string& texte) const
+{
+    return EstimerTexte(Font, texte).Largeur;
+}
+
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
-    PoliceMesuree& police = PoliceCourante();
-    TexteMesure& m = Mesurer(police, texte);
-    const int w = m.largeur;
-    const int asc = police.ascent, desc = police.descent;
-    int dx = 0, dy = asc;
-    switch (TextAlign & 6) {
-    case AlignCentre: dx = -(w / 2); break;
-    case AlignDroite: dx = -w; break;
-    default: break;
-    }
-    switch (TextAlign & 24) {
-    case AlignLigneBase: dy = 0; break;
-    case AlignBas: dy = -desc; break;
-    default: break;
-    }
+    const int asc = PoliceCourante().ascent, desc = PoliceCourante().descent;
+    const bool minuscule = TexteMinuscule(PoliceCourante());
     QPainter& p = *m_painter;
-    if (m_image && p.worldTransform().isIdentity()) {
-        // A text wholly outside the picture, turned or not, costs no drawing
-        // (a turned one is laid out again at each drawing).
-        QRect boite(dx - 2, dy - asc - 2, w + 4, asc + desc + 4);
+    auto alignement = [&](int w) {
+        int dx = 0, dy = asc;
+        switch (TextAlign & 6) {
+        case AlignCentre: dx = -(w / 2); break;
+        case AlignDroite: dx = -w; break;
+        default: break;
+        }
+        switch (TextAlign & 24) {
+        case AlignLigneBase: dy = 0; break;
+        case AlignBas: dy = -desc; break;
+        default: break;
+        }
+        return std::pair{dx, dy};
+    };
+    auto horsImage = [&](int w, int marge) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        const auto [dx, dy] = alignement(w);
+        QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
         if (Font.Escapement == 0)
             boite.translate(x, y);
         else
             boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
-        if (!boite.intersects(m_image->rect()))
+        return !boite.intersects(m_image->rect());
+    };
+    if (minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0)) {
+        const int estimee = LargeurEstimee(texte);
+        if (minuscule) {
+            // A few pixels high, a text is a streak to the eye: drawn as one,
+            // as long as its estimated length, with no layout of its glyphs.
+            if (texte.empty() || horsImage(estimee, 2))
+                return;
+            const auto [dx, dy] = alignement(estimee);
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(x, y);
+            if (Font.Escapement != 0)
+                p.rotate(-Font.Escapement / 10.0);
+            if (FondOpaque())
+                p.fillRect(QRect(dx, dy - asc, estimee, asc + desc), VersQColor(Brush.Color));
+            if (estimee > 0)
+                p.fillRect(QRect(dx, dy - asc + (asc + desc - 1) / 2, estimee, 1), VersQColor(Font.Color));
+            p.restore();
+            return;
+        }
+        // Wholly outside the picture by its estimated extent, with room for
+        // what the estimate leaves out (hinting, kerning): never laid out.
+        const int marge = 4 + estimee / 8 + static_cast<int>(std::min<size_t>(texte.size(), 1 << 20));
+        if (horsImage(estimee + marge, marge))
             return;
     }
+    // Asked for again: the estimate may have measured on this very canvas.
+    PoliceMesuree& police = PoliceCourante();
+    TexteMesure& m = Mesurer(police, texte);
+    const int w = m.largeur;
+    const auto [dx, dy] = alignement(w);
+    // A text wholly outside the picture, turned or not, costs no drawing
+    // (a turned one is laid out again at each drawing).
+    if (horsImage(w, 2))
+        return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only
@@ -1197,6 +1244,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
     PoliceMesuree& police = PoliceCourante();
+    if (TexteMinuscule(police))
+        return LargeurEstimee(texte);
     // Numbers (of pads, of pins) need no table: their sum is as quick.
     if (const int w = LargeurParAvances(police, texte); w >= 0)
         return w;

@@ -63,7 +63,12 @@ TEST(MesureTextes, LaMesureEstCelleDeLaMiseEnPageDeQt)
                 for (const char* t : Textes) {
                     SCOPED_TRACE(std::string(p.nom) + " " + std::to_string(p.hauteur) + " [" + t + "] passe "
                                  + std::to_string(passe));
-                    EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
+                    // A cell of a few pixels is measured as it is drawn, a
+                    // streak of the estimated length.
+                    if (fm.ascent() + fm.descent() <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
+                        EXPECT_EQ(c->TextWidth(t), EstimerTexte(c->Font, t).Largeur);
+                    else
+                        EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
                     EXPECT_EQ(c->TextHeight(t), fm.ascent() + fm.descent());
                 }
                 if (passe == 1 && n % 5 == 1)
@@ -85,6 +90,10 @@ TEST(MesureTextes, LesNombresSontMesuresCommeQtLesMetEnPage)
         c->Font.Height = p.hauteur;
         c->Font.Escapement = 0;
         const QFont f = c->PoliceQt();
+        // A cell of a few pixels is measured by the estimate it is drawn by.
+        const QFontMetrics fm(f, c->ImageQt());
+        if (fm.ascent() + fm.descent() <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
+            continue;
         std::vector<std::string> nombres;
         for (int i = 0; i < 2000; ++i)
             nombres.push_back(std::to_string(i));
