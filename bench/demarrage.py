@@ -175,14 +175,13 @@ def zone_unique(r, octets):
     return C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)
 
 
-def pastilles(r, nom=0):
-    """Pads of a large size in every shape (copper shape field 0..14); with nom,
-    each named by a text of that many characters."""
+def pastilles(r):
+    """Pads of a large size in every shape (copper shape field 0..14)."""
     k = 0
     while True:
         forme = k % 15
-        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), k + 1, 0, 0, mot(r, nom) if nom else "", 0, 3, 1,
-                 100000, 60000, forme, 100000, 60000, forme, 50000, 50000, 0, 0, 0, 0, 0)]
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), k + 1, 0, 0, "", 0, 3, 1, 100000, 60000, forme,
+                 100000, 60000, forme, 50000, 50000, 0, 0, 0, 0, 0)]
         k += 1
 
 
@@ -489,8 +488,6 @@ def lignes_banc():
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
     doc("cps/pastilles", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
-    doc("cps/pastilles_noms", "riroreraz", "cps",
-        lambda c, r, d: composant(c, "#Pastille", pastilles(r, 380), NOMBRE_PASTILLE_MAX))
     doc("cps/cercles", "riroreraz", "cps", lambda c, r, d: composant(c, "#Arc", cercles(r)))
     doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r)))
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))

@@ -997,7 +997,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     if (it == m_polices.end()) {
         // The canvas that measures a document's texts meets every height the
         // document holds: their fonts and texts are not all kept.
-        if (m_polices.size() >= 64)
+        if (m_polices.size() >= 512)
             m_polices.clear();
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
@@ -1096,9 +1096,11 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
     return *m.statique;
 }
 
-bool TCanvasQt::TexteMinuscule(const PoliceMesuree& p) const
+bool TCanvasQt::TexteMinuscule() const
 {
-    return p.ascent + p.descent <= HauteurTexteTrait && Font.Height != 0 && FabriqueBitmapCanvasDefinie();
+    // Told by the height asked for, before any font is made: a drawing of
+    // thousands of sizes makes a font for none of its smallest.
+    return Font.Height != 0 && std::abs(Font.Height) <= HauteurTexteTrait && FabriqueBitmapCanvasDefinie();
 }
 
 int TCanvasQt::LargeurEstimee(const std::string& texte) const
@@ -1108,8 +1110,17 @@ int TCanvasQt::LargeurEstimee(const std::string& texte) const
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
-    const int asc = PoliceCourante().ascent, desc = PoliceCourante().descent;
-    const bool minuscule = TexteMinuscule(PoliceCourante());
+    const bool minuscule = TexteMinuscule();
+    int asc = 0, desc = 0;
+    if (minuscule) {
+        // The cell as the height asks for it, three quarters above the line.
+        const int cellule = std::abs(Font.Height);
+        asc = std::max(1, (cellule * 3 + 3) / 4);
+        desc = cellule - asc;
+    } else {
+        asc = PoliceCourante().ascent;
+        desc = PoliceCourante().descent;
+    }
     QPainter& p = *m_painter;
     auto alignement = [&](int w) {
         int dx = 0, dy = asc;
@@ -1243,9 +1254,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
-    PoliceMesuree& police = PoliceCourante();
-    if (TexteMinuscule(police))
+    if (TexteMinuscule())
         return LargeurEstimee(texte);
+    PoliceMesuree& police = PoliceCourante();
     // Numbers (of pads, of pins) need no table: their sum is as quick.
     if (const int w = LargeurParAvances(police, texte); w >= 0)
         return w;
@@ -1254,6 +1265,8 @@ int32_t TCanvasQt::TextWidth(const std::string& texte)
 
 int32_t TCanvasQt::TextHeight(const std::string&)
 {
+    if (TexteMinuscule())
+        return std::abs(Font.Height);
     const PoliceMesuree& police = PoliceCourante();
     return police.ascent + police.descent;
 }

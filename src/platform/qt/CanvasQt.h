@@ -75,9 +75,9 @@ public:
     // text measured again, or whose width is a sum of known advances, costs
     // none. Tests read it.
     static uint64_t TextesMisEnPage();
-    // A text whose cell is at most HauteurTexteTrait pixels high is drawn as
-    // a streak of its estimated length (EstimerTexte), and measured by that
-    // estimate: no glyph of it could be read.
+    // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
+    // is drawn as a streak of its estimated length (EstimerTexte), and
+    // measured by that estimate: no glyph of it could be read.
     static constexpr int HauteurTexteTrait = 4;
 
 protected:
@@ -160,7 +160,7 @@ private:
     // document may name thousands of fonts no system has, all drawn with one.
     using ClePolice = std::tuple<std::string, bool, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
-    bool TexteMinuscule(const PoliceMesuree& p) const;
+    bool TexteMinuscule() const;
     int LargeurEstimee(const std::string& texte) const;
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
     // The width of a text of digits alone from the table of their advances,

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -65,10 +66,12 @@ TEST(MesureTextes, LaMesureEstCelleDeLaMiseEnPageDeQt)
                                  + std::to_string(passe));
                     // A cell of a few pixels is measured as it is drawn, a
                     // streak of the estimated length.
-                    if (fm.ascent() + fm.descent() <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
+                    if (std::abs(p.hauteur) <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie()) {
                         EXPECT_EQ(c->TextWidth(t), EstimerTexte(c->Font, t).Largeur);
-                    else
-                        EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
+                        EXPECT_EQ(c->TextHeight(t), std::abs(p.hauteur));
+                        continue;
+                    }
+                    EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
                     EXPECT_EQ(c->TextHeight(t), fm.ascent() + fm.descent());
                 }
                 if (passe == 1 && n % 5 == 1)
@@ -90,9 +93,8 @@ TEST(MesureTextes, LesNombresSontMesuresCommeQtLesMetEnPage)
         c->Font.Height = p.hauteur;
         c->Font.Escapement = 0;
         const QFont f = c->PoliceQt();
-        // A cell of a few pixels is measured by the estimate it is drawn by.
-        const QFontMetrics fm(f, c->ImageQt());
-        if (fm.ascent() + fm.descent() <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
+        // A text of a few pixels is measured by the estimate it is drawn by.
+        if (std::abs(p.hauteur) <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
             continue;
         std::vector<std::string> nombres;
         for (int i = 0; i < 2000; ++i)
