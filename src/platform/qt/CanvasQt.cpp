@@ -1061,7 +1061,18 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
         return retenir(it->second);
     // Texts seen once (a long list of different ones) must not grow it forever.
     constexpr size_t Generation = 4096;
-    auto faireDePlace = [&p] {
+    auto faireDePlace = [this, &p] {
+        // The fonts kept are many (a drawing of many sizes): their texts
+        // together are bounded too, the fonts themselves kept.
+        if (++m_textesGardes > TextesGardesMax) {
+            for (auto& [cle, autre] : m_polices) {
+                autre.textes = TableTextes();
+                autre.anciens = TableTextes();
+                autre.recents.fill({});
+            }
+            m_textesGardes = 1;
+            return;
+        }
         if (p.textes.size() < Generation)
             return;
         p.anciens = std::move(p.textes);

@@ -178,6 +178,9 @@ private:
     // suite's own font. Bounded: a document's names come and go.
     std::unordered_map<std::string, std::pair<std::string, bool>, HachageCle, std::equal_to<>> m_familles;
     PoliceMesuree* m_police = nullptr;
+    // The texts measured since the tables of every font were last emptied.
+    size_t m_textesGardes = 0;
+    static constexpr size_t TextesGardesMax = 32768;
     struct PenConnu {
         TColor couleur;
         int32_t largeur;
