@@ -61,6 +61,7 @@ NOMBRE_FOLIO_MAX = 250
 NOMBRE_DESSINS_MAX = 100000
 NOMBRE_SOMMETS_POLYGONE_MAX = 100000
 NOMBRE_SOMMETS_DOCUMENT_MAX = 1000000
+LONGUEUR_CHAMP_MAX = 10000  # src/foundation/SectionTexte.h
 
 MARQUE, SEP = b"\xa4", b"\xb7"
 
@@ -210,15 +211,16 @@ def mot(r, n):
     return "".join(chr(r.randrange(0x41, 0x5B)) for _ in range(n))
 
 
-def textes(r, varies):
-    """Texts of 200 characters; varies: 8 fonts and 5,000 unknown names, 4,000 sizes, any angle."""
+def textes(r, varies, longueur=200):
+    """Texts of 200 characters (or longueur); varies: 8 fonts and 5,000 unknown names, 4,000 sizes, any angle."""
     k = 0
     while True:
         if varies:
             p, taille, angle = police(k), 100 + (k * 37) % 4000, (k * 13) % 360
         else:
             p, taille, angle = "arial", 300, 0
-        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, 200), p, taille, angle, 0, 0, 0, 0, 2, 0, 0)]
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, longueur), p, taille, angle, 0, 0, 0, 0, 2, 0,
+                 0)]
         k += 1
 
 
@@ -328,13 +330,15 @@ def composant_zone(chemin, r):
     return composant(chemin, "#ZoneDessin", zones_aleatoires(r))
 
 
-def broches(r):
-    """Pins with long names, in two fonts, turned."""
+def broches(r, longueur=40, varies=False):
+    """Pins with long names, in two fonts, turned; varies: the fonts and sizes of the texts too."""
     k = 0
     while True:
         x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
-        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, "arial", 250, (k * 90) % 360, 8388608, 0,
-                 "times new roman", 200, 0, 128, 0, k % 5, k % 4, "N%d_" % k + "X" * 40, 600, 0, 2, 0, 0, 0)]
+        p1, h1, p2, h2 = ("arial", 250, "times new roman", 200) if not varies else (
+            police(k), 100 + (k * 37) % 4000, police(k + 1), 100 + (k * 41) % 4000)
+        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, p1, h1, (k * 90) % 360, 8388608, 0,
+                 p2, h2, 0, 128, 0, k % 5, k % 4, "N%d_" % k + mot(r, longueur), 600, 0, 2, 0, 0, 0)]
         k += 1
 
 
@@ -517,6 +521,13 @@ def lignes_banc():
         lambda c, r, d: typon_section(c, "#Texte", textes(r, False), NOMBRE_TEXTE_MAX))
     doc("pv5/textes_polices_tailles", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Texte", textes(r, True), NOMBRE_TEXTE_MAX))
+    # As long as 100,000 texts may be in 48 MiB, then the longest a field holds.
+    doc("pv5/textes_longs", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 470), NOMBRE_TEXTE_MAX))
+    doc("pv5/textes_longs_varies", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 470), NOMBRE_TEXTE_MAX))
+    doc("pv5/textes_champ_max", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, LONGUEUR_CHAMP_MAX - 100), NOMBRE_TEXTE_MAX))
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
     doc("cps/pastilles", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
@@ -525,6 +536,9 @@ def lignes_banc():
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
+    # Pin names as long as 100,000 pins leave room for, in many fonts and sizes.
+    doc("kmg/broches_noms", "kolmerig", "kmg",
+        lambda c, r, d: symbole(c, "#Broche", broches(r, 330, True), NOMBRE_BROCHE_MAX))
     doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
     doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -243,5 +244,14 @@ struct TTailleTexte {
     int32_t Hauteur = 0;
 };
 TTailleTexte MesurerTexte(const TFont& police, const std::string& texte);
+
+// The size of a text in a font, estimated without laying it out: the sum of
+// its characters' advances, each measured alone once per family and style at
+// HauteurEstimationTexte pixels, scaled to the font's height. Kerning and
+// hinting are left out (a few hundredths of the length at most), and so is
+// the font made for each height: a document's extent and a text too small to
+// read cost neither a layout nor a font per size.
+inline constexpr int32_t HauteurEstimationTexte = 1000;
+TTailleTexte EstimerTexte(const TFont& police, std::string_view texte);
 
 } // namespace platform

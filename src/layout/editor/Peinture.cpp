@@ -1,6 +1,8 @@
 // Painting a layout window: the full paint in its fixed order of layers and
 // faces, and the drawing of single objects in one of the drawing modes that
 // the tools also use (normal, erase, ghost, highlight).
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -22,6 +24,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/output/canvasExt_PV.h"
 #include "layout/output/impression.h"
+#include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "primitives/FontVerticale.h"
 
@@ -474,6 +477,33 @@ void TChild::DessinerTexte(const TTexteT& t, uint8_t mode, int32_t face, bool to
         return;
     TCanvas& c = Cv();
     TPolice police = t.Police;
+    {
+        // A text wholly off the picture is left before it is laid out: its
+        // extent estimated, with room for what the estimate leaves out.
+        platform::TFont f;
+        f.Name = police.Nom;
+        f.Height = Conversion_100mm_ecran(police.Haut);
+        f.Style = police.Style;
+        if (f.Height != 0 && platform::FabriqueBitmapCanvasDefinie()) {
+            const platform::TTailleTexte e = platform::EstimerTexte(f, t.Text);
+            const int64_t w = e.Largeur + e.Largeur / 8 + static_cast<int64_t>(t.Text.size()) + 8;
+            const int64_t h = e.Hauteur + e.Hauteur / 8 + 8;
+            const TPoint p = GrilleToScreen(t.Pos);
+            int64_t x1, y1, x2, y2;
+            if (police.Angle == 0) {
+                x1 = t.Align == 2 ? p.X - w : t.Align == 6 ? p.X - w / 2 - 4 : p.X - 4;
+                x2 = x1 + w + 8, y1 = p.Y - 4, y2 = p.Y + h;
+            } else {
+                y1 = t.Align == 2 ? p.Y - 4 : t.Align == 6 ? p.Y - w / 2 - 4 : p.Y - w;
+                y2 = y1 + w + 8, x1 = p.X - 4, x2 = p.X + h;
+            }
+            auto borner = [](int64_t v) {
+                return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
+            };
+            if (HorsEcran(borner(x1), borner(y1), borner(x2), borner(y2), 2))
+                return;
+        }
+    }
     const TRectEcran r = RectangleEcranTexte(t.Pos, t.Text, police, t.Align);
     if (mode == mdFantome || mode == mdEffacer2) {
         AffecterPen(mode, Couleur(0));

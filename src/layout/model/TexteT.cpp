@@ -16,7 +16,9 @@ TMesureTexte MesurerSurBitmap(const std::string& texte, const std::string& nom, 
     police.Name = nom;
     police.Height = hauteur;
     police.Style = style;
-    const platform::TTailleTexte t = platform::MesurerTexte(police, texte);
+    // Estimated: a board may hold thousands of sizes and long texts, and
+    // its extent needs none of them laid out at its height.
+    const platform::TTailleTexte t = platform::EstimerTexte(police, texte);
     return {t.Largeur, t.Hauteur};
 }
 

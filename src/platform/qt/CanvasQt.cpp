@@ -997,7 +997,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     if (it == m_polices.end()) {
         // The canvas that measures a document's texts meets every height the
         // document holds: their fonts and texts are not all kept.
-        if (m_polices.size() >= 64)
+        if (m_polices.size() >= 512)
             m_polices.clear();
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
@@ -1061,7 +1061,18 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
         return retenir(it->second);
     // Texts seen once (a long list of different ones) must not grow it forever.
     constexpr size_t Generation = 4096;
-    auto faireDePlace = [&p] {
+    auto faireDePlace = [this, &p] {
+        // The fonts kept are many (a drawing of many sizes): their texts
+        // together are bounded too, the fonts themselves kept.
+        if (++m_textesGardes > TextesGardesMax) {
+            for (auto& [cle, autre] : m_polices) {
+                autre.textes = TableTextes();
+                autre.anciens = TableTextes();
+                autre.recents.fill({});
+            }
+            m_textesGardes = 1;
+            return;
+        }
         if (p.textes.size() < Generation)
             return;
         p.anciens = std::move(p.textes);
@@ -1096,35 +1107,93 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
     return *m.statique;
 }
 
+bool TCanvasQt::TexteMinuscule() const
+{
+    // Told by the height asked for, before any font is made: a drawing of
+    // thousands of sizes makes a font for none of its smallest.
+    return Font.Height != 0 && std::abs(Font.Height) <= HauteurTexteTrait && FabriqueBitmapCanvasDefinie();
+}
+
+int TCanvasQt::LargeurEstimee(const std::string& texte) const
+{
+    return EstimerTexte(Font, texte).Largeur;
+}
+
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
-    PoliceMesuree& police = PoliceCourante();
-    TexteMesure& m = Mesurer(police, texte);
-    const int w = m.largeur;
-    const int asc = police.ascent, desc = police.descent;
-    int dx = 0, dy = asc;
-    switch (TextAlign & 6) {
-    case AlignCentre: dx = -(w / 2); break;
-    case AlignDroite: dx = -w; break;
-    default: break;
-    }
-    switch (TextAlign & 24) {
-    case AlignLigneBase: dy = 0; break;
-    case AlignBas: dy = -desc; break;
-    default: break;
+    const bool minuscule = TexteMinuscule();
+    int asc = 0, desc = 0;
+    if (minuscule) {
+        // The cell as the height asks for it, three quarters above the line.
+        const int cellule = std::abs(Font.Height);
+        asc = std::max(1, (cellule * 3 + 3) / 4);
+        desc = cellule - asc;
+    } else {
+        asc = PoliceCourante().ascent;
+        desc = PoliceCourante().descent;
     }
     QPainter& p = *m_painter;
-    if (m_image && p.worldTransform().isIdentity()) {
-        // A text wholly outside the picture, turned or not, costs no drawing
-        // (a turned one is laid out again at each drawing).
-        QRect boite(dx - 2, dy - asc - 2, w + 4, asc + desc + 4);
+    auto alignement = [&](int w) {
+        int dx = 0, dy = asc;
+        switch (TextAlign & 6) {
+        case AlignCentre: dx = -(w / 2); break;
+        case AlignDroite: dx = -w; break;
+        default: break;
+        }
+        switch (TextAlign & 24) {
+        case AlignLigneBase: dy = 0; break;
+        case AlignBas: dy = -desc; break;
+        default: break;
+        }
+        return std::pair{dx, dy};
+    };
+    auto horsImage = [&](int w, int marge) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        const auto [dx, dy] = alignement(w);
+        QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
         if (Font.Escapement == 0)
             boite.translate(x, y);
         else
             boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
-        if (!boite.intersects(m_image->rect()))
+        return !boite.intersects(m_image->rect());
+    };
+    if (minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0)) {
+        const int estimee = LargeurEstimee(texte);
+        if (minuscule) {
+            // A few pixels high, a text is a streak to the eye: drawn as one,
+            // as long as its estimated length, with no layout of its glyphs.
+            if (texte.empty() || horsImage(estimee, 2))
+                return;
+            const auto [dx, dy] = alignement(estimee);
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(x, y);
+            if (Font.Escapement != 0)
+                p.rotate(-Font.Escapement / 10.0);
+            if (FondOpaque())
+                p.fillRect(QRect(dx, dy - asc, estimee, asc + desc), VersQColor(Brush.Color));
+            if (estimee > 0)
+                p.fillRect(QRect(dx, dy - asc + (asc + desc - 1) / 2, estimee, 1), VersQColor(Font.Color));
+            p.restore();
+            return;
+        }
+        // Wholly outside the picture by its estimated extent, with room for
+        // what the estimate leaves out (hinting, kerning): never laid out.
+        const int marge = 4 + estimee / 8 + static_cast<int>(std::min<size_t>(texte.size(), 1 << 20));
+        if (horsImage(estimee + marge, marge))
             return;
     }
+    // Asked for again: the estimate may have measured on this very canvas.
+    PoliceMesuree& police = PoliceCourante();
+    TexteMesure& m = Mesurer(police, texte);
+    const int w = m.largeur;
+    const auto [dx, dy] = alignement(w);
+    // A text wholly outside the picture, turned or not, costs no drawing
+    // (a turned one is laid out again at each drawing).
+    if (horsImage(w, 2))
+        return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only
@@ -1196,6 +1265,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
+    if (TexteMinuscule())
+        return LargeurEstimee(texte);
     PoliceMesuree& police = PoliceCourante();
     // Numbers (of pads, of pins) need no table: their sum is as quick.
     if (const int w = LargeurParAvances(police, texte); w >= 0)
@@ -1205,6 +1276,8 @@ int32_t TCanvasQt::TextWidth(const std::string& texte)
 
 int32_t TCanvasQt::TextHeight(const std::string&)
 {
+    if (TexteMinuscule())
+        return std::abs(Font.Height);
     const PoliceMesuree& police = PoliceCourante();
     return police.ascent + police.descent;
 }

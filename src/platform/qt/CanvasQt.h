@@ -75,6 +75,10 @@ public:
     // text measured again, or whose width is a sum of known advances, costs
     // none. Tests read it.
     static uint64_t TextesMisEnPage();
+    // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
+    // is drawn as a streak of its estimated length (EstimerTexte), and
+    // measured by that estimate: no glyph of it could be read.
+    static constexpr int HauteurTexteTrait = 4;
 
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
@@ -156,6 +160,8 @@ private:
     // document may name thousands of fonts no system has, all drawn with one.
     using ClePolice = std::tuple<std::string, bool, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
+    bool TexteMinuscule() const;
+    int LargeurEstimee(const std::string& texte) const;
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
     // The width of a text of digits alone from the table of their advances,
     // or -1 where the text must be laid out.
@@ -172,6 +178,9 @@ private:
     // suite's own font. Bounded: a document's names come and go.
     std::unordered_map<std::string, std::pair<std::string, bool>, HachageCle, std::equal_to<>> m_familles;
     PoliceMesuree* m_police = nullptr;
+    // The texts measured since the tables of every font were last emptied.
+    size_t m_textesGardes = 0;
+    static constexpr size_t TextesGardesMax = 32768;
     struct PenConnu {
         TColor couleur;
         int32_t largeur;

@@ -95,13 +95,13 @@ void TTexte::Tourner(TPoint Centre, int32_t Angle)
 
 int32_t TTexte::TailleX() const
 {
-    // Measured at the document height taken as pixels, then scaled back, so
-    // that the length does not depend on the screen.
+    // Estimated at the document height taken as pixels, then scaled back, so
+    // that the length depends neither on the screen nor on a layout.
     platform::TFont police;
     police.Name = Police.Nom;
     police.Height = HauteurMesureTexte(Police.Haut, Text[0]);
     police.Style = Police.Style;
-    const platform::TTailleTexte t = platform::MesurerTexte(police, Text[0]);
+    const platform::TTailleTexte t = platform::EstimerTexte(police, Text[0]);
     if (t.Hauteur == 0) return 0;
     return EtendueTexteSaturee(double(t.Largeur) * Police.Haut / t.Hauteur);
 }

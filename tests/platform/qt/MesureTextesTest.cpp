@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -63,6 +64,13 @@ TEST(MesureTextes, LaMesureEstCelleDeLaMiseEnPageDeQt)
                 for (const char* t : Textes) {
                     SCOPED_TRACE(std::string(p.nom) + " " + std::to_string(p.hauteur) + " [" + t + "] passe "
                                  + std::to_string(passe));
+                    // A cell of a few pixels is measured as it is drawn, a
+                    // streak of the estimated length.
+                    if (std::abs(p.hauteur) <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie()) {
+                        EXPECT_EQ(c->TextWidth(t), EstimerTexte(c->Font, t).Largeur);
+                        EXPECT_EQ(c->TextHeight(t), std::abs(p.hauteur));
+                        continue;
+                    }
                     EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
                     EXPECT_EQ(c->TextHeight(t), fm.ascent() + fm.descent());
                 }
@@ -85,6 +93,9 @@ TEST(MesureTextes, LesNombresSontMesuresCommeQtLesMetEnPage)
         c->Font.Height = p.hauteur;
         c->Font.Escapement = 0;
         const QFont f = c->PoliceQt();
+        // A text of a few pixels is measured by the estimate it is drawn by.
+        if (std::abs(p.hauteur) <= TCanvasQt::HauteurTexteTrait && FabriqueBitmapCanvasDefinie())
+            continue;
         std::vector<std::string> nombres;
         for (int i = 0; i < 2000; ++i)
             nombres.push_back(std::to_string(i));
