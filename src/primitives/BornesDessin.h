@@ -4,6 +4,7 @@
 // drawing lies (edges crossing the whole sheet, circles by the million).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The vertices of one polygon (a drawing zone, a ground plane's outline).
 inline constexpr int32_t NombreSommetsPolygoneMax = 100000;
@@ -12,3 +13,12 @@ std::string TexteNombreSommetsPolygoneMax();
 // The outline segments, the arcs and the drawing zones of one footprint or
 // symbol, each.
 inline constexpr int32_t NombreDessinsMax = 100000;
+// The characters of all the texts of one document together (board texts,
+// fields, pin names, labels, text zones, drawings' texts): each is laid out
+// when the whole document is shown, and tens of millions cannot be in
+// seconds.
+inline constexpr int64_t NombreCaracteresTextesMax = 4000000;
+// "Le nombre de caractères des textes ne peut dépasser 4000000."
+std::string TexteNombreCaracteresTextesMax();
+// The characters of a text held in UTF-8 (its code points).
+int64_t NombreCaracteres(std::string_view Texte);

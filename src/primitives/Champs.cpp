@@ -40,6 +40,20 @@ std::string TexteNombreSommetsPolygoneMax()
     return "Le nombre de sommets d'un polygone ne peut d\u00E9passer " + platform::IntToStr(NombreSommetsPolygoneMax) + ".";
 }
 
+std::string TexteNombreCaracteresTextesMax()
+{
+    return "Le nombre de caract\u00E8res des textes ne peut d\u00E9passer " +
+           platform::IntToStr(int32_t(NombreCaracteresTextesMax)) + ".";
+}
+
+int64_t NombreCaracteres(std::string_view Texte)
+{
+    int64_t n = 0;
+    for (const unsigned char c : Texte)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 void RefuserSommetsHorsNombre(int32_t n, int avant, int apres)
 {
     // Before a vertex is read: a polygon of millions of points is refused at
