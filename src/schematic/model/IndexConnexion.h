@@ -126,40 +126,42 @@ private:
     mutable bool m_triee = true;
 };
 
-// Items registered over rectangles, found back by the square cells they touch.
-// Each sheet's cells are laid out in one dense table once the additions are
-// done, so that a search reads its cells directly.
+// Items registered over segments (a point is a segment of no length), found
+// back by the square cells a searched segment crosses. Each sheet's cells are
+// sized from its items' extent and count, and from their length: the table
+// holds about as many cells as items, and each segment is filed in the few
+// cells it crosses, not in every cell of its box, so that the table stays
+// within a small multiple of the items whatever their shape.
 class TGrilleFolio {
 public:
-    // Registers item i over the rectangle of the two corners, given in any order.
+    // Registers item i over the segment AB.
     void Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i);
     void Reserver(size_t n) { m_ajouts.reserve(n); }
-    // Appends every item registered in a cell the rectangle touches; an item may
-    // come several times and items of nearby cells come too: the caller checks.
+    size_t Taille() const { return m_ajouts.size(); }
+    // Appends every item filed in a cell the segment AB crosses: an item may
+    // come several times and items merely near come too: the caller checks.
     void Chercher(int32_t Folio, TPoint A, TPoint B, std::vector<int32_t>& Sortie) const;
 
 private:
-    // Cells of 1024 x 1024 (about a centimetre).
-    static constexpr int Decalage = 10;
-    // A rectangle over more cells than this goes to its sheet's list of large
-    // items, which every search of that sheet looks through.
-    static constexpr int64_t CasesMax = 256;
-
     struct TAjout {
-        int32_t Folio, cx, cy, Item;
+        int32_t Folio;
+        TPoint A, B;
+        int32_t Item;
     };
     struct TFeuille {
-        int32_t x0 = 0, y0 = 0, l = 0, h = 0; // the cells covered
-        std::vector<int32_t> Debut;            // by cell: where its items start
+        int64_t x0 = 0, y0 = 0, Pas = 1; // the first cell's corner, the side of a cell
+        int64_t l = 0, h = 0;            // the cells covered
+        std::vector<int32_t> Debut;      // by cell: where its items start
         std::vector<int32_t> Items;
-        std::vector<int32_t> Grands;
     };
 
     const TFeuille* Feuille(int32_t Folio) const;
     void Ranger() const;
+    // Calls visite(cell) for each cell of f the segment AB may cross.
+    template <class F>
+    static void Cases(const TFeuille& f, TPoint A, TPoint B, F&& visite);
 
     std::vector<TAjout> m_ajouts;
-    std::vector<std::pair<int32_t, int32_t>> m_grands; // sheet, item
     mutable bool m_range = true;
     mutable std::vector<int32_t> m_folios; // the sheets in m_feuilles' order, increasing
     mutable std::vector<TFeuille> m_feuilles;
@@ -184,8 +186,12 @@ public:
 private:
     TTableCles<TPointFolio> m_points; // entry number = position of addition
     std::vector<TEntree> m_ajouts;    // by entry number: an item may stand at several points
-    TGrilleFolio m_grille;            // holds entry numbers
-    mutable std::vector<int32_t> m_candidats;
+    // Built at the first search that needs them: the points by sheet, row
+    // then column (a horizontal wire reads its row), and the grid that an
+    // oblique wire holding many points of the lattice reads.
+    mutable std::vector<TEntree> m_parLigne;
+    mutable TGrilleFolio m_grille; // holds entry numbers
+    mutable bool m_ligneFaite = false, m_grilleFaite = false;
 };
 
 // The junctions of a list, by point.
@@ -202,7 +208,7 @@ private:
     mutable std::vector<int32_t> m_items;
 };
 
-// Wires and buses of a list, by their ends and by the ground they cover.
+// Wires and buses of a list, by their ends and by the points they hold.
 class TIndexFils {
 public:
     // The elements, in list order; the index keeps the pointers.
@@ -223,9 +229,29 @@ public:
     void Voisins(int i, std::vector<int32_t>& Sortie) const;
 
 private:
+    // A horizontal element on its row (Axe = y, from Debut to Fin in x) or a
+    // vertical one on its column (Axe = x, along y).
+    struct TIntervalle {
+        int32_t Folio, Axe, Debut, Fin, Item;
+    };
+    // The intervals sorted by sheet, axis then start, and for each the
+    // largest end of its line up to it: a search walks back from the last
+    // start before the point while that end still reaches it.
+    struct TAxes {
+        std::vector<TIntervalle> Intervalles;
+        std::vector<int32_t> FinMax;
+        void Ranger();
+        void Chercher(int32_t Folio, int32_t Axe, int32_t Position, std::vector<int32_t>& Sortie) const;
+    };
+
     std::vector<TFilBus*> m_fils;
     TIndexPoints m_bouts;
-    TGrilleFolio m_corps;
+    TAxes m_lignes, m_colonnes;
+    // Each point an oblique element holds, when there are few (an oblique
+    // wire holds only the points of the lattice on its segment), sorted.
+    std::vector<TIndexPoints::TEntree> m_points;
+    // The oblique elements holding too many points to list them.
+    TGrilleFolio m_obliques;
     mutable std::vector<int32_t> m_candidats;
 };
 
