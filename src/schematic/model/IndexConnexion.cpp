@@ -95,15 +95,22 @@ void TGrilleFolio::Ranger() const
         ++m.n;
         m.longueur += std::abs(int64_t(a.B.X) - a.A.X) + std::abs(int64_t(a.B.Y) - a.A.Y);
     }
-    // A cell of about the area per item, wide enough that the cells crossed
-    // stay within a few per item, and no more cells than a few per item along
-    // a sheet whose items stand in a line.
+    // Cells as small as the limit allows: no more cells on a sheet than its
+    // share of the limit (shared by length and count), wide enough that the
+    // cells the segments cross stay within that share too, and no more than
+    // a few per item along a sheet whose items stand in a line.
+    int64_t poids = 0;
+    for (const TMesure& m : mesure) poids += m.longueur + m.n;
+    const int64_t limite = std::max<int64_t>(m_limite ? int64_t(m_limite) : 4 * int64_t(m_ajouts.size()), 1);
     for (size_t k = 0; k < m_feuilles.size(); ++k) {
         TFeuille& f = m_feuilles[k];
         const TMesure& m = mesure[k];
         const int64_t l = m.x1 - m.x0 + 1, h = m.y1 - m.y0 + 1;
         const int64_t surface = static_cast<int64_t>(std::min(double(l) * double(h), 9.0e18));
-        f.Pas = std::max<int64_t>({1, RacineEntiere(surface / m.n), m.longueur / (4 * m.n) + 1,
+        const int64_t part = std::max<int64_t>(
+            m.n, static_cast<int64_t>(double(limite) * double(m.longueur + m.n) / double(std::max<int64_t>(poids, 1))));
+        // A segment is filed in about three cells per cell of its length.
+        f.Pas = std::max<int64_t>({1, RacineEntiere(surface / part) + 1, 3 * m.longueur / part + 1,
                                    std::max(l, h) / (2 * m.n) + 1});
         f.x0 = m.x0;
         f.y0 = m.y0;
@@ -305,7 +312,7 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
         const TFilBus& f = *Fil(i);
         m_bouts.Ajouter(f.Folio, f.A1, i);
         if (!MemePoint(f.A1, f.A2)) m_bouts.Ajouter(f.Folio, f.A2, i);
-        if (MemePoint(f.A1, f.A2)) m_points.push_back({{f.Folio, f.A1}, i});
+        if (MemePoint(f.A1, f.A2)) m_points.Ajouter({f.Folio, f.A1}, i);
         else if (f.A1.Y == f.A2.Y)
             m_lignes.Intervalles.push_back({f.Folio, f.A1.Y, std::min(f.A1.X, f.A2.X), std::max(f.A1.X, f.A2.X), i});
         else if (f.A1.X == f.A2.X)
@@ -318,7 +325,8 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
     // The points of the oblique elements holding the fewest, within a few
     // per element; the rest (long ones at 45 degrees and the like) go to the grid.
     std::stable_sort(obliques.begin(), obliques.end(), [](const TOblique& a, const TOblique& b) { return a.Points < b.Points; });
-    int64_t reste = 8 * int64_t(m_fils.size()) + (int64_t(1) << 16);
+    m_points.Reserver(m_fils.size());
+    int64_t reste = 4 * int64_t(m_fils.size()) + (int64_t(1) << 16);
     for (const TOblique& o : obliques) {
         const TFilBus& f = *Fil(o.Item);
         if (o.Points <= reste) {
@@ -326,14 +334,15 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
             const int64_t g = o.Points - 1;
             const int64_t px = (int64_t(f.A2.X) - f.A1.X) / g, py = (int64_t(f.A2.Y) - f.A1.Y) / g;
             for (int64_t k = 0; k <= g; ++k)
-                m_points.push_back({{f.Folio, {static_cast<int32_t>(f.A1.X + k * px), static_cast<int32_t>(f.A1.Y + k * py)}}, o.Item});
+                m_points.Ajouter({f.Folio, {static_cast<int32_t>(f.A1.X + k * px), static_cast<int32_t>(f.A1.Y + k * py)}}, o.Item);
         } else {
-            m_obliques.Ajouter(f.Folio, f.A1, f.A2, o.Item);
+            m_obliques.Ajouter(f.Folio, f.A1, f.A2, static_cast<int32_t>(m_longs.size()));
+            m_longs.push_back({f.Folio, f.A1, f.A2, o.Item});
         }
     }
-    std::sort(m_points.begin(), m_points.end(), [](const TIndexPoints::TEntree& a, const TIndexPoints::TEntree& b) {
-        return a.C < b.C || (a.C == b.C && a.Item < b.Item);
-    });
+    // The grid's cells widen with the length of what it holds, within a few
+    // cells per element of the whole list.
+    m_obliques.Limiter(8 * m_fils.size());
 }
 
 void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const
@@ -341,11 +350,19 @@ void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) cons
     m_candidats.clear();
     m_lignes.Chercher(Folio, P.Y, P.X, m_candidats);
     m_colonnes.Chercher(Folio, P.X, P.Y, m_candidats);
-    const TPointFolio c{Folio, P};
-    auto it = std::lower_bound(m_points.begin(), m_points.end(), c,
-                               [](const TIndexPoints::TEntree& e, const TPointFolio& x) { return e.C < x; });
-    for (; it != m_points.end() && it->C == c; ++it) m_candidats.push_back(it->Item);
-    if (m_obliques.Taille()) m_obliques.Chercher(Folio, P, P, m_candidats);
+    for (const auto& e : m_points.Chercher({Folio, P})) m_candidats.push_back(e.Item);
+    if (!m_longs.empty()) {
+        // Many come from the grid's cell, few hold the point.
+        const size_t debut = m_candidats.size();
+        m_obliques.Chercher(Folio, P, P, m_candidats);
+        size_t garde = debut;
+        for (size_t k = debut; k < m_candidats.size(); ++k) {
+            const TLong& g = m_longs[static_cast<size_t>(m_candidats[k])];
+            const int64_t croix = (int64_t(g.A2.X) - g.A1.X) * (int64_t(P.Y) - g.A1.Y) - (int64_t(g.A2.Y) - g.A1.Y) * (int64_t(P.X) - g.A1.X);
+            if (g.Folio == Folio && croix == 0 && PointDansRectangleHV(P, g.A1, g.A2)) m_candidats[garde++] = g.Item;
+        }
+        m_candidats.resize(garde);
+    }
     TrierUnique(m_candidats);
     TPositionSD pos;
     for (int32_t i : m_candidats) {

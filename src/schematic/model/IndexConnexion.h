@@ -137,6 +137,9 @@ public:
     // Registers item i over the segment AB.
     void Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i);
     void Reserver(size_t n) { m_ajouts.reserve(n); }
+    // At most about this many cells filed in all (four per item by default):
+    // the cells widen for long segments rather than the table grow.
+    void Limiter(size_t n) { m_limite = n; }
     size_t Taille() const { return m_ajouts.size(); }
     // Appends every item filed in a cell the segment AB crosses: an item may
     // come several times and items merely near come too: the caller checks.
@@ -162,6 +165,7 @@ private:
     static void Cases(const TFeuille& f, TPoint A, TPoint B, F&& visite);
 
     std::vector<TAjout> m_ajouts;
+    size_t m_limite = 0;
     mutable bool m_range = true;
     mutable std::vector<int32_t> m_folios; // the sheets in m_feuilles' order, increasing
     mutable std::vector<TFeuille> m_feuilles;
@@ -248,9 +252,17 @@ private:
     TIndexPoints m_bouts;
     TAxes m_lignes, m_colonnes;
     // Each point an oblique element holds, when there are few (an oblique
-    // wire holds only the points of the lattice on its segment), sorted.
-    std::vector<TIndexPoints::TEntree> m_points;
-    // The oblique elements holding too many points to list them.
+    // wire holds only the points of the lattice on its segment).
+    TTableCles<TPointFolio> m_points;
+    // The oblique elements holding too many points to list them, in a grid
+    // of their numbers in m_longs: few, their ends read there without
+    // fetching each element.
+    struct TLong {
+        int32_t Folio;
+        TPoint A1, A2;
+        int32_t Item;
+    };
+    std::vector<TLong> m_longs;
     TGrilleFolio m_obliques;
     mutable std::vector<int32_t> m_candidats;
 };

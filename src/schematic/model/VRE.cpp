@@ -103,7 +103,10 @@ private:
     TListObjet& m_alertes;
     int32_t& m_nbAver;
     int32_t& m_nbErreur;
-    std::map<TPointFolio, TVRE*> m_parPoint;
+    struct THachagePoint {
+        size_t operator()(const TPointFolio& p) const { return static_cast<size_t>(HacherCle(p)); }
+    };
+    std::unordered_map<TPointFolio, TVRE*, THachagePoint> m_parPoint;
 };
 
 std::string Empreinte(const TSymbole& s, bool cms)
