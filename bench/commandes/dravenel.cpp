@@ -88,8 +88,13 @@ int main(int argc, char** argv)
     if (tag == 3)
         w->FichierSale();
     mdi.ChildMenu(tag);
+    // The command's own work apart from the painting of what it left (the
+    // drawing of the sheet, measured by the opening rows).
+    const double t2 = banc::Processeur();
     banc::Peindre();
-    banc::Dire("fait", banc::Processeur() - t1);
+    char detail[96];
+    std::snprintf(detail, sizeof detail, "commande %.2f s, peinture %.2f s", t2 - t1, banc::Processeur() - t2);
+    banc::Dire("fait", banc::Processeur() - t1, detail);
     std::fflush(stderr);
     std::_Exit(0);
 }
