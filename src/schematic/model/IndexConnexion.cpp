@@ -172,26 +172,17 @@ int64_t Pgcd(int64_t a, int64_t b)
 // for in the grid rather than one by one.
 constexpr int64_t PointsObliqueMax = 64;
 
-bool AvantLigne(const TIndexPoints::TEntree& a, const TIndexPoints::TEntree& b)
-{
-    if (a.C.Folio != b.C.Folio) return a.C.Folio < b.C.Folio;
-    if (a.C.P.Y != b.C.P.Y) return a.C.P.Y < b.C.P.Y;
-    return a.C.P.X < b.C.P.X;
-}
-
 } // namespace
 
 void TIndexPoints::Ajouter(int32_t Folio, TPoint P, int32_t i)
 {
     m_points.Ajouter({Folio, P}, i);
-    m_ajouts.push_back({{Folio, P}, i});
     m_ligneFaite = m_grilleFaite = false;
 }
 
 void TIndexPoints::Reserver(size_t n)
 {
     m_points.Reserver(n);
-    m_ajouts.reserve(n);
 }
 
 void TIndexPoints::SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const
@@ -199,26 +190,39 @@ void TIndexPoints::SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) cons
     const size_t debut = Sortie.size();
     const TPoint A = Fil.A1, B = Fil.A2;
     const int64_t dx = int64_t(B.X) - A.X, dy = int64_t(B.Y) - A.Y;
-    auto entre = [](int32_t v, int32_t a, int32_t b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    const TEntree* entrees = m_points.Debut();
+    const size_t nombre = m_points.Taille();
     if (dx == 0) {
         // A column (or a point): a run of the entries sorted by sheet, x then y.
-        const TEntree* e = m_points.Debut();
-        const TEntree* fin = e + m_points.Taille();
-        auto it = std::lower_bound(e, fin, TPointFolio{Fil.Folio, {A.X, std::min(A.Y, B.Y)}},
+        auto it = std::lower_bound(entrees, entrees + nombre, TPointFolio{Fil.Folio, {A.X, std::min(A.Y, B.Y)}},
                                    [](const TEntree& x, const TPointFolio& c) { return x.C < c; });
-        for (; it != fin && it->C.Folio == Fil.Folio && it->C.P.X == A.X && it->C.P.Y <= std::max(A.Y, B.Y); ++it)
+        for (; it != entrees + nombre && it->C.Folio == Fil.Folio && it->C.P.X == A.X && it->C.P.Y <= std::max(A.Y, B.Y); ++it)
             Sortie.push_back(it->Item);
     } else if (dy == 0) {
+        auto avant = [entrees](int32_t a, int32_t b) {
+            const TPointFolio& x = entrees[a].C;
+            const TPointFolio& y = entrees[b].C;
+            if (x.Folio != y.Folio) return x.Folio < y.Folio;
+            if (x.P.Y != y.P.Y) return x.P.Y < y.P.Y;
+            if (x.P.X != y.P.X) return x.P.X < y.P.X;
+            return a < b;
+        };
         if (!m_ligneFaite) {
-            m_parLigne = m_ajouts;
-            std::stable_sort(m_parLigne.begin(), m_parLigne.end(), AvantLigne);
+            m_parLigne.resize(nombre);
+            for (size_t k = 0; k < nombre; ++k) m_parLigne[k] = static_cast<int32_t>(k);
+            std::sort(m_parLigne.begin(), m_parLigne.end(), avant);
             m_ligneFaite = true;
         }
-        auto it = std::lower_bound(m_parLigne.begin(), m_parLigne.end(),
-                                   TEntree{{Fil.Folio, {std::min(A.X, B.X), A.Y}}, 0}, AvantLigne);
-        for (; it != m_parLigne.end() && it->C.Folio == Fil.Folio && it->C.P.Y == A.Y && entre(it->C.P.X, A.X, B.X);
-             ++it)
-            Sortie.push_back(it->Item);
+        const int32_t x0 = std::min(A.X, B.X), x1 = std::max(A.X, B.X);
+        auto it = std::lower_bound(m_parLigne.begin(), m_parLigne.end(), 0, [&](int32_t e, int) {
+            const TPointFolio& x = entrees[e].C;
+            return std::make_tuple(x.Folio, x.P.Y, x.P.X) < std::make_tuple(Fil.Folio, A.Y, x0);
+        });
+        for (; it != m_parLigne.end(); ++it) {
+            const TPointFolio& x = entrees[*it].C;
+            if (x.Folio != Fil.Folio || x.P.Y != A.Y || x.P.X > x1) break;
+            Sortie.push_back(entrees[*it].Item);
+        }
     } else if (const int64_t g = Pgcd(dx, dy); g <= PointsObliqueMax) {
         // The wire holds only the points of the lattice on its segment.
         for (int64_t k = 0; k <= g; ++k) {
@@ -228,17 +232,15 @@ void TIndexPoints::SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) cons
     } else {
         if (!m_grilleFaite) {
             m_grille = TGrilleFolio();
-            m_grille.Reserver(m_ajouts.size());
-            for (size_t k = 0; k < m_ajouts.size(); ++k)
-                m_grille.Ajouter(m_ajouts[k].C.Folio, m_ajouts[k].C.P, m_ajouts[k].C.P, static_cast<int32_t>(k));
+            m_grille.Reserver(nombre);
+            for (size_t k = 0; k < nombre; ++k) m_grille.Ajouter(entrees[k].C.Folio, entrees[k].C.P, entrees[k].C.P, static_cast<int32_t>(k));
             m_grilleFaite = true;
         }
         std::vector<int32_t> candidats;
         m_grille.Chercher(Fil.Folio, A, B, candidats);
-        TrierUnique(candidats);
         TPositionSD pos;
         for (int32_t e : candidats) {
-            const TEntree& entree = m_ajouts[static_cast<size_t>(e)];
+            const TEntree& entree = entrees[e];
             if (entree.C.Folio == Fil.Folio && Fil.PointSurHV(entree.C.P, pos)) Sortie.push_back(entree.Item);
         }
     }

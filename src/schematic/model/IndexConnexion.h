@@ -72,7 +72,7 @@ public:
     {
         m_entrees.clear();
         m_cases.clear();
-        m_fin.clear();
+        m_filtre.clear();
         m_triee = true;
     }
     size_t Taille() const { return m_entrees.size(); }
@@ -87,17 +87,24 @@ public:
     {
         Trier();
         if (m_cases.empty()) return {};
+        const uint64_t h = HacherCle(c);
+        // Most keys looked for are absent: a bit per hash, in a table small
+        // enough to stay in the cache, turns them away before the cases.
+        const uint64_t b = BitFiltre(h);
+        if (!(m_filtre[b >> 6] >> (b & 63) & 1)) return {};
         const size_t masque = m_cases.size() - 1;
-        for (size_t k = HacherCle(c) & masque;; k = (k + 1) & masque) {
-            const int32_t d = m_cases[k];
-            if (d < 0) return {};
-            if (m_entrees[static_cast<size_t>(d)].C == c)
-                return {m_entrees.data() + d, m_entrees.data() + m_fin[static_cast<size_t>(d)]};
+        for (size_t k = h & masque;; k = (k + 1) & masque) {
+            const TCase& d = m_cases[k];
+            if (d.Debut < 0) return {};
+            if (m_entrees[static_cast<size_t>(d.Debut)].C == c) return {m_entrees.data() + d.Debut, m_entrees.data() + d.Fin};
         }
     }
 
 private:
     static bool Avant(const TEntree& a, const TEntree& b) { return a.C < b.C; }
+    // The filter's bit of a hash: its high bits once mixed again, apart
+    // from the low bits that place the key among the cases.
+    uint64_t BitFiltre(uint64_t h) const { return (h * 0x9E3779B97F4A7C15ull) >> m_decalageFiltre; }
     void Trier() const
     {
         if (m_triee) return;
@@ -106,23 +113,38 @@ private:
         for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
         size_t n = 16;
         while (n < 2 * distinctes) n *= 2;
-        m_cases.assign(n, -1);
-        m_fin.assign(m_entrees.size(), 0);
+        m_cases.assign(n, TCase{});
+        // About eight bits per key.
+        size_t bits = 64;
+        m_decalageFiltre = 58;
+        while (bits < 8 * distinctes) {
+            bits *= 2;
+            --m_decalageFiltre;
+        }
+        m_filtre.assign(bits / 64, 0);
         for (size_t i = 0; i < m_entrees.size();) {
             size_t f = i + 1;
             while (f < m_entrees.size() && m_entrees[f].C == m_entrees[i].C) ++f;
-            m_fin[i] = static_cast<int32_t>(f);
-            size_t k = HacherCle(m_entrees[i].C) & (n - 1);
-            while (m_cases[k] >= 0) k = (k + 1) & (n - 1);
-            m_cases[k] = static_cast<int32_t>(i);
+            const uint64_t h = HacherCle(m_entrees[i].C);
+            const uint64_t b = BitFiltre(h);
+            m_filtre[b >> 6] |= uint64_t(1) << (b & 63);
+            size_t k = h & (n - 1);
+            while (m_cases[k].Debut >= 0) k = (k + 1) & (n - 1);
+            m_cases[k] = {static_cast<int32_t>(i), static_cast<int32_t>(f)};
             i = f;
         }
         m_triee = true;
     }
 
     mutable std::vector<TEntree> m_entrees;
-    mutable std::vector<int32_t> m_cases; // open addressing: the first entry of each key, -1 when free
-    mutable std::vector<int32_t> m_fin;   // at the first entry of each key: the end of its entries
+    // Open addressing: the first entry of each key and the end of its
+    // entries, read together; Debut -1 when free.
+    struct TCase {
+        int32_t Debut = -1, Fin = -1;
+    };
+    mutable std::vector<TCase> m_cases;
+    mutable std::vector<uint64_t> m_filtre;
+    mutable int m_decalageFiltre = 58;
     mutable bool m_triee = true;
 };
 
@@ -188,13 +210,13 @@ public:
     void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
 
 private:
-    TTableCles<TPointFolio> m_points; // entry number = position of addition
-    std::vector<TEntree> m_ajouts;    // by entry number: an item may stand at several points
-    // Built at the first search that needs them: the points by sheet, row
-    // then column (a horizontal wire reads its row), and the grid that an
-    // oblique wire holding many points of the lattice reads.
-    mutable std::vector<TEntree> m_parLigne;
-    mutable TGrilleFolio m_grille; // holds entry numbers
+    TTableCles<TPointFolio> m_points;
+    // Built at the first search that needs them, of the entries' places in
+    // m_points (sorted by sheet, column then row): those places by sheet,
+    // row then column (a horizontal wire reads its row), and the grid that
+    // an oblique wire holding many points of the lattice reads.
+    mutable std::vector<int32_t> m_parLigne;
+    mutable TGrilleFolio m_grille;
     mutable bool m_ligneFaite = false, m_grilleFaite = false;
 };
 
