@@ -94,9 +94,11 @@ int main(int argc, char** argv)
     // The command's own work apart from the painting of what it left (the
     // drawing of the sheet, measured by the opening rows).
     const double t2 = banc::Processeur();
+    const double pic = banc::Pic();
     banc::Peindre();
-    char detail[96];
-    std::snprintf(detail, sizeof detail, "commande %.2f s, peinture %.2f s", t2 - t1, banc::Processeur() - t2);
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "commande %.2f s (pic %.0f Mo), peinture %.2f s", t2 - t1, pic,
+                  banc::Processeur() - t2);
     banc::Dire("fait", banc::Processeur() - t1, detail);
     std::fflush(stderr);
     std::_Exit(0);
