@@ -169,8 +169,10 @@ int64_t Pgcd(int64_t a, int64_t b)
 }
 
 // Past this many points of the lattice, an oblique wire's points are looked
-// for in the grid rather than one by one.
-constexpr int64_t PointsObliqueMax = 64;
+// for in the grid rather than one by one: a point looked for costs a bit of
+// the filter when absent, a cell of the grid costs more, and a long wire
+// crosses thousands.
+constexpr int64_t PointsObliqueMax = 1024;
 
 } // namespace
 
@@ -314,28 +316,29 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
         const TFilBus& f = *Fil(i);
         m_bouts.Ajouter(f.Folio, f.A1, i);
         if (!MemePoint(f.A1, f.A2)) m_bouts.Ajouter(f.Folio, f.A2, i);
-        if (MemePoint(f.A1, f.A2)) m_points.Ajouter({f.Folio, f.A1}, i);
+        if (MemePoint(f.A1, f.A2)) continue; // its one point is an end
         else if (f.A1.Y == f.A2.Y)
             m_lignes.Intervalles.push_back({f.Folio, f.A1.Y, std::min(f.A1.X, f.A2.X), std::max(f.A1.X, f.A2.X), i});
         else if (f.A1.X == f.A2.X)
             m_colonnes.Intervalles.push_back({f.Folio, f.A1.X, std::min(f.A1.Y, f.A2.Y), std::max(f.A1.Y, f.A2.Y), i});
         else
-            obliques.push_back({Pgcd(int64_t(f.A2.X) - f.A1.X, int64_t(f.A2.Y) - f.A1.Y) + 1, i});
+            obliques.push_back({Pgcd(int64_t(f.A2.X) - f.A1.X, int64_t(f.A2.Y) - f.A1.Y) - 1, i});
     }
     m_lignes.Ranger();
     m_colonnes.Ranger();
-    // The points of the oblique elements holding the fewest, within a few
-    // per element; the rest (long ones at 45 degrees and the like) go to the grid.
+    // The points inside the oblique elements holding the fewest (their ends
+    // are in m_bouts), within a few per element; the rest (long ones at 45
+    // degrees and the like) go to the grid.
     std::stable_sort(obliques.begin(), obliques.end(), [](const TOblique& a, const TOblique& b) { return a.Points < b.Points; });
     m_points.Reserver(m_fils.size());
-    int64_t reste = 4 * int64_t(m_fils.size()) + (int64_t(1) << 16);
+    int64_t reste = 3 * int64_t(m_fils.size()) + (int64_t(1) << 16);
     for (const TOblique& o : obliques) {
         const TFilBus& f = *Fil(o.Item);
         if (o.Points <= reste) {
             reste -= o.Points;
-            const int64_t g = o.Points - 1;
+            const int64_t g = o.Points + 1;
             const int64_t px = (int64_t(f.A2.X) - f.A1.X) / g, py = (int64_t(f.A2.Y) - f.A1.Y) / g;
-            for (int64_t k = 0; k <= g; ++k)
+            for (int64_t k = 1; k < g; ++k)
                 m_points.Ajouter({f.Folio, {static_cast<int32_t>(f.A1.X + k * px), static_cast<int32_t>(f.A1.Y + k * py)}}, o.Item);
         } else {
             m_obliques.Ajouter(f.Folio, f.A1, f.A2, static_cast<int32_t>(m_longs.size()));
@@ -352,6 +355,7 @@ void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) cons
     m_candidats.clear();
     m_lignes.Chercher(Folio, P.Y, P.X, m_candidats);
     m_colonnes.Chercher(Folio, P.X, P.Y, m_candidats);
+    for (const auto& e : m_bouts.Au(Folio, P)) m_candidats.push_back(e.Item);
     for (const auto& e : m_points.Chercher({Folio, P})) m_candidats.push_back(e.Item);
     if (!m_longs.empty()) {
         // Many come from the grid's cell, few hold the point.

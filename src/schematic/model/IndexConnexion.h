@@ -111,8 +111,10 @@ private:
         std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
         size_t distinctes = 0;
         for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
+        // Filled to at most four fifths: the filter turns most absent keys
+        // away before they probe.
         size_t n = 16;
-        while (n < 2 * distinctes) n *= 2;
+        while (n < distinctes + distinctes / 4) n *= 2;
         m_cases.assign(n, TCase{});
         // About eight bits per key.
         size_t bits = 64;
@@ -273,7 +275,7 @@ private:
     std::vector<TFilBus*> m_fils;
     TIndexPoints m_bouts;
     TAxes m_lignes, m_colonnes;
-    // Each point an oblique element holds, when there are few (an oblique
+    // Each point inside an oblique element, when there are few (an oblique
     // wire holds only the points of the lattice on its segment).
     TTableCles<TPointFolio> m_points;
     // The oblique elements holding too many points to list them, in a grid
