@@ -90,6 +90,50 @@ def typon_segments(chemin, r):
 # The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.
 NOMBRE_DESSIN_MAX = 100000
 
+
+def schema_reseau(chemin, r):
+    """As many named resistors as the file holds (each with its value, its
+    footprint and two pins), in rows, each joined to the next by a wire: a
+    schematic that passes the rules check, so that the netlists are written."""
+    fixture = D.lignes_fixture("schematic/toutes_sortes.dr5")
+    debut_symboles = fixture.index(E("#NombreSymbole"))
+    tete = fixture[:debut_symboles]
+    sections = [E(n) for n in ("#Jonction", "#Label", "#EntreBus", "#Texte", "#ZoneTexte", "#DSansTexte",
+                               "#DAvecTexte", "#Logo")]
+    parametre = fixture.index(E("#Parametre"))
+    queue = fixture[parametre:]
+    colonnes = 200
+
+    def origine(k):
+        return 1000 + (k % colonnes) * 3000, 1000 + (k // colonnes) * 2000
+
+    def broche(num, x, y):
+        return C(num, x, y, x + 700, y - 125, x + 100, y - 200, "arial", 250, 0, 8388608, 0, "arial", 200, 0, 128,
+                 0, 0, 3, "IN", 600, 0, 0, 0, 0, 0)
+
+    def bloc(k):
+        x, y = origine(k)
+        champs = [C("R%d" % (k + 1), x, y - 300, 1, 0, "arial", 300, 0, 0, 0, 0),
+                  C("%dk" % (k % 97 + 1), x, y + 300, 1, 0, "arial", 300, 0, 0, 0, 0),
+                  C("R0805", x, y + 600, 1, 0, "arial", 300, 0, 0, 0, 0)]
+        champs += [C("", x, y, 0, 0, "arial", 300, 0, 0, 0, 0)] * 5
+        return ([E("#Symbole\xb7%d" % k), E("#Autre"), C(x, y), C(100, "", "", "", "R", 1, 1, 0, 0, 0, 4, 0)]
+                + champs + [E("#Broche"), broche(1, x, y), broche(2, x + 1000, y), E("#FIN")])
+
+    def fil(k):
+        x, y = origine(k)
+        return C(x + 1000, y, x + 3000, y, 0, 1, 0)
+
+    taille = sum(len(l) + 2 for l in bloc(12345)) + len(fil(12345)) + 2
+    n = min(D.NOMBRE_SYMBOLE_MAX, int((D.TAILLE_DOCUMENT - 4000) / taille))
+    while True:
+        debut = tete + [E("#NombreSymbole"), C(n)]
+        fin = ([E("#FilBus")] + [fil(k) for k in range(n - 1) if k % colonnes != colonnes - 1] + sections + queue)
+        if D.ecrire_document(chemin, debut, (bloc(k) for k in range(n)), fin, D.TAILLE_DOCUMENT) == n:
+            return n
+        n -= 500
+
+
 # name: (extension, generator(path, rng) -> count)
 DOCUMENTS = {
     "pv5_composants": ("pv5", typon_composants),
@@ -98,6 +142,7 @@ DOCUMENTS = {
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
     "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
+    "dr5_reseau": ("dr5", schema_reseau),
     "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r), D.NOMBRE_BROCHE_MAX)),
     "cps_pastilles": ("cps", lambda c, r: D.composant(c, "#Pastille", D.pastilles(r), D.NOMBRE_PASTILLE_MAX)),
     # 100,000 large full circles, and as many filled zones over the drawing (the readers' bound of each).
@@ -128,6 +173,14 @@ LIGNES = [
     ("dr5/liste/fils", "dravenel", "dr5_fils", "liste"),
     ("dr5/sauver/symboles", "dravenel", "dr5_symboles", "sauver"),
     ("dr5/renumeroter/symboles", "dravenel", "dr5_symboles", "renumeroter"),
+    ("dr5/vre/reseau", "dravenel", "dr5_reseau", "vre"),
+    ("dr5/tra/reseau", "dravenel", "dr5_reseau", "tra"),
+    ("dr5/calay/reseau", "dravenel", "dr5_reseau", "calay"),
+    ("dr5/cir/reseau", "dravenel", "dr5_reseau", "cir"),
+    ("dr5/renumeroter/reseau", "dravenel", "dr5_reseau", "renumeroter"),
+    ("dr5/liste/reseau", "dravenel", "dr5_reseau", "liste"),
+    ("dr5/copier_tout/reseau", "dravenel", "dr5_reseau", "copier_tout"),
+    ("dr5/sauver/reseau", "dravenel", "dr5_reseau", "sauver"),
     ("kmg/sauver/broches", "kolmerig", "kmg_broches", "sauver"),
     ("kmg/liste/broches", "kolmerig", "kmg_broches", "liste"),
     ("cps/sauver/pastilles", "riroreraz", "cps_pastilles", "sauver"),

@@ -1,8 +1,9 @@
 // One command of the schematic program on a document, in the real frame
 // offscreen, started as the program starts: banc_commandes_dravenel FILE.dr5
 // COMMAND, COMMAND one of vre ("Vérification VRE"), tra (the netlist in TRA
-// format, its check first), calay (the Calay netlist), liste ("Liste des
-// objets"), sauver (Ctrl+S), renumeroter. Run by bench/commandes.py.
+// format, its check first), calay (the Calay netlist), cir (the simulation
+// netlist), liste ("Liste des objets"), sauver (Ctrl+S), renumeroter,
+// copier_tout ("Copier Tout", the whole schematic to the clipboard). Run by bench/commandes.py.
 #include <QApplication>
 
 #include <cstdlib>
@@ -27,7 +28,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_dravenel FICHIER.dr5 vre|tra|calay|liste|sauver|renumeroter\n");
+        std::fprintf(stderr, "banc_commandes_dravenel FICHIER.dr5 vre|tra|calay|cir|liste|sauver|renumeroter|copier_tout\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
                     : commande == "liste"       ? 341
                     : commande == "sauver"      ? 3
                     : commande == "renumeroter" ? 313
+                    : commande == "cir"         ? 460
+                    : commande == "copier_tout" ? 64
                                                 : 0;
     if (!tag) {
         std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
@@ -88,8 +91,15 @@ int main(int argc, char** argv)
     if (tag == 3)
         w->FichierSale();
     mdi.ChildMenu(tag);
+    // The command's own work apart from the painting of what it left (the
+    // drawing of the sheet, measured by the opening rows).
+    const double t2 = banc::Processeur();
+    const double pic = banc::Pic();
     banc::Peindre();
-    banc::Dire("fait", banc::Processeur() - t1);
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "commande %.2f s (pic %.0f Mo), peinture %.2f s", t2 - t1, pic,
+                  banc::Processeur() - t2);
+    banc::Dire("fait", banc::Processeur() - t1, detail);
     std::fflush(stderr);
     std::_Exit(0);
 }

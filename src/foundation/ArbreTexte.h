@@ -1,6 +1,8 @@
 #pragma once
 // A tree of text lines, as the object-list dialogs show it and as their
 // detailed text export writes it: each node a line, its children below it.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,28 @@ struct TNoeudArbre {
     std::string Texte;
     int Image = -1; // the node's picture in the view's image list; -1 none
     std::vector<TNoeudArbre> Enfants;
+    // What makes the children when they are first needed, for nodes whose
+    // children are many and seldom looked at (the lines of each of a
+    // hundred thousand symbols): a view makes them when the node opens, the
+    // text export writes them and lets them go.
+    using TFaireEnfants = std::function<void(TNoeudArbre&)>;
+    std::shared_ptr<const TFaireEnfants> Differes;
 
     TNoeudArbre& Ajouter(std::string texte, int image = -1)
     {
-        Enfants.push_back({std::move(texte), image, {}});
+        Enfants.push_back({std::move(texte), image, {}, {}});
         return Enfants.back();
+    }
+    // Whether the node has children, made or not.
+    bool AEnfants() const { return !Enfants.empty() || Differes; }
+    // Makes the deferred children, once.
+    void Developper()
+    {
+        if (!Differes)
+            return;
+        const std::shared_ptr<const TFaireEnfants> faire = std::move(Differes);
+        Differes.reset();
+        (*faire)(*this);
     }
 };
 

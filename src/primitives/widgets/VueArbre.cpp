@@ -22,6 +22,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
         const TNoeudArbre* p = Noeud(parent);
+        Developper(p);
         if (!p || column != 0 || row < 0 || size_t(row) >= p->Enfants.size())
             return {};
         return createIndex(row, 0, const_cast<TNoeudArbre*>(p));
@@ -43,7 +44,15 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override
     {
         const TNoeudArbre* n = Noeud(parent);
+        Developper(n);
         return n ? int(n->Enfants.size()) : 0;
+    }
+
+    // Without making deferred children: the view asks it of every line it lays out.
+    bool hasChildren(const QModelIndex& parent = {}) const override
+    {
+        const TNoeudArbre* n = Noeud(parent);
+        return n && n->AEnfants();
     }
 
     int columnCount(const QModelIndex& = {}) const override { return 1; }
@@ -80,6 +89,17 @@ private:
         return &p->Enfants[size_t(i.row())];
     }
 
+    // A node's deferred children are made when the view first reads them,
+    // and those that have children of their own are indexed then.
+    void Developper(const TNoeudArbre* n) const
+    {
+        if (!n || !n->Differes)
+            return;
+        auto* m = const_cast<TNoeudArbre*>(n);
+        m->Developper();
+        const_cast<TModeleArbre*>(this)->Indexer(*m);
+    }
+
     // Iterative: a tree may be deep and long.
     void Indexer(const TNoeudArbre& racine)
     {
@@ -89,7 +109,7 @@ private:
             pile.pop_back();
             for (size_t i = 0; i < n->Enfants.size(); ++i) {
                 const TNoeudArbre& e = n->Enfants[i];
-                if (e.Enfants.empty())
+                if (!e.AEnfants())
                     continue;
                 m_parents.emplace(&e, Place{n, int(i)});
                 pile.push_back(&e);

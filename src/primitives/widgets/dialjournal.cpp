@@ -212,20 +212,45 @@ TJournal::~TJournal()
 
 void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
 {
+    // Lines of one format gather in one text, written into the list at once:
+    // line by line, the list's cursor costs more than the lines themselves.
+    if (m_bloc.Ouvert && (m_bloc.Couleur != couleur || m_bloc.Style != style || m_bloc.Texte.size() > TailleBlocMax))
+        EcrireBloc();
+    if (m_bloc.Ouvert)
+        m_bloc.Texte += QChar(u'\n');
+    m_bloc.Texte += QString::fromStdString(s);
+    m_bloc.Ouvert = true;
+    m_bloc.Couleur = couleur;
+    m_bloc.Style = style;
+    SuivreFin();
+}
+
+void TJournal::EcrireBloc()
+{
+    if (!m_bloc.Ouvert)
+        return;
     CommencerAjouts();
     // Written into the empty last block, which a new empty block then
     // follows: a line appended costs no search and no split of the list.
-    if (m_formatAjout.couleur != couleur || m_formatAjout.style != style)
-        m_formatAjout = {couleur, style, FormatLigne(couleur, style)};
+    // Each line break of the text opens a block of the same format.
+    if (m_formatAjout.couleur != m_bloc.Couleur || m_formatAjout.style != m_bloc.Style)
+        m_formatAjout = {m_bloc.Couleur, m_bloc.Style, FormatLigne(m_bloc.Couleur, m_bloc.Style)};
     m_ajouts.movePosition(QTextCursor::End);
     m_ajouts.setBlockCharFormat(m_formatAjout.format);
-    m_ajouts.insertText(QString::fromStdString(s), m_formatAjout.format);
+    m_ajouts.insertText(m_bloc.Texte, m_formatAjout.format);
     m_ajouts.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    SuivreFin();
+    m_bloc.Texte.clear();
+    m_bloc.Ouvert = false;
+}
+
+void TJournal::EcrireAttente() const
+{
+    const_cast<TJournal*>(this)->EcrireBloc();
 }
 
 void TJournal::Inserer(size_t index, const std::string& s, int32_t couleur, uint8_t style)
 {
+    EcrireBloc();
     CommencerAjouts();
     RE_Inserer(RE->document(), static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
     SuivreFin();
@@ -241,6 +266,7 @@ void TJournal::CommencerAjouts()
 
 void TJournal::FinirAjouts()
 {
+    EcrireBloc();
     if (m_ajouts.isNull())
         return;
     QTextCursor c = m_ajouts;
@@ -264,21 +290,25 @@ void TJournal::SuivreFin()
 
 size_t TJournal::NombreLignes() const
 {
+    EcrireAttente();
     return static_cast<size_t>(RE_NombreLignes(RE->document()));
 }
 
 std::string TJournal::Ligne(int index) const
 {
+    EcrireAttente();
     return RE->document()->findBlockByNumber(index).text().toStdString();
 }
 
 int32_t TJournal::CouleurLigne(int index) const
 {
+    EcrireAttente();
     return DeQColor(FormatDe(RE->document()->findBlockByNumber(index)).foreground().color());
 }
 
 uint8_t TJournal::StyleLigne(int index) const
 {
+    EcrireAttente();
     const QTextCharFormat f = FormatDe(RE->document()->findBlockByNumber(index));
     uint8_t s = 0;
     if (f.fontWeight() >= QFont::Bold) s |= fsBold;

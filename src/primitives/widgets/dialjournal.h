@@ -112,12 +112,24 @@ private:
     // work out its size and scroll bars again for each.
     void CommencerAjouts();
     void FinirAjouts();
+    // The lines gathered and not yet in the list go in.
+    void EcrireBloc();
+    void EcrireAttente() const;
 
     std::string m_fichierJournal;
     // Placed in the frame once; afterwards it stays where the user puts it.
     bool m_place = false;
     bool m_finAttendue = false;
     QTextCursor m_ajouts;
+    // The last lines given, of one format, joined by line breaks; written
+    // into the list when the format changes, past a size, or when the burst ends.
+    static constexpr qsizetype TailleBlocMax = 1 << 20;
+    struct {
+        QString Texte;
+        bool Ouvert = false;
+        int32_t Couleur = 0;
+        uint8_t Style = 0;
+    } m_bloc;
     // The format of the last line appended, kept for the next ones: an
     // operation writes its lines mostly in one colour.
     struct {

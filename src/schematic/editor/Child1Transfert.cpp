@@ -89,7 +89,12 @@ void TChild::MenuEffacerVRE()
 
 void TChild::MenuVRE()
 {
-    MenuEffacerVRE();
+    // The old findings go without drawing the sheet: the check's wait window
+    // lets pending painting through, and the sheet is drawn once at its end.
+    if (m_sch->ParamT.FUnique)
+        EffacerVRE(m_sch->Dive.FActif);
+    else
+        ViderVRE();
     IJournal& j = Journal();
     j.EffacerTout();
     j.SetEnTete("DRAVENEL", "Vérification des règles électriques (VRE)");

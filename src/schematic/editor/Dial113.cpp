@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/OptionDossier.h"
+#include "platform/HachageCle.h"
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -31,17 +32,11 @@ struct TDesignVal {
 class TCompteurs {
 public:
     // The next number of that abbreviation (1 the first time).
-    int32_t Suivant(const std::string& abreviation)
-    {
-        for (auto& r : m_refs)
-            if (r.Designator == abreviation)
-                return ++r.Valeur;
-        m_refs.emplace_back(abreviation, "", 1, 0);
-        return 1;
-    }
+    int32_t Suivant(const std::string& abreviation) { return ++m_derniers[abreviation]; }
 
 private:
-    std::vector<TDesignRef> m_refs;
+    // By abbreviation: a schematic may hold as many as symbols.
+    platform::TTableCle<std::string, int32_t> m_derniers;
 };
 
 bool SymboleConcerne(const TSymbole& s, const TSetFolio& set, bool ci)
@@ -55,6 +50,7 @@ void RenumeroterSymboles(TSchema& sch, const TSetFolio& set, bool ci, bool optim
 {
     TCompteurs compteurs;
     std::vector<TDesignVal> valeurs;
+    platform::TTableCle<std::string, size_t> parValeur; // where each value stands in valeurs
     for (int i = 0; i < sch.ListS.Count(); ++i) {
         TSymbole& s = *sch.ListS.Symbole(i);
         if (!SymboleConcerne(s, set, ci))
@@ -62,12 +58,8 @@ void RenumeroterSymboles(TSchema& sch, const TSetFolio& set, bool ci, bool optim
         const std::string& abreviation = s.Divers.Designator;
         if (optimiser && s.IsCI() && s.LPo.Count() > 0) {
             const std::string& valeur = s.Champ[2].Text;
-            TDesignVal* v = nullptr;
-            for (auto& x : valeurs)
-                if (x.Valeur == valeur) {
-                    v = &x;
-                    break;
-                }
+            const auto trouve = parValeur.find(valeur);
+            TDesignVal* v = trouve == parValeur.end() ? nullptr : &valeurs[trouve->second];
             int32_t numero = 0, porte = 0;
             if (v && v->IndexPorte + 1 < s.LPo.Count()) {
                 numero = v->IndiceCI;
@@ -78,6 +70,7 @@ void RenumeroterSymboles(TSchema& sch, const TSetFolio& set, bool ci, bool optim
                 v->IndexPorte = 0;
             } else {
                 numero = compteurs.Suivant("CI");
+                parValeur.emplace(valeur, valeurs.size());
                 valeurs.push_back({valeur, numero, 0});
             }
             s.Champ[1].Text = abreviation + std::to_string(numero);

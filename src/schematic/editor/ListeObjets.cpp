@@ -62,17 +62,21 @@ void SousListe(TNoeud& parent, const std::string& titre, const std::string& nom,
 
 void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
 {
-    TNoeud& n = racine.Ajouter("Symbole n° " + N(k) + ": " + s.Champ[1].Text + ", " + s.Champ[2].Text);
-    if (pointeurs)
-        n.Ajouter("Pointeur=" + TextePtr(&s));
-    n.Ajouter("Origine: " + TextePoint(s.Origine));
-    n.Ajouter(TexteFolio(s.Folio, 13));
-    n.Ajouter("Porte active: " + N(s.Divers.PorteActive));
-    n.Ajouter(s.TexteSpecial());
-    n.Ajouter("Divers: " + s.TextDivers());
-    for (int c = 1; c <= 8; ++c)
-        n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
-    DetailListesSymbole(n, s, {});
+    TNoeud& noeud = racine.Ajouter("Symbole n° " + N(k) + ": " + s.Champ[1].Text + ", " + s.Champ[2].Text);
+    // A symbol's lines are made when it is opened or written: built for
+    // every symbol at once they would weigh a gigabyte at the document's bound.
+    noeud.Differes = std::make_shared<const TNoeud::TFaireEnfants>([&s, pointeurs](TNoeud& n) {
+        if (pointeurs)
+            n.Ajouter("Pointeur=" + TextePtr(&s));
+        n.Ajouter("Origine: " + TextePoint(s.Origine));
+        n.Ajouter(TexteFolio(s.Folio, 13));
+        n.Ajouter("Porte active: " + N(s.Divers.PorteActive));
+        n.Ajouter(s.TexteSpecial());
+        n.Ajouter("Divers: " + s.TextDivers());
+        for (int c = 1; c <= 8; ++c)
+            n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
+        DetailListesSymbole(n, s, {});
+    });
 }
 
 void Cadre(TNoeud& feuille, const std::string& titre, const TCadreRepere& c)

@@ -1,6 +1,10 @@
 #include "schematic/model/IndexConnexion.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
 
 #include "foundation/Geometrie.h"
 #include "schematic/model/FilBus.h"
@@ -15,15 +19,18 @@ void TrierUnique(std::vector<int32_t>& v)
 
 namespace {
 
-struct TCases {
-    int32_t x0, y0, x1, y1;
-    int64_t Nombre() const { return (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1); }
-};
-
-TCases CasesDe(TPoint A, TPoint B, int decalage)
+int64_t DivBas(int64_t a, int64_t b)
 {
-    return {std::min(A.X, B.X) >> decalage, std::min(A.Y, B.Y) >> decalage, std::max(A.X, B.X) >> decalage,
-            std::max(A.Y, B.Y) >> decalage};
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+int64_t RacineEntiere(int64_t v)
+{
+    if (v <= 0) return 0;
+    int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
+    while (r > 0 && r * r > v) --r;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
 }
 
 } // namespace
@@ -31,13 +38,34 @@ TCases CasesDe(TPoint A, TPoint B, int decalage)
 void TGrilleFolio::Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i)
 {
     m_range = false;
-    const TCases c = CasesDe(A, B, Decalage);
-    if (c.Nombre() > CasesMax) {
-        m_grands.emplace_back(Folio, i);
-        return;
+    m_ajouts.push_back({Folio, A, B, i});
+}
+
+template <class F>
+void TGrilleFolio::Cases(const TFeuille& f, TPoint A, TPoint B, F&& visite)
+{
+    if (A.X > B.X) std::swap(A, B);
+    const int64_t dx = int64_t(B.X) - A.X, dy = int64_t(B.Y) - A.Y;
+    const int64_t c0 = std::max<int64_t>(0, DivBas(A.X - f.x0, f.Pas));
+    const int64_t c1 = std::min<int64_t>(f.l - 1, DivBas(B.X - f.x0, f.Pas));
+    for (int64_t cx = c0; cx <= c1; ++cx) {
+        // The part of the segment over this column, its y rounded outwards.
+        int64_t ybas, yhaut;
+        if (dx == 0) {
+            ybas = std::min(A.Y, B.Y);
+            yhaut = std::max(A.Y, B.Y);
+        } else {
+            const int64_t xa = std::max<int64_t>(A.X, f.x0 + cx * f.Pas);
+            const int64_t xb = std::min<int64_t>(B.X, f.x0 + (cx + 1) * f.Pas - 1);
+            const double ya = A.Y + double(xa - A.X) * double(dy) / double(dx);
+            const double yb = A.Y + double(xb - A.X) * double(dy) / double(dx);
+            ybas = static_cast<int64_t>(std::floor(std::min(ya, yb))) - 1;
+            yhaut = static_cast<int64_t>(std::ceil(std::max(ya, yb))) + 1;
+        }
+        const int64_t r0 = std::max<int64_t>(0, DivBas(ybas - f.y0, f.Pas));
+        const int64_t r1 = std::min<int64_t>(f.h - 1, DivBas(yhaut - f.y0, f.Pas));
+        for (int64_t cy = r0; cy <= r1; ++cy) visite(static_cast<size_t>(cy * f.l + cx));
     }
-    for (int32_t x = c.x0; x <= c.x1; ++x)
-        for (int32_t y = c.y0; y <= c.y1; ++y) m_ajouts.push_back({Folio, x, y, i});
 }
 
 void TGrilleFolio::Ranger() const
@@ -47,69 +75,63 @@ void TGrilleFolio::Ranger() const
     m_folios.clear();
     m_feuilles.clear();
     for (const TAjout& a : m_ajouts) m_folios.push_back(a.Folio);
-    for (const auto& g : m_grands) m_folios.push_back(g.first);
     std::sort(m_folios.begin(), m_folios.end());
     m_folios.erase(std::unique(m_folios.begin(), m_folios.end()), m_folios.end());
     m_feuilles.resize(m_folios.size());
-    auto feuille = [&](int32_t folio) -> TFeuille& {
-        return m_feuilles[static_cast<size_t>(std::lower_bound(m_folios.begin(), m_folios.end(), folio) - m_folios.begin())];
+    auto rang = [&](int32_t folio) {
+        return static_cast<size_t>(std::lower_bound(m_folios.begin(), m_folios.end(), folio) - m_folios.begin());
     };
-    // The cells each sheet covers.
-    std::vector<char> vue(m_feuilles.size(), 0);
+    // Each sheet's extent, count and total length.
+    struct TMesure {
+        int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN, n = 0, longueur = 0;
+    };
+    std::vector<TMesure> mesure(m_feuilles.size());
     for (const TAjout& a : m_ajouts) {
-        TFeuille& f = feuille(a.Folio);
-        char& v = vue[static_cast<size_t>(&f - m_feuilles.data())];
-        if (!v) {
-            f.x0 = a.cx;
-            f.y0 = a.cy;
-            f.l = f.h = 1;
-            v = 1;
-            continue;
-        }
-        const int64_t x0 = std::min<int64_t>(f.x0, a.cx), y0 = std::min<int64_t>(f.y0, a.cy);
-        const int64_t x1 = std::max<int64_t>(int64_t(f.x0) + f.l - 1, a.cx), y1 = std::max<int64_t>(int64_t(f.y0) + f.h - 1, a.cy);
-        f.x0 = static_cast<int32_t>(x0);
-        f.y0 = static_cast<int32_t>(y0);
-        f.l = static_cast<int32_t>(x1 - x0 + 1);
-        f.h = static_cast<int32_t>(y1 - y0 + 1);
+        TMesure& m = mesure[rang(a.Folio)];
+        m.x0 = std::min<int64_t>({m.x0, a.A.X, a.B.X});
+        m.y0 = std::min<int64_t>({m.y0, a.A.Y, a.B.Y});
+        m.x1 = std::max<int64_t>({m.x1, a.A.X, a.B.X});
+        m.y1 = std::max<int64_t>({m.y1, a.A.Y, a.B.Y});
+        ++m.n;
+        m.longueur += std::abs(int64_t(a.B.X) - a.A.X) + std::abs(int64_t(a.B.Y) - a.A.Y);
     }
-    // Cells are 1024 wide and coordinates 32-bit: a sheet spans at most
-    // 2^22 x 2^22 cells, but a table that large would be absurd. Items so far
-    // apart that the table would outgrow them go with the large items.
-    std::vector<int64_t> nombre(m_feuilles.size(), 0);
-    for (const TAjout& a : m_ajouts) ++nombre[static_cast<size_t>(&feuille(a.Folio) - m_feuilles.data())];
-    std::vector<char> dense(m_feuilles.size(), 0);
+    // Cells as small as the limit allows: no more cells on a sheet than its
+    // share of the limit (shared by length and count), wide enough that the
+    // cells the segments cross stay within that share too, and no more than
+    // a few per item along a sheet whose items stand in a line.
+    int64_t poids = 0;
+    for (const TMesure& m : mesure) poids += m.longueur + m.n;
+    const int64_t limite = std::max<int64_t>(m_limite ? int64_t(m_limite) : 4 * int64_t(m_ajouts.size()), 1);
     for (size_t k = 0; k < m_feuilles.size(); ++k) {
         TFeuille& f = m_feuilles[k];
-        dense[k] = int64_t(f.l) * f.h <= 4 * nombre[k] + 4096;
-        if (dense[k]) f.Debut.assign(static_cast<size_t>(int64_t(f.l) * f.h) + 1, 0);
-        else f.l = f.h = 0;
+        const TMesure& m = mesure[k];
+        const int64_t l = m.x1 - m.x0 + 1, h = m.y1 - m.y0 + 1;
+        const int64_t surface = static_cast<int64_t>(std::min(double(l) * double(h), 9.0e18));
+        const int64_t part = std::max<int64_t>(
+            m.n, static_cast<int64_t>(double(limite) * double(m.longueur + m.n) / double(std::max<int64_t>(poids, 1))));
+        // A segment is filed in about three cells per cell of its length.
+        f.Pas = std::max<int64_t>({1, RacineEntiere(surface / part) + 1, 3 * m.longueur / part + 1,
+                                   std::max(l, h) / (2 * m.n) + 1});
+        f.x0 = m.x0;
+        f.y0 = m.y0;
+        f.l = (l + f.Pas - 1) / f.Pas;
+        f.h = (h + f.Pas - 1) / f.Pas;
+        f.Debut.assign(static_cast<size_t>(f.l * f.h) + 1, 0);
     }
-    auto cellule = [](const TFeuille& f, const TAjout& a) {
-        return static_cast<size_t>(int64_t(a.cy - f.y0) * f.l + (a.cx - f.x0));
-    };
     for (const TAjout& a : m_ajouts) {
-        TFeuille& f = feuille(a.Folio);
-        if (f.l) ++f.Debut[cellule(f, a) + 1];
-        else f.Grands.push_back(a.Item);
+        TFeuille& f = m_feuilles[rang(a.Folio)];
+        Cases(f, a.A, a.B, [&](size_t c) { ++f.Debut[c + 1]; });
     }
     for (TFeuille& f : m_feuilles) {
         for (size_t c = 1; c < f.Debut.size(); ++c) f.Debut[c] += f.Debut[c - 1];
-        if (!f.Debut.empty()) f.Items.resize(static_cast<size_t>(f.Debut.back()));
+        f.Items.resize(static_cast<size_t>(f.Debut.back()));
     }
     std::vector<std::vector<int32_t>> place(m_feuilles.size());
-    for (size_t k = 0; k < m_feuilles.size(); ++k)
-        if (m_feuilles[k].l) place[k].assign(m_feuilles[k].Debut.begin(), m_feuilles[k].Debut.end() - 1);
+    for (size_t k = 0; k < m_feuilles.size(); ++k) place[k].assign(m_feuilles[k].Debut.begin(), m_feuilles[k].Debut.end() - 1);
     for (const TAjout& a : m_ajouts) {
-        TFeuille& f = feuille(a.Folio);
-        if (!f.l) continue;
-        const size_t k = static_cast<size_t>(&f - m_feuilles.data());
-        f.Items[static_cast<size_t>(place[k][cellule(f, a)]++)] = a.Item;
-    }
-    for (const auto& g : m_grands) feuille(g.first).Grands.push_back(g.second);
-    for (TFeuille& f : m_feuilles) {
-        std::sort(f.Grands.begin(), f.Grands.end());
-        f.Grands.erase(std::unique(f.Grands.begin(), f.Grands.end()), f.Grands.end());
+        const size_t k = rang(a.Folio);
+        TFeuille& f = m_feuilles[k];
+        Cases(f, a.A, a.B, [&](size_t c) { f.Items[static_cast<size_t>(place[k][c]++)] = a.Item; });
     }
 }
 
@@ -125,45 +147,104 @@ void TGrilleFolio::Chercher(int32_t Folio, TPoint A, TPoint B, std::vector<int32
 {
     const TFeuille* f = Feuille(Folio);
     if (!f) return;
-    Sortie.insert(Sortie.end(), f->Grands.begin(), f->Grands.end());
-    if (!f->l) return;
-    const TCases c = CasesDe(A, B, Decalage);
-    const int32_t x0 = std::max(c.x0, f->x0), y0 = std::max(c.y0, f->y0);
-    const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(c.x1, int64_t(f->x0) + f->l - 1));
-    const int32_t y1 = static_cast<int32_t>(std::min<int64_t>(c.y1, int64_t(f->y0) + f->h - 1));
-    for (int32_t y = y0; y <= y1; ++y)
-        for (int32_t x = x0; x <= x1; ++x) {
-            const size_t cellule = static_cast<size_t>(int64_t(y - f->y0) * f->l + (x - f->x0));
-            Sortie.insert(Sortie.end(), f->Items.begin() + f->Debut[cellule], f->Items.begin() + f->Debut[cellule + 1]);
-        }
+    Cases(*f, A, B, [&](size_t c) {
+        Sortie.insert(Sortie.end(), f->Items.begin() + f->Debut[c], f->Items.begin() + f->Debut[c + 1]);
+    });
 }
 
 // ---------------------------------------------------------------- TIndexPoints
 
+namespace {
+
+int64_t Pgcd(int64_t a, int64_t b)
+{
+    a = std::abs(a);
+    b = std::abs(b);
+    while (b) {
+        const int64_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// Past this many points of the lattice, an oblique wire's points are looked
+// for in the grid rather than one by one: a point looked for costs a bit of
+// the filter when absent, a cell of the grid costs more, and a long wire
+// crosses thousands.
+constexpr int64_t PointsObliqueMax = 1024;
+
+} // namespace
+
 void TIndexPoints::Ajouter(int32_t Folio, TPoint P, int32_t i)
 {
     m_points.Ajouter({Folio, P}, i);
-    m_grille.Ajouter(Folio, P, P, static_cast<int32_t>(m_ajouts.size()));
-    m_ajouts.push_back({{Folio, P}, i});
+    m_ligneFaite = m_grilleFaite = false;
 }
 
 void TIndexPoints::Reserver(size_t n)
 {
     m_points.Reserver(n);
-    m_ajouts.reserve(n);
-    m_grille.Reserver(n);
 }
 
 void TIndexPoints::SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const
 {
-    m_candidats.clear();
-    m_grille.Chercher(Fil.Folio, Fil.A1, Fil.A2, m_candidats);
-    TrierUnique(m_candidats);
     const size_t debut = Sortie.size();
-    TPositionSD pos;
-    for (int32_t e : m_candidats) {
-        const TEntree& entree = m_ajouts[static_cast<size_t>(e)];
-        if (entree.C.Folio == Fil.Folio && Fil.PointSurHV(entree.C.P, pos)) Sortie.push_back(entree.Item);
+    const TPoint A = Fil.A1, B = Fil.A2;
+    const int64_t dx = int64_t(B.X) - A.X, dy = int64_t(B.Y) - A.Y;
+    const TEntree* entrees = m_points.Debut();
+    const size_t nombre = m_points.Taille();
+    if (dx == 0) {
+        // A column (or a point): a run of the entries sorted by sheet, x then y.
+        auto it = std::lower_bound(entrees, entrees + nombre, TPointFolio{Fil.Folio, {A.X, std::min(A.Y, B.Y)}},
+                                   [](const TEntree& x, const TPointFolio& c) { return x.C < c; });
+        for (; it != entrees + nombre && it->C.Folio == Fil.Folio && it->C.P.X == A.X && it->C.P.Y <= std::max(A.Y, B.Y); ++it)
+            Sortie.push_back(it->Item);
+    } else if (dy == 0) {
+        auto avant = [entrees](int32_t a, int32_t b) {
+            const TPointFolio& x = entrees[a].C;
+            const TPointFolio& y = entrees[b].C;
+            if (x.Folio != y.Folio) return x.Folio < y.Folio;
+            if (x.P.Y != y.P.Y) return x.P.Y < y.P.Y;
+            if (x.P.X != y.P.X) return x.P.X < y.P.X;
+            return a < b;
+        };
+        if (!m_ligneFaite) {
+            m_parLigne.resize(nombre);
+            for (size_t k = 0; k < nombre; ++k) m_parLigne[k] = static_cast<int32_t>(k);
+            std::sort(m_parLigne.begin(), m_parLigne.end(), avant);
+            m_ligneFaite = true;
+        }
+        const int32_t x0 = std::min(A.X, B.X), x1 = std::max(A.X, B.X);
+        auto it = std::lower_bound(m_parLigne.begin(), m_parLigne.end(), 0, [&](int32_t e, int) {
+            const TPointFolio& x = entrees[e].C;
+            return std::make_tuple(x.Folio, x.P.Y, x.P.X) < std::make_tuple(Fil.Folio, A.Y, x0);
+        });
+        for (; it != m_parLigne.end(); ++it) {
+            const TPointFolio& x = entrees[*it].C;
+            if (x.Folio != Fil.Folio || x.P.Y != A.Y || x.P.X > x1) break;
+            Sortie.push_back(entrees[*it].Item);
+        }
+    } else if (const int64_t g = Pgcd(dx, dy); g <= PointsObliqueMax) {
+        // The wire holds only the points of the lattice on its segment.
+        for (int64_t k = 0; k <= g; ++k) {
+            const TPoint P(static_cast<int32_t>(A.X + k * (dx / g)), static_cast<int32_t>(A.Y + k * (dy / g)));
+            for (const TEntree& e : Au(Fil.Folio, P)) Sortie.push_back(e.Item);
+        }
+    } else {
+        if (!m_grilleFaite) {
+            m_grille = TGrilleFolio();
+            m_grille.Reserver(nombre);
+            for (size_t k = 0; k < nombre; ++k) m_grille.Ajouter(entrees[k].C.Folio, entrees[k].C.P, entrees[k].C.P, static_cast<int32_t>(k));
+            m_grilleFaite = true;
+        }
+        std::vector<int32_t> candidats;
+        m_grille.Chercher(Fil.Folio, A, B, candidats);
+        TPositionSD pos;
+        for (int32_t e : candidats) {
+            const TEntree& entree = entrees[e];
+            if (entree.C.Folio == Fil.Folio && Fil.PointSurHV(entree.C.P, pos)) Sortie.push_back(entree.Item);
+        }
     }
     std::sort(Sortie.begin() + static_cast<std::ptrdiff_t>(debut), Sortie.end());
     Sortie.erase(std::unique(Sortie.begin() + static_cast<std::ptrdiff_t>(debut), Sortie.end()), Sortie.end());
@@ -194,23 +275,100 @@ void TIndexJonctions::SurFil(const TFilBus& Fil, std::vector<TPoint>& Sortie) co
 
 // ---------------------------------------------------------------- TIndexFils
 
+void TIndexFils::TAxes::Ranger()
+{
+    std::sort(Intervalles.begin(), Intervalles.end(), [](const TIntervalle& a, const TIntervalle& b) {
+        if (a.Folio != b.Folio) return a.Folio < b.Folio;
+        if (a.Axe != b.Axe) return a.Axe < b.Axe;
+        if (a.Debut != b.Debut) return a.Debut < b.Debut;
+        return a.Item < b.Item;
+    });
+    FinMax.resize(Intervalles.size());
+    for (size_t k = 0; k < Intervalles.size(); ++k) {
+        const bool suite = k > 0 && Intervalles[k - 1].Folio == Intervalles[k].Folio && Intervalles[k - 1].Axe == Intervalles[k].Axe;
+        FinMax[k] = suite ? std::max(FinMax[k - 1], Intervalles[k].Fin) : Intervalles[k].Fin;
+    }
+}
+
+void TIndexFils::TAxes::Chercher(int32_t Folio, int32_t Axe, int32_t Position, std::vector<int32_t>& Sortie) const
+{
+    // The first interval of the line past the position's start.
+    const auto it = std::upper_bound(Intervalles.begin(), Intervalles.end(), std::make_tuple(Folio, Axe, Position),
+                                     [](const std::tuple<int32_t, int32_t, int32_t>& c, const TIntervalle& v) {
+                                         return c < std::make_tuple(v.Folio, v.Axe, v.Debut);
+                                     });
+    for (size_t k = static_cast<size_t>(it - Intervalles.begin()); k-- > 0;) {
+        const TIntervalle& v = Intervalles[k];
+        if (v.Folio != Folio || v.Axe != Axe || FinMax[k] < Position) break;
+        if (v.Fin >= Position) Sortie.push_back(v.Item);
+    }
+}
+
 TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
 {
     m_bouts.Reserver(2 * m_fils.size());
-    // Most wires are short: a cell or two each.
-    m_corps.Reserver(2 * m_fils.size());
+    struct TOblique {
+        int64_t Points;
+        int32_t Item;
+    };
+    std::vector<TOblique> obliques;
     for (int i = 0; i < Count(); ++i) {
         const TFilBus& f = *Fil(i);
         m_bouts.Ajouter(f.Folio, f.A1, i);
         if (!MemePoint(f.A1, f.A2)) m_bouts.Ajouter(f.Folio, f.A2, i);
-        m_corps.Ajouter(f.Folio, f.A1, f.A2, i);
+        if (MemePoint(f.A1, f.A2)) continue; // its one point is an end
+        else if (f.A1.Y == f.A2.Y)
+            m_lignes.Intervalles.push_back({f.Folio, f.A1.Y, std::min(f.A1.X, f.A2.X), std::max(f.A1.X, f.A2.X), i});
+        else if (f.A1.X == f.A2.X)
+            m_colonnes.Intervalles.push_back({f.Folio, f.A1.X, std::min(f.A1.Y, f.A2.Y), std::max(f.A1.Y, f.A2.Y), i});
+        else
+            obliques.push_back({Pgcd(int64_t(f.A2.X) - f.A1.X, int64_t(f.A2.Y) - f.A1.Y) - 1, i});
     }
+    m_lignes.Ranger();
+    m_colonnes.Ranger();
+    // The points inside the oblique elements holding the fewest (their ends
+    // are in m_bouts), within a few per element; the rest (long ones at 45
+    // degrees and the like) go to the grid.
+    std::stable_sort(obliques.begin(), obliques.end(), [](const TOblique& a, const TOblique& b) { return a.Points < b.Points; });
+    m_points.Reserver(m_fils.size());
+    int64_t reste = 3 * int64_t(m_fils.size()) + (int64_t(1) << 16);
+    for (const TOblique& o : obliques) {
+        const TFilBus& f = *Fil(o.Item);
+        if (o.Points <= reste) {
+            reste -= o.Points;
+            const int64_t g = o.Points + 1;
+            const int64_t px = (int64_t(f.A2.X) - f.A1.X) / g, py = (int64_t(f.A2.Y) - f.A1.Y) / g;
+            for (int64_t k = 1; k < g; ++k)
+                m_points.Ajouter({f.Folio, {static_cast<int32_t>(f.A1.X + k * px), static_cast<int32_t>(f.A1.Y + k * py)}}, o.Item);
+        } else {
+            m_obliques.Ajouter(f.Folio, f.A1, f.A2, static_cast<int32_t>(m_longs.size()));
+            m_longs.push_back({f.Folio, f.A1, f.A2, o.Item});
+        }
+    }
+    // The grid's cells widen with the length of what it holds, within a few
+    // cells per element of the whole list.
+    m_obliques.Limiter(8 * m_fils.size());
 }
 
 void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const
 {
     m_candidats.clear();
-    m_corps.Chercher(Folio, P, P, m_candidats);
+    m_lignes.Chercher(Folio, P.Y, P.X, m_candidats);
+    m_colonnes.Chercher(Folio, P.X, P.Y, m_candidats);
+    for (const auto& e : m_bouts.Au(Folio, P)) m_candidats.push_back(e.Item);
+    for (const auto& e : m_points.Chercher({Folio, P})) m_candidats.push_back(e.Item);
+    if (!m_longs.empty()) {
+        // Many come from the grid's cell, few hold the point.
+        const size_t debut = m_candidats.size();
+        m_obliques.Chercher(Folio, P, P, m_candidats);
+        size_t garde = debut;
+        for (size_t k = debut; k < m_candidats.size(); ++k) {
+            const TLong& g = m_longs[static_cast<size_t>(m_candidats[k])];
+            const int64_t croix = (int64_t(g.A2.X) - g.A1.X) * (int64_t(P.Y) - g.A1.Y) - (int64_t(g.A2.Y) - g.A1.Y) * (int64_t(P.X) - g.A1.X);
+            if (g.Folio == Folio && croix == 0 && PointDansRectangleHV(P, g.A1, g.A2)) m_candidats[garde++] = g.Item;
+        }
+        m_candidats.resize(garde);
+    }
     TrierUnique(m_candidats);
     TPositionSD pos;
     for (int32_t i : m_candidats) {

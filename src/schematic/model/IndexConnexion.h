@@ -72,7 +72,7 @@ public:
     {
         m_entrees.clear();
         m_cases.clear();
-        m_fin.clear();
+        m_filtre.clear();
         m_triee = true;
     }
     size_t Taille() const { return m_entrees.size(); }
@@ -87,79 +87,109 @@ public:
     {
         Trier();
         if (m_cases.empty()) return {};
+        const uint64_t h = HacherCle(c);
+        // Most keys looked for are absent: a bit per hash, in a table small
+        // enough to stay in the cache, turns them away before the cases.
+        const uint64_t b = BitFiltre(h);
+        if (!(m_filtre[b >> 6] >> (b & 63) & 1)) return {};
         const size_t masque = m_cases.size() - 1;
-        for (size_t k = HacherCle(c) & masque;; k = (k + 1) & masque) {
-            const int32_t d = m_cases[k];
-            if (d < 0) return {};
-            if (m_entrees[static_cast<size_t>(d)].C == c)
-                return {m_entrees.data() + d, m_entrees.data() + m_fin[static_cast<size_t>(d)]};
+        for (size_t k = h & masque;; k = (k + 1) & masque) {
+            const TCase& d = m_cases[k];
+            if (d.Debut < 0) return {};
+            if (m_entrees[static_cast<size_t>(d.Debut)].C == c) return {m_entrees.data() + d.Debut, m_entrees.data() + d.Fin};
         }
     }
 
 private:
     static bool Avant(const TEntree& a, const TEntree& b) { return a.C < b.C; }
+    // The filter's bit of a hash: its high bits once mixed again, apart
+    // from the low bits that place the key among the cases.
+    uint64_t BitFiltre(uint64_t h) const { return (h * 0x9E3779B97F4A7C15ull) >> m_decalageFiltre; }
     void Trier() const
     {
         if (m_triee) return;
         std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
         size_t distinctes = 0;
         for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
+        // Filled to at most four fifths: the filter turns most absent keys
+        // away before they probe.
         size_t n = 16;
-        while (n < 2 * distinctes) n *= 2;
-        m_cases.assign(n, -1);
-        m_fin.assign(m_entrees.size(), 0);
+        while (n < distinctes + distinctes / 4) n *= 2;
+        m_cases.assign(n, TCase{});
+        // About eight bits per key.
+        size_t bits = 64;
+        m_decalageFiltre = 58;
+        while (bits < 8 * distinctes) {
+            bits *= 2;
+            --m_decalageFiltre;
+        }
+        m_filtre.assign(bits / 64, 0);
         for (size_t i = 0; i < m_entrees.size();) {
             size_t f = i + 1;
             while (f < m_entrees.size() && m_entrees[f].C == m_entrees[i].C) ++f;
-            m_fin[i] = static_cast<int32_t>(f);
-            size_t k = HacherCle(m_entrees[i].C) & (n - 1);
-            while (m_cases[k] >= 0) k = (k + 1) & (n - 1);
-            m_cases[k] = static_cast<int32_t>(i);
+            const uint64_t h = HacherCle(m_entrees[i].C);
+            const uint64_t b = BitFiltre(h);
+            m_filtre[b >> 6] |= uint64_t(1) << (b & 63);
+            size_t k = h & (n - 1);
+            while (m_cases[k].Debut >= 0) k = (k + 1) & (n - 1);
+            m_cases[k] = {static_cast<int32_t>(i), static_cast<int32_t>(f)};
             i = f;
         }
         m_triee = true;
     }
 
     mutable std::vector<TEntree> m_entrees;
-    mutable std::vector<int32_t> m_cases; // open addressing: the first entry of each key, -1 when free
-    mutable std::vector<int32_t> m_fin;   // at the first entry of each key: the end of its entries
+    // Open addressing: the first entry of each key and the end of its
+    // entries, read together; Debut -1 when free.
+    struct TCase {
+        int32_t Debut = -1, Fin = -1;
+    };
+    mutable std::vector<TCase> m_cases;
+    mutable std::vector<uint64_t> m_filtre;
+    mutable int m_decalageFiltre = 58;
     mutable bool m_triee = true;
 };
 
-// Items registered over rectangles, found back by the square cells they touch.
-// Each sheet's cells are laid out in one dense table once the additions are
-// done, so that a search reads its cells directly.
+// Items registered over segments (a point is a segment of no length), found
+// back by the square cells a searched segment crosses. Each sheet's cells are
+// sized from its items' extent and count, and from their length: the table
+// holds about as many cells as items, and each segment is filed in the few
+// cells it crosses, not in every cell of its box, so that the table stays
+// within a small multiple of the items whatever their shape.
 class TGrilleFolio {
 public:
-    // Registers item i over the rectangle of the two corners, given in any order.
+    // Registers item i over the segment AB.
     void Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i);
     void Reserver(size_t n) { m_ajouts.reserve(n); }
-    // Appends every item registered in a cell the rectangle touches; an item may
-    // come several times and items of nearby cells come too: the caller checks.
+    // At most about this many cells filed in all (four per item by default):
+    // the cells widen for long segments rather than the table grow.
+    void Limiter(size_t n) { m_limite = n; }
+    size_t Taille() const { return m_ajouts.size(); }
+    // Appends every item filed in a cell the segment AB crosses: an item may
+    // come several times and items merely near come too: the caller checks.
     void Chercher(int32_t Folio, TPoint A, TPoint B, std::vector<int32_t>& Sortie) const;
 
 private:
-    // Cells of 1024 x 1024 (about a centimetre).
-    static constexpr int Decalage = 10;
-    // A rectangle over more cells than this goes to its sheet's list of large
-    // items, which every search of that sheet looks through.
-    static constexpr int64_t CasesMax = 256;
-
     struct TAjout {
-        int32_t Folio, cx, cy, Item;
+        int32_t Folio;
+        TPoint A, B;
+        int32_t Item;
     };
     struct TFeuille {
-        int32_t x0 = 0, y0 = 0, l = 0, h = 0; // the cells covered
-        std::vector<int32_t> Debut;            // by cell: where its items start
+        int64_t x0 = 0, y0 = 0, Pas = 1; // the first cell's corner, the side of a cell
+        int64_t l = 0, h = 0;            // the cells covered
+        std::vector<int32_t> Debut;      // by cell: where its items start
         std::vector<int32_t> Items;
-        std::vector<int32_t> Grands;
     };
 
     const TFeuille* Feuille(int32_t Folio) const;
     void Ranger() const;
+    // Calls visite(cell) for each cell of f the segment AB may cross.
+    template <class F>
+    static void Cases(const TFeuille& f, TPoint A, TPoint B, F&& visite);
 
     std::vector<TAjout> m_ajouts;
-    std::vector<std::pair<int32_t, int32_t>> m_grands; // sheet, item
+    size_t m_limite = 0;
     mutable bool m_range = true;
     mutable std::vector<int32_t> m_folios; // the sheets in m_feuilles' order, increasing
     mutable std::vector<TFeuille> m_feuilles;
@@ -182,10 +212,14 @@ public:
     void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
 
 private:
-    TTableCles<TPointFolio> m_points; // entry number = position of addition
-    std::vector<TEntree> m_ajouts;    // by entry number: an item may stand at several points
-    TGrilleFolio m_grille;            // holds entry numbers
-    mutable std::vector<int32_t> m_candidats;
+    TTableCles<TPointFolio> m_points;
+    // Built at the first search that needs them, of the entries' places in
+    // m_points (sorted by sheet, column then row): those places by sheet,
+    // row then column (a horizontal wire reads its row), and the grid that
+    // an oblique wire holding many points of the lattice reads.
+    mutable std::vector<int32_t> m_parLigne;
+    mutable TGrilleFolio m_grille;
+    mutable bool m_ligneFaite = false, m_grilleFaite = false;
 };
 
 // The junctions of a list, by point.
@@ -202,7 +236,7 @@ private:
     mutable std::vector<int32_t> m_items;
 };
 
-// Wires and buses of a list, by their ends and by the ground they cover.
+// Wires and buses of a list, by their ends and by the points they hold.
 class TIndexFils {
 public:
     // The elements, in list order; the index keeps the pointers.
@@ -223,9 +257,37 @@ public:
     void Voisins(int i, std::vector<int32_t>& Sortie) const;
 
 private:
+    // A horizontal element on its row (Axe = y, from Debut to Fin in x) or a
+    // vertical one on its column (Axe = x, along y).
+    struct TIntervalle {
+        int32_t Folio, Axe, Debut, Fin, Item;
+    };
+    // The intervals sorted by sheet, axis then start, and for each the
+    // largest end of its line up to it: a search walks back from the last
+    // start before the point while that end still reaches it.
+    struct TAxes {
+        std::vector<TIntervalle> Intervalles;
+        std::vector<int32_t> FinMax;
+        void Ranger();
+        void Chercher(int32_t Folio, int32_t Axe, int32_t Position, std::vector<int32_t>& Sortie) const;
+    };
+
     std::vector<TFilBus*> m_fils;
     TIndexPoints m_bouts;
-    TGrilleFolio m_corps;
+    TAxes m_lignes, m_colonnes;
+    // Each point inside an oblique element, when there are few (an oblique
+    // wire holds only the points of the lattice on its segment).
+    TTableCles<TPointFolio> m_points;
+    // The oblique elements holding too many points to list them, in a grid
+    // of their numbers in m_longs: few, their ends read there without
+    // fetching each element.
+    struct TLong {
+        int32_t Folio;
+        TPoint A1, A2;
+        int32_t Item;
+    };
+    std::vector<TLong> m_longs;
+    TGrilleFolio m_obliques;
     mutable std::vector<int32_t> m_candidats;
 };
 

@@ -173,7 +173,9 @@ public:
     // ---- Nets: rules check and netlists (VRE.cpp, TransfertTRA.cpp,
     // NetlistCIR.cpp, NetlistCalay.cpp)
     // Checks the chosen sheets with the rule set of ParamVRE, appends the
-    // findings (TVRE, the caller frees them) and returns their counts.
+    // findings (TVRE, the caller frees them) and returns their counts. Its
+    // wait window is shown; stopped by Esc, it keeps no finding and gives
+    // NbErreur -1.
     void LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& NbErreur);
     // Writes the transfer file for the layout program; false, with nothing
     // written, when the chosen sheets hold no wire and no bus entry.
@@ -215,6 +217,9 @@ public:
     std::vector<std::string> Reparations;
 
 private:
+    // The check itself; Suivant is called at each object and may throw to stop it.
+    void VerifierRegles(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& NbErreur,
+                        const std::function<void()>& Suivant);
     void Vider();
     // The eleven object lists with their per-sheet operations.
     template <class F>

@@ -1,11 +1,14 @@
 #include "schematic/model/VRE.h"
 
-#include <map>
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "foundation/Journal.h"
+#include "foundation/Progression.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -103,7 +106,41 @@ private:
     TListObjet& m_alertes;
     int32_t& m_nbAver;
     int32_t& m_nbErreur;
-    std::map<TPointFolio, TVRE*> m_parPoint;
+    struct THachagePoint {
+        size_t operator()(const TPointFolio& p) const { return static_cast<size_t>(HacherCle(p)); }
+    };
+    std::unordered_map<TPointFolio, TVRE*, THachagePoint> m_parPoint;
+};
+
+// The wait window of a long check: its bar moves and Esc is heard every few
+// thousand objects, and a stop unwinds the check.
+class TAttenteVRE {
+public:
+    struct TArret {};
+
+    explicit TAttenteVRE(int64_t objets) : m_attente(Progression())
+    {
+        ArretCalcul = false;
+        m_attente.DemarrerChrono();
+        m_attente.ShowWithBar("Vérification des Règles Electriques", true);
+        m_attente.SetMax(static_cast<int32_t>(std::min<int64_t>(objets / Pas + 1, INT32_MAX)));
+    }
+    ~TAttenteVRE() { m_attente.Hide(); }
+
+    void Suivant()
+    {
+        if (++m_compte % Pas)
+            return;
+        m_attente.Inc();
+        m_attente.TraiterMessages();
+        if (ArretCalcul)
+            throw TArret{};
+    }
+
+private:
+    static constexpr int64_t Pas = 4096;
+    IProgression& m_attente;
+    int64_t m_compte = 0;
 };
 
 std::string Empreinte(const TSymbole& s, bool cms)
@@ -131,6 +168,27 @@ void EcrireReglesDuJeu(IJournal& J, const TParamVRE& P)
 } // namespace
 
 void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& NbErreur)
+{
+    const int avant = Alertes.Count();
+    int64_t objets = int64_t(ListS.Count()) + ListF.Count() + ListJ.Count() + ListLa.Count() + ListE.Count();
+    for (int i = 0; i < ListS.Count(); ++i) objets += ListS.Symbole(i)->LBr.Count();
+    TAttenteVRE attente(2 * objets);
+    try {
+        VerifierRegles(Alertes, NbAvertissement, NbErreur, [&attente] { attente.Suivant(); });
+    } catch (const TAttenteVRE::TArret&) {
+        // Stopped: no finding is kept, and the check has not passed.
+        while (Alertes.Count() > avant) Alertes.FreeDelete(Alertes.Count() - 1);
+        NbAvertissement = 0;
+        NbErreur = -1;
+        IJournal& J = Journal();
+        J.LigneVide();
+        J.Texte("Vérification interrompue", CouleurJournalRouge, fsBold);
+        J.AfficherFin();
+    }
+}
+
+void TSchema::VerifierRegles(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& NbErreur,
+                             const std::function<void()>& Suivant)
 {
     TListesReseau run;
     run.Garder(*this, SetFolioReseau(*this));
@@ -170,6 +228,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 2, 3: names and footprints.
     for (int i = 0; i < symboles.Count(); ++i) {
+        Suivant();
         const TSymbole& s = *symboles.Symbole(i);
         if (s.Champ[1].Text.empty()) v.Ajouter(s.Folio, s.Origine, stop, "Symbole non nommé");
         if (!P.IgnorerSymSansEmp && !s.IsAlim() && Empreinte(s, ParamT.EmpCMS).empty())
@@ -180,6 +239,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
     std::vector<std::unique_ptr<TVRESymbole>> designators;
     platform::TTableCle<std::string, TVRESymbole*> parNom;
     for (int i = 0; i < symboles.Count(); ++i) {
+        Suivant();
         TSymbole& s = *symboles.Symbole(i);
         if (s.IsAlim()) continue;
         const int porte = s.Divers.PorteActive;
@@ -238,6 +298,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
     for (int i = 0; i < symboles.Count(); ++i) {
         const TSymbole& s = *symboles.Symbole(i);
         for (int j = 0; j < s.LBr.Count(); ++j) {
+            Suivant();
             const TBroche& b = *s.Broche(j);
             if (!s.BrocheVisible(b)) continue;
             const std::string t = ":" + b.Num + " de " + s.Champ[1].Text;
@@ -258,6 +319,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 14 to 18: wires.
     for (int i = 0; i < run.Fils.Count(); ++i) {
+        Suivant();
         const TFilBus& f = *run.Fils.Fil(i);
         if (f.Tipe != fil) continue;
         TPoint point;
@@ -273,6 +335,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 19 to 22: nets.
     while (TRech* germe = rech.PremierRestant()) {
+        Suivant();
         const int32_t folio = germe->Fil->Folio;
         TListBro broches;
         rech.BrocheUnReseau(germe, broches);
@@ -305,12 +368,14 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 24: junctions.
     for (int i = 0; i < run.Jonctions.Count(); ++i) {
+        Suivant();
         const TJonction& j = *run.Jonctions.Jonction(i);
         if (!q.JonctionSurFil(j)) v.Ajouter(j.Folio, j.GetPosition(), stop, "Jonction mal placée");
     }
 
     // 25 to 27: labels.
     for (int i = 0; i < run.Labels.Count(); ++i) {
+        Suivant();
         const TLabele& l = *run.Labels.Label(i);
         if (!P.IgnorerLabelUnique && q.NombreLabelDeMemeNom(l.Text) < 2)
             v.Ajouter(l.Folio, l.GetPosition(), aver, "Label unique: " + l.Text);
@@ -321,6 +386,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 28 to 30: bus entries.
     for (int i = 0; i < run.EntreBus.Count(); ++i) {
+        Suivant();
         const TEntreBus& e = *run.EntreBus.Entree(i);
         if (q.NombreEntreBusDeMemeNom(e.Text) < 2) v.Ajouter(e.Folio, e.A1, stop, "Entrée de bus unique : " + e.Text);
         if (q.NombreDeBrocheAuPoint(e.A1, e.Folio) != 1)

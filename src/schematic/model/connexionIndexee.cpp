@@ -74,9 +74,14 @@ bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
 bool TConnexionIndexee::Rencontre(int Fil, bool enLigne, TPoint& P) const
 {
     const TFilBus& f = *m_fils.Fil(Fil);
+    // The T and the in-line checks of one wire come one after the other: its
+    // neighbours are found once for both.
     std::vector<int32_t>& v = m_voisins;
-    v.clear();
-    m_fils.Voisins(Fil, v);
+    if (m_voisinsDe != Fil) {
+        v.clear();
+        m_fils.Voisins(Fil, v);
+        m_voisinsDe = Fil;
+    }
     for (int32_t i : v) {
         if (i == Fil) continue;
         const TFilBus& autre = *m_fils.Fil(i);

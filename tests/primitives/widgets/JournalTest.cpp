@@ -60,6 +60,8 @@ std::vector<std::string> Lignes(const TJournal& j)
 
 QPoint PointLigne(const TJournal& j, int index)
 {
+    // The lines given are in the list once it is drawn or read through the journal.
+    j.NombreLignes();
     const QTextBlock b = j.RE->document()->findBlockByNumber(index);
     return j.RE->cursorRect(QTextCursor(b)).center() + QPoint(10, 0);
 }

@@ -186,3 +186,34 @@ TEST_F(ListeObjets, FeuillesChoisiesEtPointeurs)
         EXPECT_NE(d.Arbre.Enfants[5].Enfants[0].Texte.find("-->Fil,Bus  0: "), std::string::npos);
     });
 }
+
+// A symbol's lines are made when its line is opened, the detailed export the
+// same before and after: the list of the document's bound holds one line per
+// symbol, not thirty.
+TEST_F(ListeObjets, LesLignesDUnSymboleSeFontALOuverture)
+{
+    TSchema s;
+    reseau::Feuilles(s, 1);
+    for (const char* nom : {"R1", "R2", "R3"})
+        reseau::Dipole(s, nom, {1000, 1000}, 0, "10k");
+    TChild& c = Sauver(s, "ouverture.dr5");
+    Liste(c, [](TDlg107& d) {
+        const TNoeud& symboles = d.Arbre.Enfants[4];
+        ASSERT_EQ(symboles.Texte, "SYMBOLE: 3");
+        for (const TNoeud& n : symboles.Enfants)
+            EXPECT_TRUE(n.Enfants.empty() && n.AEnfants()) << n.Texte;
+        const std::string avant = SauverTXT(d, true, false);
+        EXPECT_NE(avant.find("\tSymbole n° 1: R2, 10k\r\n\t\tOrigine: "), std::string::npos) << avant;
+
+        // Opened from the keyboard, as a user would.
+        d.TV->expand(d.TV->Ligne({4}));
+        d.TV->setCurrentIndex(d.TV->Ligne({4, 1}));
+        d.TV->setFocus();
+        QTest::keyClick(d.TV, Qt::Key_Right);
+        EXPECT_TRUE(d.TV->isExpanded(d.TV->Ligne({4, 1})));
+        EXPECT_EQ(d.TV->Texte({4, 1, 0}).rfind("Origine: ", 0), 0u) << d.TV->Texte({4, 1, 0});
+        EXPECT_FALSE(symboles.Enfants[1].Enfants.empty());
+        EXPECT_TRUE(symboles.Enfants[0].Enfants.empty()) << "only the opened symbol's lines are made";
+        EXPECT_EQ(SauverTXT(d, true, false), avant);
+    });
+}

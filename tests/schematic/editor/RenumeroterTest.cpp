@@ -10,6 +10,9 @@
 #include "schematic/editor/Dial113.h"
 #include "schematic/editor/PorteeFeuilles.h"
 #include "support/ComparaisonImages.h"
+#include "support/CoutLineaire.h"
+
+#include <memory>
 
 using namespace essai_dr;
 
@@ -73,6 +76,28 @@ TEST(Renumeroter, TroisPuisUnAutreCircuit)
     Sym(s, "CI", "7404", 6);
     RenumeroterSymboles(s, TSetFolio{0}, true, true);
     EXPECT_EQ(Noms(s), "CI1/0 CI1/1 CI1/2 CI2/0");
+}
+
+// As many abbreviations and circuit values as symbols: each found by its
+// name, not by going through those met before.
+TEST(Renumeroter, AutantDAbreviationsQueDeSymbolesEnTempsLineaire)
+{
+    auto schema = [](int n) {
+        auto s = std::make_shared<TSchema>();
+        reseau::Feuilles(*s, 1);
+        for (int i = 0; i < n; ++i) {
+            Sym(*s, "A" + std::to_string(i % 2 ? i - 1 : i), "1k");
+            Sym(*s, "CI", "V" + std::to_string(i / 3), 2);
+        }
+        return s;
+    };
+    const auto petit = schema(4);
+    RenumeroterSymboles(*petit, TSetFolio{0}, true, true);
+    EXPECT_EQ(Noms(*petit), "A01 CI1/0 A02 CI1/1 A21 CI2/0 A22 CI3/0");
+    auto essai = [&](int n) {
+        return [s = schema(n)] { RenumeroterSymboles(*s, TSetFolio{0}, true, true); };
+    };
+    EXPECT_LT(essai::RapportDurees(essai(1000), essai(10000)), 30.0);
 }
 
 class RenumeroterDialogue : public TestFenetre {

@@ -6,6 +6,7 @@
 
 #include "ConstructionReseau.h"
 #include "OutilsSchema.h"
+#include "foundation/Progression.h"
 #include "platform/Erreurs.h"
 #include "schematic/model/ElementsSymbole.h"
 
@@ -400,4 +401,34 @@ TEST(VRE, OnlyTheChosenSheetsAreChecked)
     Lancer(s, VRE_TRA, r1);
     ASSERT_EQ(r1.alertes.Count(), 1);
     EXPECT_EQ(r1.alertes.Objet<TVRE>(0)->Folio, 1);
+}
+
+// A check of many objects moves its wait window's bar as it goes; Esc stops
+// it with no finding kept and the check not passed.
+TEST(VRE, UneVerificationArreteeNeGardeRien)
+{
+    TSchema s;
+    Propre(s);
+    for (int i = 0; i < 6000; ++i) Fil(s, {i * 10, 5000}, {i * 10 + 7, 5500});
+    TProgressionEnregistreur attente;
+    DefinirProgression(&attente);
+    Resultat complet;
+    Lancer(s, VRE_TRA, complet);
+    EXPECT_EQ(complet.alertes.Count(), 6000) << "one oblique wire finding each";
+    EXPECT_EQ(attente.Caption, "Vérification des Règles Electriques");
+    EXPECT_GT(attente.Position, 1);
+    EXPECT_FALSE(attente.Visible);
+
+    attente = TProgressionEnregistreur();
+    attente.ArreterApres = 3;
+    Resultat arrete;
+    Lancer(s, VRE_TRA, arrete);
+    EXPECT_EQ(arrete.alertes.Count(), 0);
+    EXPECT_EQ(arrete.erreurs, -1);
+    EXPECT_EQ(arrete.aver, 0);
+    ASSERT_FALSE(arrete.journal.Lignes.empty());
+    EXPECT_EQ(arrete.journal.Lignes.back().Texte, "Vérification interrompue");
+    EXPECT_FALSE(attente.Visible);
+    DefinirProgression(nullptr);
+    ArretCalcul = false;
 }
