@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The positions 0 .. n - 1 of the keys by increasing key, equal keys by
@@ -30,8 +31,20 @@ public:
     // ParcourirPaires.
     void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
                     const std::vector<int32_t>& Familles = {});
-    int Nombre() const { return static_cast<int>(m_boites.size()); }
-    const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
+    // The same, the boxes 0 .. Nombre - 1 given by Boite (asked for each box
+    // a few times): millions of figures need no array of their boxes beside
+    // the grid's own.
+    void Construire(int Nombre, const std::function<TBoite64(int)>& Boite, int64_t Croissance = 0,
+                    std::vector<uint8_t> Etiquettes = {}, const std::vector<int32_t>& Familles = {});
+    int Nombre() const { return m_nombre; }
+    TBoite64 Boite(int i) const
+    {
+        if (m_boites.empty()) {
+            const TBoite32& b = m_boites32[static_cast<size_t>(i)];
+            return {m_x0 + b.Xmin, m_y0 + b.Ymin, m_x0 + b.Xmax, m_y0 + b.Ymax};
+        }
+        return m_boites[static_cast<size_t>(i)];
+    }
 
     // Appends to Resultat, once each and in increasing order, the boxes that
     // touch Zone grown by Marge on every side (edges touching included).
@@ -48,7 +61,7 @@ public:
     template <class Fait>
     void Restants(const TBoite64& Zone, uint8_t Masque, std::vector<int>& Resultat, Fait&& fait) const
     {
-        if (m_boites.empty()) return;
+        if (m_nombre == 0) return;
         const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
         if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return;
         const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
@@ -80,7 +93,7 @@ public:
                         continue;
                     }
                     ++k;
-                    const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                    const TBoite64 b = Boite(i);
                     if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
                     Resultat.push_back(i);
                 }
@@ -126,7 +139,7 @@ private:
                 for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
                     const int i = m_contenu[static_cast<size_t>(k)];
                     const size_t u = static_cast<size_t>(i);
-                    const TBoite64& b = m_boites[u];
+                    const TBoite64 b = Boite(i);
                     cellule.push_back({static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0),
                                        static_cast<T>(b.Xmax - m_x0), static_cast<T>(b.Ymax - m_y0), i,
                                        m_familles.empty() ? -1 : m_familles[u],
@@ -174,7 +187,14 @@ private:
     int64_t Colonne(int64_t x) const { return std::clamp<int64_t>(Tranche(x - m_x0), 0, m_colonnes - 1); }
     int64_t Rangee(int64_t y) const { return std::clamp<int64_t>(Tranche(y - m_y0), 0, m_rangees - 1); }
 
+    // The boxes, from the grid's corner in 32 bits when its extent allows
+    // (half the memory), else as given.
+    struct TBoite32 {
+        int32_t Xmin, Ymin, Xmax, Ymax;
+    };
+    std::vector<TBoite32> m_boites32;
     std::vector<TBoite64> m_boites;
+    int m_nombre = 0;
     int64_t m_croissance = 0;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;
