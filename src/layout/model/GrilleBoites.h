@@ -50,6 +50,36 @@ public:
     // touch Zone grown by Marge on every side (edges touching included).
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
 
+    // The smallest position of a box touching Zone (edges included) that
+    // Accepte(i) takes, or -1: each cell is read by increasing position up
+    // to its first box taken, so that boxes piled on one spot cost a few
+    // looks each, not one per box of the pile.
+    template <class F>
+    int Premier(const TBoite64& Zone, F&& Accepte) const
+    {
+        if (m_nombre == 0) return -1;
+        const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
+        if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return -1;
+        int meilleur = -1;
+        const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
+        const int64_t r0 = Rangee(Zone.Ymin), r1 = Rangee(Zone.Ymax);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) {
+                const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+                for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
+                    const int i = m_contenu[static_cast<size_t>(k)];
+                    if (meilleur >= 0 && i >= meilleur) break;
+                    const TBoite64 b = Boite(i);
+                    if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
+                    if (Accepte(i)) {
+                        meilleur = i;
+                        break;
+                    }
+                }
+            }
+        return meilleur;
+    }
+
     // A flood over the boxes: Restants appends the boxes touching Zone (edges
     // included) that Fait does not reject and whose label shares a bit with
     // Masque (every box without labels), in any order and perhaps twice;
