@@ -741,6 +741,43 @@ TEST(ListeGuide, GuidesSurUnComposantTournesVersLui)
     EXPECT_TRUE(trouves.Objet<TDeleteG>(1)->Entier);
 }
 
+// The guides of a component, pad after pad as each pad's search gives
+// them: guides between two of its pads, pads of one number, guides of other
+// components; then a component of many pads among many guides, in time
+// linear in them.
+TEST(ListeGuide, GuidesDuComposantCommePastilleParPastille)
+{
+    Possede<TListGui> l;
+    std::unique_ptr<TComposant> c(NouveauComposant(7, "U1", {{0, 0}, {100, 0}, {200, 0}, {300, 0}}));
+    c->GetPastille(3)->Numero = 2; // two pads numbered 2
+    for (auto [id1, n1, id2, n2] : std::vector<std::array<int32_t, 4>>{
+             {7, 1, 8, 1}, {8, 2, 7, 2}, {7, 1, 7, 3}, {7, 2, 7, 2}, {9, 1, 8, 1}, {7, 5, 8, 5}, {8, 3, 7, 1}})
+        l.Add(NouveauGuide(id1, n1, id2, n2));
+    TListObjet attendu, obtenu;
+    for (int p = 0; p < c->LPa.Count(); ++p) l.GuidesDeLaPastille(*c, *c->GetPastille(p), attendu);
+    l.ChercherGuideDuComposant(*c, obtenu);
+    EXPECT_EQ(obtenu.Elements(), attendu.Elements());
+    EXPECT_EQ(obtenu.Count(), 8);
+
+    auto carte = [](int n) {
+        auto g = std::make_unique<Possede<TListGui>>();
+        auto composant = std::unique_ptr<TComposant>(NouveauComposant(1, "U1", {}));
+        for (int i = 0; i < n; ++i) {
+            composant->LPa.Add(NouvellePastille(i + 1, {i * 10, 0}));
+            g->Add(NouveauGuide(1, i + 1, 2, 1));
+        }
+        return std::make_pair(std::move(g), std::move(composant));
+    };
+    auto petite = carte(2000), grande = carte(16000);
+    auto chercher = [](const std::pair<std::unique_ptr<Possede<TListGui>>, std::unique_ptr<TComposant>>& t) {
+        TListObjet r;
+        t.first->ChercherGuideDuComposant(*t.second, r);
+        EXPECT_EQ(r.Count(), t.first->Count());
+    };
+    const double rapport = essai::RapportDurees([&] { chercher(petite); }, [&] { chercher(grande); });
+    EXPECT_LT(rapport, 24) << "8 fois plus de pastilles et de connexions";
+}
+
 TEST(ListeGuide, ReseauxDeGuides)
 {
     // Two nets: 1.1-2.1-3.1 (with a branch) and 7.1-8.1.
