@@ -131,6 +131,8 @@ LIGNES = [
     ("pv5/detourage_hpgl/composants", "plavirex", "pv5_composants", "detourage_hpgl"),
     ("pv5/detourage_iso/segments", "plavirex", "pv5_segments", "detourage_iso"),
     ("pv5/planmasse/composants", "plavirex", "pv5_composants_bordure", "planmasse"),
+    ("pv5/imprimer/composants", "plavirex", "pv5_composants", "imprimer"),
+    ("pv5/imprimer/segments", "plavirex", "pv5_segments", "imprimer"),
     ("pv5/bloc_supprimer/composants", "plavirex", "pv5_composants", "bloc_supprimer"),
     ("pv5/bloc_deplacer/composants", "plavirex", "pv5_composants", "bloc_deplacer"),
     ("pv5/bloc_copier/composants", "plavirex", "pv5_composants", "bloc_copier"),

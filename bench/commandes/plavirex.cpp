@@ -9,8 +9,12 @@
 // snapshot of "Analyser le typon"), and the block tools on a rectangle over
 // the whole window as a mouse draws it: bloc_supprimer (then undo,
 // timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
-// laid beside). Run by bench/commandes.py.
+// laid beside), imprimer (Ctrl+P, the copper side printed to a PDF file).
+// Run by bench/commandes.py.
 #include <QApplication>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QRadioButton>
 
 #include <cstring>
 #include <string>
@@ -27,6 +31,9 @@
 #include "layout/editor/Dial122.h"
 #include "layout/output/widgets/Dlg118.h"
 #include "layout/output/widgets/Dlg125.h"
+#include "layout/output/widgets/Dial116.h"
+#include "platform/Imprimante.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "editing/ModeOutil.h"
 #include "editing/TamponDessin.h"
 #include "layout/editor/ToolC.h"
@@ -43,7 +50,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|bloc_supprimer|bloc_deplacer|bloc_copier\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -124,6 +131,14 @@ int main(int argc, char** argv)
             else d->BtnISOClick();
             return int(QDialog::Rejected);
         }
+        if (auto* d = dynamic_cast<TDlg116*>(&q)) {
+            d->show();
+            QApplication::processEvents();
+            d->RB2->click();
+            d->BtnPrintClick();
+            dialogue = banc::Processeur();
+            return int(QDialog::Rejected);
+        }
         if (auto* d = dynamic_cast<TDlg119*>(&q)) {
             d->show();
             QApplication::processEvents();
@@ -163,6 +178,16 @@ int main(int argc, char** argv)
         w->SBMouseUp(ssGauche, largeur / 2 + 20, hauteur / 2 + 20);
     };
 
+    // Printing goes to a PDF file, the name proposed taken as a user would.
+    std::string imprime;
+    if (commande == "imprimer") {
+        auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4),
+                                                             QMarginsF(5, 5, 5, 5));
+        pdf->ChoisirFichierPdf = [](const std::string& p) { return p; };
+        pdf->FichierEcrit = [&imprime](const std::string& f) { imprime = f; };
+        platform::DefinirImprimante(std::move(pdf));
+    }
+
     const double t1 = banc::Processeur();
     if (commande == "drc")
         mdi.ChildMenu(364);
@@ -179,6 +204,8 @@ int main(int argc, char** argv)
         mdi.ChildMenu(313);
     else if (commande == "rapport" || commande == "trc")
         mdi.ChildMenu(364);
+    else if (commande == "imprimer")
+        mdi.ChildMenu(12);
     else if (commande == "planmasse")
         mdi.ChildMenu(540);
     else if (commande == "percage")
@@ -209,6 +236,8 @@ int main(int argc, char** argv)
     }
     banc::Peindre();
     const double t2 = banc::Processeur();
+    if (commande == "imprimer")
+        detail = "pdf=" + imprime;
     if (commande == "drc" && dialogue >= 0)
         detail += " fermeture=" + std::to_string(t2 - dialogue);
     banc::Dire("fait", t2 - t1, detail);
