@@ -126,6 +126,7 @@ LIGNES = [
     ("pv5/renumeroter/composants", "plavirex", "pv5_composants", "renumeroter"),
     ("pv5/rapport/composants", "plavirex", "pv5_composants", "rapport"),
     ("pv5/trc/composants", "plavirex", "pv5_composants", "trc"),
+    ("pv5/comparer/composants", "plavirex", "pv5_composants", "comparer"),
     ("pv5/percage/composants", "plavirex", "pv5_composants", "percage"),
     ("pv5/detourage_iso/composants", "plavirex", "pv5_composants", "detourage_iso"),
     ("pv5/detourage_hpgl/composants", "plavirex", "pv5_composants", "detourage_hpgl"),

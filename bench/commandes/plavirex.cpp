@@ -6,12 +6,14 @@
 // write), renumeroter, planmasse (the main ground plane computed from its
 // dialog), percage (the Excellon drill file), detourage_iso and
 // detourage_hpgl (the milling files), rapport and trc (the report and the
-// snapshot of "Analyser le typon"), and the block tools on a rectangle over
+// snapshot of "Analyser le typon", comparer: the snapshot compared with
+// itself as the transfer file), and the block tools on a rectangle over
 // the whole window as a mouse draws it: bloc_supprimer (then undo,
 // timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
 // laid beside), imprimer (Ctrl+P, the copper side printed to a PDF file).
 // Run by bench/commandes.py.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRadioButton>
@@ -50,7 +52,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -100,12 +102,20 @@ int main(int argc, char** argv)
                      std::to_string(d->PastillesDRC.Count()) + " segments=" + std::to_string(d->SegmentsDRC.Count());
             return int(QDialog::Accepted);
         }
-        if (auto* d = dynamic_cast<TDlg121*>(&q); d && (commande == "rapport" || commande == "trc")) {
+        if (auto* d = dynamic_cast<TDlg121*>(&q);
+            d && (commande == "rapport" || commande == "trc" || commande == "comparer")) {
             d->Editer = [](const std::string&) {};
             d->show();
             QApplication::processEvents();
             if (commande == "rapport") d->SB1Click();
             else d->SB2Click();
+            if (commande == "comparer") {
+                // The snapshot compared with itself, read as the transfer file.
+                d->Edit_TRA->setText(QString::fromStdString(d->CheminSnapshot));
+                const double a = banc::Processeur();
+                d->SB15Click();
+                detail = "comparaison=" + std::to_string(banc::Processeur() - a);
+            }
             dialogue = banc::Processeur();
             return int(QDialog::Rejected);
         }
@@ -202,7 +212,7 @@ int main(int argc, char** argv)
         mdi.ChildMenu(3);
     } else if (commande == "renumeroter")
         mdi.ChildMenu(313);
-    else if (commande == "rapport" || commande == "trc")
+    else if (commande == "rapport" || commande == "trc" || commande == "comparer")
         mdi.ChildMenu(364);
     else if (commande == "imprimer")
         mdi.ChildMenu(12);
