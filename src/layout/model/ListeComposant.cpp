@@ -184,19 +184,47 @@ std::vector<TComposant*> TListCom::ChevauchementsDeTous() const
         return TBoite64{std::min(t.Xmin, t.Xmax), std::min(t.Ymin, t.Ymax), std::max(t.Xmin, t.Xmax),
                         std::max(t.Ymin, t.Ymax)};
     };
+    // The grid's cells follow the boxes' mean size: the few boxes far larger
+    // than most (an empty component's size spans the plane) are kept out of
+    // it and looked at one by one, so that they do not make every cell hold
+    // the whole board.
+    std::vector<int64_t> cotes;
+    cotes.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TBoite64 b = boite(i);
+        cotes.push_back(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin));
+    }
+    int64_t grand = 0;
+    if (n > 0) {
+        std::vector<int64_t> tri = cotes;
+        std::nth_element(tri.begin(), tri.begin() + n / 2, tri.end());
+        grand = std::max<int64_t>(tri[static_cast<size_t>(n / 2)], 1) * 16;
+    }
+    std::vector<int> dansGrille, grands;
+    for (int i = 0; i < n; ++i) (cotes[static_cast<size_t>(i)] > grand ? grands : dansGrille).push_back(i);
     TGrilleBoites grille;
-    grille.Construire(n, boite);
+    grille.Construire(static_cast<int>(dansGrille.size()), [&](int k) { return boite(dansGrille[static_cast<size_t>(k)]); });
     std::vector<TComposant*> resultat(static_cast<size_t>(n), nullptr);
     for (int i = 0; i < n; ++i) {
         const TComposant* a = composants[static_cast<size_t>(i)];
         if (!a) continue;
-        const int j = grille.Premier(boite(i), [&](int k) {
+        auto accepte = [&](int k) {
             const TComposant* b = composants[static_cast<size_t>(k)];
             if (!b || b == a) return false;
             const uint8_t fa = a->Divers.Face, fb = b->Divers.Face;
             if ((fa == fCu && fb == fCo) || (fa == fCo && fb == fCu)) return false;
             return TaillesSeCoupent(tailles[static_cast<size_t>(i)], tailles[static_cast<size_t>(k)]);
-        });
+        };
+        // Positions in the grid are increasing with the list's.
+        const int g = grille.Premier(boite(i), [&](int k) { return accepte(dansGrille[static_cast<size_t>(k)]); });
+        int j = g < 0 ? -1 : dansGrille[static_cast<size_t>(g)];
+        for (int k : grands) {
+            if (j >= 0 && k >= j) break;
+            if (accepte(k)) {
+                j = k;
+                break;
+            }
+        }
         if (j >= 0) resultat[static_cast<size_t>(i)] = GetComposant(j);
     }
     return resultat;

@@ -126,6 +126,8 @@ void Melange(TListCom& l, int n, uint32_t graine)
     };
     for (int i = 0; i < n; ++i) {
         auto* c = NouveauComposant(i + 1, "R" + std::to_string(tirer(uint32_t(n / 3 + 1))), {});
+        // Now and then one far larger than the others.
+        if (tirer(40) == 0) c->LPa.Add(NouvellePastille(9, {int32_t(tirer(2)) * 400000 - 200000, 300000}));
         c->Divers.Face = static_cast<uint8_t>(std::array<TFace, 3>{fCu, fCo, fCuCo}[tirer(3)]);
         const int pads = static_cast<int>(tirer(4));
         for (int p = 0; p < pads; ++p) {
@@ -191,6 +193,9 @@ TEST(ListeComposant, RecherchesDeTousEnTempsLineaire)
             const int32_t x = empiles ? 0 : (i % 200) * 1000, y = empiles ? 0 : (i / 200) * 1000;
             l->Add(NouveauComposant(i + 1, "R" + std::to_string(i % (n / 2)), {{x, y}, {x + 300, y + 200}}));
         }
+        // An empty component, whose size spans the plane, at the end: every
+        // component overlaps it.
+        l->Add(NouveauComposant(n + 1, "R0", {}));
         return l;
     };
     for (bool empiles : {false, true}) {
@@ -202,7 +207,7 @@ TEST(ListeComposant, RecherchesDeTousEnTempsLineaire)
             for (int i = 0; i < l.Count(); ++i) tout.Add(l.GetComposant(i));
             (void)l.JuxtaBloc(tout);
             EXPECT_EQ(n.size(), size_t(l.Count() / 2));
-            EXPECT_EQ(c.back() != nullptr, empiles);
+            EXPECT_EQ(c[c.size() - 2], l.GetComposant(empiles ? 0 : l.Count() - 1));
         };
         const double rapport = essai::RapportDurees([&] { chercher(*petite); }, [&] { chercher(*grande); });
         EXPECT_LT(rapport, 24) << "8 fois plus de composants" << (empiles ? ", empilés" : "");
