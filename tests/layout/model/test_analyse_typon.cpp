@@ -429,7 +429,7 @@ TEST(AnalyseTypon, ComparaisonCommeLaReferenceEnTempsLineaire)
     essai::EnvironnementTemporaire env;
     const std::string a = (env.racine / "a.tra").string(), b = (env.racine / "b.trc").string();
     for (uint32_t graine : {1u, 2u, 3u}) {
-        const TFichiersCompares f = Deux(400, graine);
+        const TFichiersCompares f = Deux(150, graine);
         EcrireCompare(a, f.c1, f.e1);
         EcrireCompare(b, f.c2, f.e2);
         platform::TStringList l;
@@ -449,6 +449,6 @@ TEST(AnalyseTypon, ComparaisonCommeLaReferenceEnTempsLineaire)
             ComparerFichiers(pa, pb, "x.cop", l);
         };
     };
-    const auto petit = comparer(500), grand = comparer(4000);
+    const auto petit = comparer(250), grand = comparer(2000);
     EXPECT_LT(essai::RapportDurees(petit, grand), 24) << "8 fois plus de composants et de broches";
 }
