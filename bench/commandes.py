@@ -42,7 +42,13 @@ import demarrage as D  # noqa: E402
 C, E = D.C, D.E
 
 
-def typon_composants(chemin, r):
+def typon_composants_bordure(chemin, r):
+    """The board of typon_composants inside a rectangle of board edges, for
+    the main ground plane."""
+    return typon_composants(chemin, r, bordure=True)
+
+
+def typon_composants(chemin, r, bordure=False):
     """As many components as the file holds, to the bound (200,000), each with
     its fields and one pad of its own net, on a tight grid, every other one
     joined by a diagonal track to the next row's that passes 0.01 mm from two
@@ -76,7 +82,13 @@ def typon_composants(chemin, r):
     while True:
         tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
         fin = ([E("#Segment")] + [segment(k) for k in range(0, n - colonnes - 1, 2)] + [E("#Guide")]
-               + [guide(k) for k in range(0, n, 2)] + [E("#FIN")])
+               + [guide(k) for k in range(0, n, 2)])
+        if bordure:
+            x1, y1 = 1000 - pas, 1000 - pas
+            x2, y2 = 1000 + colonnes * pas, 1000 + (n // colonnes + 1) * pas
+            fin += [E("#Bordure"), C(x1, y1, x2, y1, 0), C(x2, y1, x2, y2, 0), C(x2, y2, x1, y2, 0),
+                    C(x1, y2, x1, y1, 0)]
+        fin += [E("#FIN")]
         if D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), fin, D.TAILLE_DOCUMENT) == n:
             return n
         n -= 1000
@@ -138,6 +150,7 @@ def schema_reseau(chemin, r):
 DOCUMENTS = {
     "pv5_composants": ("pv5", typon_composants),
     "pv5_segments": ("pv5", typon_segments),
+    "pv5_composants_bordure": ("pv5", typon_composants_bordure),
     # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
@@ -164,6 +177,20 @@ LIGNES = [
     ("pv5/sauver/composants", "plavirex", "pv5_composants", "sauver"),
     ("pv5/sauver/segments", "plavirex", "pv5_segments", "sauver"),
     ("pv5/renumeroter/composants", "plavirex", "pv5_composants", "renumeroter"),
+    ("pv5/rapport/composants", "plavirex", "pv5_composants", "rapport"),
+    ("pv5/trc/composants", "plavirex", "pv5_composants", "trc"),
+    ("pv5/comparer/composants", "plavirex", "pv5_composants", "comparer"),
+    ("pv5/percage/composants", "plavirex", "pv5_composants", "percage"),
+    ("pv5/detourage_iso/composants", "plavirex", "pv5_composants", "detourage_iso"),
+    ("pv5/detourage_hpgl/composants", "plavirex", "pv5_composants", "detourage_hpgl"),
+    ("pv5/detourage_iso/segments", "plavirex", "pv5_segments", "detourage_iso"),
+    ("pv5/planmasse/composants", "plavirex", "pv5_composants_bordure", "planmasse"),
+    ("pv5/imprimer/composants", "plavirex", "pv5_composants", "imprimer"),
+    ("pv5/imprimer/segments", "plavirex", "pv5_segments", "imprimer"),
+    ("pv5/bloc_supprimer/composants", "plavirex", "pv5_composants", "bloc_supprimer"),
+    ("pv5/bloc_deplacer/composants", "plavirex", "pv5_composants", "bloc_deplacer"),
+    ("pv5/bloc_copier/composants", "plavirex", "pv5_composants", "bloc_copier"),
+    ("pv5/bloc_supprimer/segments", "plavirex", "pv5_segments", "bloc_supprimer"),
     ("dr5/vre/symboles", "dravenel", "dr5_symboles", "vre"),
     ("dr5/vre/fils", "dravenel", "dr5_fils", "vre"),
     ("dr5/vre/labels", "dravenel", "dr5_labels", "vre"),

@@ -3,8 +3,20 @@
 // COMMAND, COMMAND one of drc (the clearance check of "Analyser le typon" and
 // the dialog's closing), routage ("Exécuter (un essai)"), liste ("Liste des
 // objets"), gerber (the Gerber files), sauver (Ctrl+S, its checks and the
-// write), renumeroter. Run by bench/commandes.py.
+// write), renumeroter, planmasse (the main ground plane computed from its
+// dialog), percage (the Excellon drill file), detourage_iso and
+// detourage_hpgl (the milling files), rapport and trc (the report and the
+// snapshot of "Analyser le typon", comparer: the snapshot compared with
+// itself as the transfer file), and the block tools on a rectangle over
+// the whole window as a mouse draws it: bloc_supprimer (then undo,
+// timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
+// laid beside), imprimer (Ctrl+P, the copper side printed to a PDF file).
+// Run by bench/commandes.py.
 #include <QApplication>
+#include <QLineEdit>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QRadioButton>
 
 #include <cstring>
 #include <string>
@@ -18,6 +30,14 @@
 #include "layout/editor/Dial100.h"
 #include "layout/editor/Dial107.h"
 #include "layout/editor/Dial105.h"
+#include "layout/editor/Dial122.h"
+#include "layout/output/widgets/Dlg118.h"
+#include "layout/output/widgets/Dlg125.h"
+#include "layout/output/widgets/Dial116.h"
+#include "platform/Imprimante.h"
+#include "platform/qt/ImprimanteQt.h"
+#include "editing/ModeOutil.h"
+#include "editing/TamponDessin.h"
 #include "layout/editor/ToolC.h"
 #include "layout/editor/ToolW.h"
 #include "layout/editor/Option.h"
@@ -32,7 +52,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -71,7 +91,7 @@ int main(int argc, char** argv)
     double dialogue = -1;
     std::string detail;
     w->ExecuterDialogue = [&](QDialog& q) {
-        if (auto* d = dynamic_cast<TDlg121*>(&q)) {
+        if (auto* d = dynamic_cast<TDlg121*>(&q); d && commande == "drc") {
             d->FormShow();
             d->show();
             QApplication::processEvents();
@@ -81,6 +101,53 @@ int main(int argc, char** argv)
             detail = "verification=" + std::to_string(dialogue - a) + " pastilles=" +
                      std::to_string(d->PastillesDRC.Count()) + " segments=" + std::to_string(d->SegmentsDRC.Count());
             return int(QDialog::Accepted);
+        }
+        if (auto* d = dynamic_cast<TDlg121*>(&q);
+            d && (commande == "rapport" || commande == "trc" || commande == "comparer")) {
+            d->Editer = [](const std::string&) {};
+            d->show();
+            QApplication::processEvents();
+            if (commande == "rapport") d->SB1Click();
+            else d->SB2Click();
+            if (commande == "comparer") {
+                // The snapshot compared with itself, read as the transfer file.
+                d->Edit_TRA->setText(QString::fromStdString(d->CheminSnapshot));
+                const double a = banc::Processeur();
+                d->SB15Click();
+                detail = "comparaison=" + std::to_string(banc::Processeur() - a);
+            }
+            dialogue = banc::Processeur();
+            return int(QDialog::Rejected);
+        }
+        if (auto* d = dynamic_cast<TDlg122*>(&q)) {
+            d->show();
+            QApplication::processEvents();
+            d->OK();
+            dialogue = banc::Processeur();
+            return d->result();
+        }
+        if (auto* d = dynamic_cast<TDlg118*>(&q)) {
+            d->Editer = [](const std::string&) {};
+            d->show();
+            QApplication::processEvents();
+            d->SB1Click();
+            return int(QDialog::Rejected);
+        }
+        if (auto* d = dynamic_cast<TDlg125*>(&q)) {
+            d->Editer = [](const std::string&) {};
+            d->show();
+            QApplication::processEvents();
+            if (commande == "detourage_hpgl") d->BtnHPGLClick();
+            else d->BtnISOClick();
+            return int(QDialog::Rejected);
+        }
+        if (auto* d = dynamic_cast<TDlg116*>(&q)) {
+            d->show();
+            QApplication::processEvents();
+            d->RB2->click();
+            d->BtnPrintClick();
+            dialogue = banc::Processeur();
+            return int(QDialog::Rejected);
         }
         if (auto* d = dynamic_cast<TDlg119*>(&q)) {
             d->show();
@@ -96,6 +163,41 @@ int main(int argc, char** argv)
     };
     w->ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return chemin; };
 
+    // The block tools: a rectangle drawn over the whole window, its
+    // whole board in view.
+    const int largeur = w->SB->width(), hauteur = w->SB->height();
+    auto rectangle = [&](int bouton) {
+        w->Btn_VueEntier();
+        banc::Peindre();
+        mdi.SBClick(bouton);
+        w->SBMouseDown(ssGauche, 1, 1);
+        w->SBMouseMove(ssGauche, largeur / 2, hauteur / 2);
+        w->SBMouseMove(ssGauche, largeur - 2, hauteur - 2);
+        w->SBMouseUp(ssGauche, largeur - 2, hauteur - 2);
+        banc::Peindre();
+    };
+    auto porterPuisPoser = [&](bool tourner) {
+        w->SBMouseMove(0, largeur / 2 + 20, hauteur / 2 + 20);
+        banc::Peindre();
+        if (tourner) {
+            w->SBMouseDown(ssDroit, largeur / 2 + 20, hauteur / 2 + 20);
+            w->SBMouseUp(ssDroit, largeur / 2 + 20, hauteur / 2 + 20);
+            banc::Peindre();
+        }
+        w->SBMouseDown(ssGauche, largeur / 2 + 20, hauteur / 2 + 20);
+        w->SBMouseUp(ssGauche, largeur / 2 + 20, hauteur / 2 + 20);
+    };
+
+    // Printing goes to a PDF file, the name proposed taken as a user would.
+    std::string imprime;
+    if (commande == "imprimer") {
+        auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4),
+                                                             QMarginsF(5, 5, 5, 5));
+        pdf->ChoisirFichierPdf = [](const std::string& p) { return p; };
+        pdf->FichierEcrit = [&imprime](const std::string& f) { imprime = f; };
+        platform::DefinirImprimante(std::move(pdf));
+    }
+
     const double t1 = banc::Processeur();
     if (commande == "drc")
         mdi.ChildMenu(364);
@@ -110,12 +212,42 @@ int main(int argc, char** argv)
         mdi.ChildMenu(3);
     } else if (commande == "renumeroter")
         mdi.ChildMenu(313);
+    else if (commande == "rapport" || commande == "trc" || commande == "comparer")
+        mdi.ChildMenu(364);
+    else if (commande == "imprimer")
+        mdi.ChildMenu(12);
+    else if (commande == "planmasse")
+        mdi.ChildMenu(540);
+    else if (commande == "percage")
+        mdi.ChildMenu(510);
+    else if (commande == "detourage_iso" || commande == "detourage_hpgl")
+        mdi.ChildMenu(530);
+    else if (commande == "bloc_supprimer") {
+        rectangle(702);
+        const double a = banc::Processeur();
+        detail = "suppression=" + std::to_string(a - t1) + " composants=" +
+                 std::to_string(w->Zoduv().LCom.Count());
+        mdi.SBClick(602);
+        banc::Peindre();
+        detail += " annulation=" + std::to_string(banc::Processeur() - a) + " composants=" +
+                  std::to_string(w->Zoduv().LCom.Count());
+    } else if (commande == "bloc_deplacer") {
+        rectangle(701);
+        porterPuisPoser(true);
+        detail = "composants=" + std::to_string(w->Zoduv().LCom.Count());
+    } else if (commande == "bloc_copier") {
+        rectangle(700);
+        porterPuisPoser(false);
+        detail = "composants=" + std::to_string(w->Zoduv().LCom.Count());
+    }
     else {
         std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
         return 2;
     }
     banc::Peindre();
     const double t2 = banc::Processeur();
+    if (commande == "imprimer")
+        detail = "pdf=" + imprime;
     if (commande == "drc" && dialogue >= 0)
         detail += " fermeture=" + std::to_string(t2 - dialogue);
     banc::Dire("fait", t2 - t1, detail);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "layout/model/Typon.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -177,7 +178,17 @@ bool TUndo::Restaurer(TTypon& doc)
 
     // Components come back one by one so that two restored ones never share
     // an ID either.
+    // The IDs in use kept as they come back: a look through the whole list
+    // per component would be quadratic when a large deletion is undone.
     auto ajouterComposants = [&] {
+        platform::TEnsembleCle<int32_t> pris;
+        pris.reserve(static_cast<size_t>(doc.LCom.Count() + ListC.Count()));
+        for (int i = 0; i < doc.LCom.Count(); ++i)
+            if (const TComposant* c = doc.LCom.GetComposant(i))
+                pris.insert(c->Divers.ID);
+        // The smallest ID from 1 not in use (GetNewID): IDs are only added,
+        // so it never goes down.
+        int32_t libre = 1;
         for (int i = 0; i < ListC.Count(); ++i) {
             auto* c = dynamic_cast<TComposant*>(ListC.Items(i));
             if (!c)
@@ -185,14 +196,17 @@ bool TUndo::Restaurer(TTypon& doc)
             if (c->IsTraverse())
                 if (const auto it = nouveaux.find(c->Divers.ReserveI); it != nouveaux.end())
                     c->Divers.ReserveI = it->second;
-            if (doc.LCom.ComposantDeID(c->Divers.ID)) {
+            if (pris.count(c->Divers.ID)) {
                 const int32_t ancien = c->Divers.ID;
-                c->Divers.ID = doc.LCom.GetNewID();
+                while (pris.count(libre))
+                    ++libre;
+                c->Divers.ID = libre;
                 if (Quoi != 2)
                     for (int k = 0; k < ListG.Count(); ++k)
                         if (auto* g = dynamic_cast<TGuide*>(ListG.Items(k)))
                             g->ChangerIDComposant(ancien, c->Divers.ID);
             }
+            pris.insert(c->Divers.ID);
             doc.LCom.Add(c);
         }
     };

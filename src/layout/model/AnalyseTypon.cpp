@@ -1,6 +1,10 @@
 #include "layout/model/AnalyseTypon.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -15,6 +19,7 @@
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "primitives/Champs.h"
 
 using platform::IntToStr;
@@ -120,54 +125,118 @@ void ComparerFichiers(const std::string& Fichier1, const std::string& Fichier2, 
 
     const auto& c1 = f1.Composants;
     const auto& c2 = f2.Composants;
+    // The first component of each name in each file: a look through the
+    // other file per component would take hours on a large board.
+    using TPremiers = std::unordered_map<std::string_view, size_t, platform::HachageCle, std::equal_to<>>;
+    auto premiers = [](const std::vector<TCompareC>& l) {
+        TPremiers p;
+        p.reserve(l.size());
+        for (size_t i = 0; i < l.size(); ++i) p.try_emplace(l[i].Nom, i);
+        return p;
+    };
+    const TPremiers p1 = premiers(c1), p2 = premiers(c2);
+    auto dans = [](const TPremiers& p, const std::string& nom) -> const size_t* {
+        const auto it = p.find(nom);
+        return it == p.end() ? nullptr : &it->second;
+    };
     auto ligne = [](const TCompareC& c) { return c.Nom + " " + "(" + c.Riroreraz + ")"; };
     Groupe(Lignes, ">->- Composants en plus -<-<");
     for (const TCompareC& c : c2)
-        if (!c.Existe(c1)) Lignes.Add(ligne(c));
+        if (!dans(p1, c.Nom)) Lignes.Add(ligne(c));
     Groupe(Lignes, ">->- Composants en moins -<-<");
     for (const TCompareC& c : c1)
-        if (!c.Existe(c2)) Lignes.Add(ligne(c));
+        if (!dans(p2, c.Nom)) Lignes.Add(ligne(c));
     Groupe(Lignes, ">->- Composants dont la valeur à changée -<-<");
     for (const TCompareC& c : c2)
-        if (const int i = c.IndexDans(c1); i >= 0 && c1[static_cast<size_t>(i)].Valeur != c.Valeur)
-            Lignes.Add(c.Nom + ": " + c1[static_cast<size_t>(i)].Valeur + " " + "-->" + " " + c.Valeur);
+        if (const size_t* i = dans(p1, c.Nom); i && c1[*i].Valeur != c.Valeur)
+            Lignes.Add(c.Nom + ": " + c1[*i].Valeur + " " + "-->" + " " + c.Valeur);
     Groupe(Lignes, ">->- Composants dont l'riroreraz à changée -<-<");
     for (const TCompareC& c : c2)
-        if (const int i = c.IndexDans(c1); i >= 0
-            && platform::MinusculesTexte(c1[static_cast<size_t>(i)].Riroreraz) != platform::MinusculesTexte(c.Riroreraz))
-            Lignes.Add(c.Nom + ": " + c1[static_cast<size_t>(i)].Riroreraz + " " + "-->" + " " + c.Riroreraz);
+        if (const size_t* i = dans(p1, c.Nom);
+            i && platform::MinusculesTexte(c1[*i].Riroreraz) != platform::MinusculesTexte(c.Riroreraz))
+            Lignes.Add(c.Nom + ": " + c1[*i].Riroreraz + " " + "-->" + " " + c.Riroreraz);
 
     Groupe(Lignes, ">->- Comparaison des réseaux -<-<");
-    std::vector<TCompareE>& e1 = f1.Broches;
-    std::vector<TCompareE>& e2 = f2.Broches;
+    // The pins of the second file are taken in order; each is matched with
+    // the first remaining pin of the first file of the same name and number,
+    // and the two nets are compared then dropped from both files. The pins
+    // are indexed by name and number and by net, and dropped by a mark: each
+    // is looked at a few times, not once per net.
+    const std::vector<TCompareE>& e1 = f1.Broches;
+    const std::vector<TCompareE>& e2 = f2.Broches;
+    struct TCleBroche {
+        std::string_view Nom;
+        int32_t Broche;
+        bool operator==(const TCleBroche&) const = default;
+    };
+    struct THachageBroche {
+        size_t operator()(const TCleBroche& c) const
+        {
+            return std::hash<std::string_view>{}(c.Nom) * 31 + std::hash<int32_t>{}(c.Broche);
+        }
+    };
+    struct TIndexBroches {
+        const std::vector<TCompareE>& L;
+        std::vector<char> Vivant;
+        std::unordered_map<int32_t, std::vector<size_t>> ParReseau;
+        explicit TIndexBroches(const std::vector<TCompareE>& l) : L(l), Vivant(l.size(), 1)
+        {
+            for (size_t i = 0; i < l.size(); ++i) ParReseau[l[i].Reseau].push_back(i);
+        }
+        // The remaining pins of a net, in order, then none of them remains.
+        std::vector<size_t> Retirer(int32_t Reseau)
+        {
+            std::vector<size_t> r;
+            const auto it = ParReseau.find(Reseau);
+            if (it == ParReseau.end()) return r;
+            for (size_t i : it->second)
+                if (Vivant[i]) {
+                    r.push_back(i);
+                    Vivant[i] = 0;
+                }
+            return r;
+        }
+    };
+    TIndexBroches i1(e1), i2(e2);
+    // By name and number, the positions in the first file in order, with the
+    // first one that may remain.
+    std::unordered_map<TCleBroche, std::pair<std::vector<size_t>, size_t>, THachageBroche> parBroche;
+    for (size_t i = 0; i < e1.size(); ++i) parBroche[{e1[i].Nom, e1[i].Broche}].first.push_back(i);
+    auto premierRestant = [&](const TCompareE& q) -> int64_t {
+        const auto it = parBroche.find({q.Nom, q.Broche});
+        if (it == parBroche.end()) return -1;
+        auto& [positions, k] = it->second;
+        while (k < positions.size() && !i1.Vivant[positions[k]]) ++k;
+        return k < positions.size() ? int64_t(positions[k]) : -1;
+    };
     std::vector<std::string> n;
-    while (!e2.empty()) {
-        const TCompareE q = e2.front();
-        const int32_t b = q.ReseauDans(e1);
+    for (size_t front = 0; front < e2.size(); ++front) {
+        if (!i2.Vivant[front]) continue;
+        const TCompareE& q = e2[front];
+        const int64_t trouve = premierRestant(q);
+        const int32_t b = trouve < 0 ? -1 : e1[size_t(trouve)].Reseau;
         if (b == -1) {
             n.push_back(q.TexteInfo() + " " + "en plus");
-            e2.erase(e2.begin());
+            i2.Vivant[front] = 0;
             continue;
         }
         const int32_t c = q.Reseau;
-        std::vector<TCompareE> s1, s2;
-        for (const TCompareE& x : e1)
-            if (x.Reseau == b) s1.push_back(x);
-        for (const TCompareE& x : e2)
-            if (x.Reseau == c) s2.push_back(x);
-        for (const TCompareE& x : s2)
-            if (!x.Existe(s1)) n.push_back(x.TexteInfo() + " " + "en plus");
-        for (const TCompareE& x : s1)
-            if (!x.Existe(s2)) n.push_back(x.TexteInfo() + " " + "non relié");
-        std::erase_if(e2, [c](const TCompareE& x) { return x.Reseau == c; });
-        std::erase_if(e1, [b](const TCompareE& x) { return x.Reseau == b; });
+        const std::vector<size_t> s2 = i2.Retirer(c), s1 = i1.Retirer(b);
+        std::unordered_set<TCleBroche, THachageBroche> dans1, dans2;
+        for (size_t i : s1) dans1.insert({e1[i].Nom, e1[i].Broche});
+        for (size_t i : s2) dans2.insert({e2[i].Nom, e2[i].Broche});
+        for (size_t i : s2)
+            if (!dans1.count({e2[i].Nom, e2[i].Broche})) n.push_back(e2[i].TexteInfo() + " " + "en plus");
+        for (size_t i : s1)
+            if (!dans2.count({e1[i].Nom, e1[i].Broche})) n.push_back(e1[i].TexteInfo() + " " + "non relié");
     }
     std::stable_sort(n.begin(), n.end(),
                      [](const std::string& a, const std::string& b) { return platform::ComparerSansCasse(a, b) < 0; });
     for (const std::string& l : n) Lignes.Add(l);
 
     Groupe(Lignes, ">->- Réseaux ayant disparus, ou non réalisés -<-<");
-    for (const TCompareE& x : e1) Lignes.Add(x.TexteInfo() + " " + "en moins" + " -<-<");
+    for (size_t i = 0; i < e1.size(); ++i)
+        if (i1.Vivant[i]) Lignes.Add(e1[i].TexteInfo() + " " + "en moins" + " -<-<");
 }
 
 bool EcrireComparaison(const std::string& Fichier1, const std::string& Fichier2, const std::string& Resultat)

@@ -189,7 +189,7 @@ TBoite64 TFigureCompacte::Boite() const
 
 TFigure::TFigure(const TSegDroite& forme, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
                  TSetFace face)
-    : Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
+    : Source(source), Composant(composant), Numero(numero), Face(face), Genre(genre),
       m_forme(std::in_place_type<TSegDroite>, forme)
 {
     Geometrie = &std::get<TSegDroite>(m_forme);
@@ -197,7 +197,7 @@ TFigure::TFigure(const TSegDroite& forme, uint8_t genre, TComposant* composant, 
 
 TFigure::TFigure(const TCercle& forme, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
                  TSetFace face)
-    : Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
+    : Source(source), Composant(composant), Numero(numero), Face(face), Genre(genre),
       m_forme(std::in_place_type<TCercle>, forme)
 {
     Geometrie = &std::get<TCercle>(m_forme);
@@ -432,12 +432,9 @@ void TListFigure::Indexer()
     m_indexes = Count();
 }
 
-std::vector<TBoite64> TListFigure::Boites() const
+std::function<TBoite64(int)> TListFigure::BoiteDe() const
 {
-    std::vector<TBoite64> boites;
-    boites.reserve(m_compactes.size());
-    for (const TFigureCompacte& c : m_compactes) boites.push_back(c.Boite());
-    return boites;
+    return [this](int i) { return m_compactes[static_cast<size_t>(i)].Boite(); };
 }
 
 std::vector<uint8_t> TListFigure::Faces() const
@@ -451,7 +448,7 @@ std::vector<uint8_t> TListFigure::Faces() const
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        m_grille.Construire(Boites(), 0, Faces(), m_baseDe);
+        m_grille.Construire(Count(), BoiteDe(), 0, Faces(), m_baseDe);
         m_grilleFaite = true;
     }
     return m_grille;
@@ -1149,7 +1146,7 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
         TGrilleBoites grille;
         // Figures of one number touch whatever their shapes: the groups
         // join them without the grid.
-        grille.Construire(Boites(), marge, Faces(), m_baseDe);
+        grille.Construire(Count(), BoiteDe(), marge, Faces(), m_baseDe);
         // Esc ends the check with nothing found.
         auto arreter = [&] {
             NbPaire = 0;

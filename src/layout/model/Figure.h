@@ -10,6 +10,7 @@
 // that cannot touch, so that a whole board is not quadratic.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <array>
@@ -70,12 +71,13 @@ struct TFigureCompacte {
 
 class TFigure : public TObject {
 public:
+    // The small fields together: a board-wide check holds millions of figures.
     TGeometrique* Geometrie; // the figure's own TSegDroite or TCercle
-    TSetFace Face;           // bit 0 copper, bit 1 component
-    int32_t Numero;
-    int32_t Groupe = -1;     // connected group, -1 until grouped
     TObject* Source;         // the TSegment, TPastille or TPlanMasse
     TComposant* Composant;   // a pad's component
+    int32_t Numero;
+    int32_t Groupe = -1;     // connected group, -1 until grouped
+    TSetFace Face;           // bit 0 copper, bit 1 component
     uint8_t Genre;
 
     TFigure(const TSegDroite& Forme, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
@@ -99,8 +101,8 @@ public:
 
 private:
     friend class TListFigure;
-    std::variant<TSegDroite, TCercle> m_forme;
     int m_indice = -1; // position in the list that indexed it
+    std::variant<TSegDroite, TCercle> m_forme;
 };
 
 // One clearance violation between two figures.
@@ -227,7 +229,8 @@ private:
     void Indexer();
     // Whether no figure has a group yet.
     bool SansGroupe() const;
-    std::vector<TBoite64> Boites() const;
+    // The box of the figure at a position, for the grids.
+    std::function<TBoite64(int)> BoiteDe() const;
     // Each figure's copper and component faces, the labels of its grids.
     std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.

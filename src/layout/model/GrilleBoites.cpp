@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -32,7 +33,14 @@ std::vector<int> OrdreParCle(const std::vector<uint64_t>& Cles)
 void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance, std::vector<uint8_t> Etiquettes,
                                const std::vector<int32_t>& Familles)
 {
-    m_boites = std::move(Boites);
+    Construire(
+        static_cast<int>(Boites.size()), [&Boites](int i) { return Boites[static_cast<size_t>(i)]; }, Croissance,
+        std::move(Etiquettes), Familles);
+}
+
+void TGrilleBoites::Construire(int Nombre, const std::function<TBoite64(int)>& BoiteDe, int64_t Croissance,
+                               std::vector<uint8_t> Etiquettes, const std::vector<int32_t>& Familles)
+{
     m_croissance = std::max<int64_t>(0, Croissance);
     const int64_t g = m_croissance;
     m_vu.clear();
@@ -45,30 +53,46 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
-    if (m_boites.empty()) {
+    m_boites.clear();
+    m_boites32.clear();
+    m_nombre = std::max(0, Nombre);
+    if (m_nombre == 0) {
         m_colonnes = m_rangees = 0;
         return;
     }
-    int64_t xmin = m_boites[0].Xmin, ymin = m_boites[0].Ymin, xmax = m_boites[0].Xmax + g,
-            ymax = m_boites[0].Ymax + g;
+    const TBoite64 premiere = BoiteDe(0);
+    int64_t xmin = premiere.Xmin, ymin = premiere.Ymin, xmax = premiere.Xmax + g, ymax = premiere.Ymax + g;
     double somme = 0;
-    for (const TBoite64& b : m_boites) {
+    for (int i = 0; i < m_nombre; ++i) {
+        const TBoite64 b = BoiteDe(i);
         xmin = std::min(xmin, b.Xmin);
         ymin = std::min(ymin, b.Ymin);
         xmax = std::max(xmax, b.Xmax + g);
         ymax = std::max(ymax, b.Ymax + g);
         somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin) + g);
     }
+    m_x0 = xmin;
+    m_y0 = ymin;
+    constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
+    if (xmax - xmin <= Max32 && ymax - ymin <= Max32) {
+        m_boites32.reserve(static_cast<size_t>(m_nombre));
+        for (int i = 0; i < m_nombre; ++i) {
+            const TBoite64 b = BoiteDe(i);
+            m_boites32.push_back({static_cast<int32_t>(b.Xmin - xmin), static_cast<int32_t>(b.Ymin - ymin),
+                                  static_cast<int32_t>(b.Xmax - xmin), static_cast<int32_t>(b.Ymax - ymin)});
+        }
+    } else {
+        m_boites.reserve(static_cast<size_t>(m_nombre));
+        for (int i = 0; i < m_nombre; ++i) m_boites.push_back(BoiteDe(i));
+    }
     const double largeur = static_cast<double>(xmax - xmin) + 1, hauteur = static_cast<double>(ymax - ymin) + 1;
-    const double n = static_cast<double>(m_boites.size());
+    const double n = static_cast<double>(m_nombre);
     // A cell about the size of an average box, and no more cells than boxes
     // (times a few) so that sparse boards stay small.
     double pas = std::max(somme / n, std::sqrt(largeur * hauteur / (4 * n)));
     pas = std::max(pas, std::sqrt(largeur * hauteur / static_cast<double>(CellulesMax)));
     m_pas = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(pas)));
     m_inversePas = 1.0 / static_cast<double>(m_pas);
-    m_x0 = xmin;
-    m_y0 = ymin;
     m_colonnes = (xmax - xmin) / m_pas + 1;
     m_rangees = (ymax - ymin) / m_pas + 1;
     const size_t cellules = static_cast<size_t>(m_colonnes * m_rangees);
@@ -80,30 +104,31 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
         for (int64_t r = r0; r <= r1; ++r)
             for (int64_t c = c0; c <= c1; ++c) f(static_cast<size_t>(r * m_colonnes + c));
     };
-    for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
+    for (int i = 0; i < m_nombre; ++i) parcourir(Boite(i), [&](size_t c) { ++compte[c + 1]; });
     for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
     m_debut = compte;
     m_contenu.resize(static_cast<size_t>(m_debut.back()));
-    for (int i = 0; i < static_cast<int>(m_boites.size()); ++i)
-        parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
+    for (int i = 0; i < m_nombre; ++i)
+        parcourir(Boite(i), [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
     m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
-    if (Etiquettes.size() == m_boites.size())
+    const size_t nombre = static_cast<size_t>(m_nombre);
+    if (Etiquettes.size() == nombre)
         for (size_t k = 0; k < m_contenu.size(); ++k)
             m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
     // The pair walk takes each box's label and family from here.
-    m_etiquettes = Etiquettes.size() == m_boites.size() ? std::move(Etiquettes) : std::vector<uint8_t>{};
-    m_familles = Familles.size() == m_boites.size() ? Familles : std::vector<int32_t>{};
+    m_etiquettes = Etiquettes.size() == nombre ? std::move(Etiquettes) : std::vector<uint8_t>{};
+    m_familles = Familles.size() == nombre ? Familles : std::vector<int32_t>{};
     constexpr int64_t Limite32 = int64_t(1) << 30;
     m_entrees32Possibles = xmax - xmin < Limite32 && ymax - ymin < Limite32;
 }
 
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const
 {
-    if (m_boites.empty()) return;
+    if (m_nombre == 0) return;
     const TBoite64 z{Zone.Xmin - Marge, Zone.Ymin - Marge, Zone.Xmax + Marge, Zone.Ymax + Marge};
     const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
     if (z.Xmax < m_x0 || z.Ymax < m_y0 || z.Xmin >= fx || z.Ymin >= fy) return;
-    if (m_vu.size() != m_boites.size()) m_vu.assign(m_boites.size(), 0);
+    if (m_vu.size() != static_cast<size_t>(m_nombre)) m_vu.assign(static_cast<size_t>(m_nombre), 0);
     if (++m_tour == 0) {
         std::fill(m_vu.begin(), m_vu.end(), 0);
         m_tour = 1;
@@ -118,7 +143,7 @@ void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<in
                 const int i = m_contenu[static_cast<size_t>(k)];
                 if (m_vu[static_cast<size_t>(i)] == m_tour) continue;
                 m_vu[static_cast<size_t>(i)] = m_tour;
-                const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                const TBoite64 b = Boite(i);
                 if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
                 Resultat.push_back(i);
             }

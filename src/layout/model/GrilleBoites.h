@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The positions 0 .. n - 1 of the keys by increasing key, equal keys by
@@ -30,12 +31,54 @@ public:
     // ParcourirPaires.
     void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
                     const std::vector<int32_t>& Familles = {});
-    int Nombre() const { return static_cast<int>(m_boites.size()); }
-    const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
+    // The same, the boxes 0 .. Nombre - 1 given by Boite (asked for each box
+    // a few times): millions of figures need no array of their boxes beside
+    // the grid's own.
+    void Construire(int Nombre, const std::function<TBoite64(int)>& Boite, int64_t Croissance = 0,
+                    std::vector<uint8_t> Etiquettes = {}, const std::vector<int32_t>& Familles = {});
+    int Nombre() const { return m_nombre; }
+    TBoite64 Boite(int i) const
+    {
+        if (m_boites.empty()) {
+            const TBoite32& b = m_boites32[static_cast<size_t>(i)];
+            return {m_x0 + b.Xmin, m_y0 + b.Ymin, m_x0 + b.Xmax, m_y0 + b.Ymax};
+        }
+        return m_boites[static_cast<size_t>(i)];
+    }
 
     // Appends to Resultat, once each and in increasing order, the boxes that
     // touch Zone grown by Marge on every side (edges touching included).
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
+
+    // The smallest position of a box touching Zone (edges included) that
+    // Accepte(i) takes, or -1: each cell is read by increasing position up
+    // to its first box taken, so that boxes piled on one spot cost a few
+    // looks each, not one per box of the pile.
+    template <class F>
+    int Premier(const TBoite64& Zone, F&& Accepte) const
+    {
+        if (m_nombre == 0) return -1;
+        const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
+        if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return -1;
+        int meilleur = -1;
+        const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
+        const int64_t r0 = Rangee(Zone.Ymin), r1 = Rangee(Zone.Ymax);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) {
+                const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+                for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
+                    const int i = m_contenu[static_cast<size_t>(k)];
+                    if (meilleur >= 0 && i >= meilleur) break;
+                    const TBoite64 b = Boite(i);
+                    if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
+                    if (Accepte(i)) {
+                        meilleur = i;
+                        break;
+                    }
+                }
+            }
+        return meilleur;
+    }
 
     // A flood over the boxes: Restants appends the boxes touching Zone (edges
     // included) that Fait does not reject and whose label shares a bit with
@@ -48,7 +91,7 @@ public:
     template <class Fait>
     void Restants(const TBoite64& Zone, uint8_t Masque, std::vector<int>& Resultat, Fait&& fait) const
     {
-        if (m_boites.empty()) return;
+        if (m_nombre == 0) return;
         const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
         if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return;
         const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
@@ -80,7 +123,7 @@ public:
                         continue;
                     }
                     ++k;
-                    const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                    const TBoite64 b = Boite(i);
                     if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
                     Resultat.push_back(i);
                 }
@@ -126,7 +169,7 @@ private:
                 for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
                     const int i = m_contenu[static_cast<size_t>(k)];
                     const size_t u = static_cast<size_t>(i);
-                    const TBoite64& b = m_boites[u];
+                    const TBoite64 b = Boite(i);
                     cellule.push_back({static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0),
                                        static_cast<T>(b.Xmax - m_x0), static_cast<T>(b.Ymax - m_y0), i,
                                        m_familles.empty() ? -1 : m_familles[u],
@@ -174,7 +217,14 @@ private:
     int64_t Colonne(int64_t x) const { return std::clamp<int64_t>(Tranche(x - m_x0), 0, m_colonnes - 1); }
     int64_t Rangee(int64_t y) const { return std::clamp<int64_t>(Tranche(y - m_y0), 0, m_rangees - 1); }
 
+    // The boxes, from the grid's corner in 32 bits when its extent allows
+    // (half the memory), else as given.
+    struct TBoite32 {
+        int32_t Xmin, Ymin, Xmax, Ymax;
+    };
+    std::vector<TBoite32> m_boites32;
     std::vector<TBoite64> m_boites;
+    int m_nombre = 0;
     int64_t m_croissance = 0;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;

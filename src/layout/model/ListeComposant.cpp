@@ -1,12 +1,14 @@
 #include "layout/model/ListeComposant.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "foundation/Geometrie.h"
+#include "layout/model/GrilleBoites.h"
 #include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
 #include "platform/HachageCle.h"
@@ -164,6 +166,79 @@ TComposant* TListCom::ChercherChevauchement(const TComposant& C) const
     return nullptr;
 }
 
+std::vector<TComposant*> TListCom::ChevauchementsDeTous() const
+{
+    const int n = Count();
+    std::vector<TTaille> tailles(static_cast<size_t>(n));
+    std::vector<const TComposant*> composants(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i)
+        if (const TComposant* c = GetComposant(i)) {
+            composants[static_cast<size_t>(i)] = c;
+            c->CalculerTaille(tailles[static_cast<size_t>(i)]);
+        }
+    // Two sizes cut each other only when their boxes, corners put in order,
+    // share a point: the grid gives every candidate, Chevauche's own test
+    // decides (the faces, then the sizes, as it computes them).
+    auto boite = [&](int i) {
+        const TTaille& t = tailles[static_cast<size_t>(i)];
+        return TBoite64{std::min(t.Xmin, t.Xmax), std::min(t.Ymin, t.Ymax), std::max(t.Xmin, t.Xmax),
+                        std::max(t.Ymin, t.Ymax)};
+    };
+    // The grid's cells follow the boxes' mean size: the few boxes far larger
+    // than most (an empty component's size spans the plane) are kept out of
+    // it and looked at one by one, so that they do not make every cell hold
+    // the whole board.
+    std::vector<int64_t> cotes;
+    cotes.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TBoite64 b = boite(i);
+        cotes.push_back(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin));
+    }
+    int64_t grand = 0;
+    if (n > 0) {
+        std::vector<int64_t> tri = cotes;
+        std::nth_element(tri.begin(), tri.begin() + n / 2, tri.end());
+        grand = std::max<int64_t>(tri[static_cast<size_t>(n / 2)], 1) * 16;
+    }
+    std::vector<int> dansGrille, grands;
+    for (int i = 0; i < n; ++i) (cotes[static_cast<size_t>(i)] > grand ? grands : dansGrille).push_back(i);
+    TGrilleBoites grille;
+    grille.Construire(static_cast<int>(dansGrille.size()), [&](int k) { return boite(dansGrille[static_cast<size_t>(k)]); });
+    std::vector<TComposant*> resultat(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        const TComposant* a = composants[static_cast<size_t>(i)];
+        if (!a) continue;
+        auto accepte = [&](int k) {
+            const TComposant* b = composants[static_cast<size_t>(k)];
+            if (!b || b == a) return false;
+            const uint8_t fa = a->Divers.Face, fb = b->Divers.Face;
+            if ((fa == fCu && fb == fCo) || (fa == fCo && fb == fCu)) return false;
+            return TaillesSeCoupent(tailles[static_cast<size_t>(i)], tailles[static_cast<size_t>(k)]);
+        };
+        // Positions in the grid are increasing with the list's.
+        const int g = grille.Premier(boite(i), [&](int k) { return accepte(dansGrille[static_cast<size_t>(k)]); });
+        int j = g < 0 ? -1 : dansGrille[static_cast<size_t>(g)];
+        for (int k : grands) {
+            if (j >= 0 && k >= j) break;
+            if (accepte(k)) {
+                j = k;
+                break;
+            }
+        }
+        if (j >= 0) resultat[static_cast<size_t>(i)] = GetComposant(j);
+    }
+    return resultat;
+}
+
+std::unordered_map<std::string_view, int32_t, platform::HachageCle, std::equal_to<>> TListCom::NombresParNom() const
+{
+    std::unordered_map<std::string_view, int32_t, platform::HachageCle, std::equal_to<>> n;
+    n.reserve(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i)
+        if (const TComposant* c = GetComposant(i)) ++n[c->Champ(1).Text];
+    return n;
+}
+
 TComposant* TListCom::ComposantVoisin(const TComposant& C, int32_t Marge, int32_t Face) const
 {
     TTaille r;
@@ -198,8 +273,36 @@ bool TListCom::JuxtaComposant(const TComposant& C) const
 
 bool TListCom::JuxtaBloc(const TListObjet& L) const
 {
-    for (int i = 0; i < L.Count(); ++i)
-        if (const TComposant* c = L.Objet<TComposant>(i); c && JuxtaComposant(*c)) return true;
+    // A block of every component would compare each with the whole list:
+    // the pads are filed once by centre and face, with the first two
+    // components that have one there (enough to know whether another than C
+    // has).
+    using TDeux = std::pair<const TComposant*, const TComposant*>;
+    std::array<std::unordered_map<uint64_t, TDeux, platform::HachageCle>, 8> parFace;
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p) {
+            const TPastille* pad = c->GetPastille(p);
+            for (size_t f = 0; f < parFace.size(); ++f) {
+                if ((pad->Face & (1u << f)) == 0) continue;
+                auto [it, nouveau] = parFace[f].try_emplace(CleDeux(pad->Pos.X, pad->Pos.Y), TDeux{c, nullptr});
+                if (!nouveau && it->second.first != c && !it->second.second) it->second.second = c;
+            }
+        }
+    }
+    for (int i = 0; i < L.Count(); ++i) {
+        const TComposant* c = L.Objet<TComposant>(i);
+        if (!c) continue;
+        for (int a = 0; a < c->LPa.Count(); ++a) {
+            const TPastille* pa = c->GetPastille(a);
+            for (size_t f = 0; f < parFace.size(); ++f) {
+                if ((pa->Face & (1u << f)) == 0) continue;
+                const auto it = parFace[f].find(CleDeux(pa->Pos.X, pa->Pos.Y));
+                if (it != parFace[f].end() && (it->second.first != c || it->second.second)) return true;
+            }
+        }
+    }
     return false;
 }
 

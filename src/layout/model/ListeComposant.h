@@ -67,6 +67,11 @@ public:
     // Appends the components with a pad off the grid of step Pas; L's count.
     int32_t ComposantsHorsPas(TListObjet& L, double Pas) const;
     TComposant* ChercherChevauchement(const TComposant& C) const;
+    // ChercherChevauchement of every component, by position, found through a
+    // grid of their boxes: a whole board costs about its size.
+    std::vector<TComposant*> ChevauchementsDeTous() const;
+    // How many components bear each name (NombreNom of all names at once).
+    std::unordered_map<std::string_view, int32_t, platform::HachageCle, std::equal_to<>> NombresParNom() const;
     // The first other component with a pad centre in C's pad box grown by
     // Marge; with a face, only pads on that face count.
     TComposant* ComposantVoisin(const TComposant& C, int32_t Marge, int32_t Face = -1) const;

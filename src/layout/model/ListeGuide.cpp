@@ -220,8 +220,23 @@ void TListGui::GuidesDeLaPastille(const TComposant& C, const TPastille& Pad, TLi
 
 void TListGui::ChercherGuideDuComposant(const TComposant& C, TListObjet& L) const
 {
+    // The guides of each pad in turn, as GuidesDeLaPastille gives them, from
+    // one pass over the guides: the component's guides by pad number, in
+    // list order. A component of many pads among many guides would take the
+    // product.
+    const int32_t id = C.Divers.ID;
+    std::unordered_map<int32_t, std::vector<TGuide*>> parNumero;
+    for (int i = 0; i < Count(); ++i) {
+        TGuide* g = GetGuide(i);
+        if (!g) continue;
+        if (g->ID1 == id) parNumero[g->Num1].push_back(g);
+        if (g->ID2 == id && !(g->ID1 == id && g->Num1 == g->Num2)) parNumero[g->Num2].push_back(g);
+    }
+    if (parNumero.empty()) return;
     for (int p = 0; p < C.LPa.Count(); ++p)
-        if (const TPastille* pad = C.GetPastille(p)) GuidesDeLaPastille(C, *pad, L);
+        if (const TPastille* pad = C.GetPastille(p))
+            if (const auto it = parNumero.find(pad->Numero); it != parNumero.end())
+                for (TGuide* g : it->second) L.Add(g);
 }
 
 TGuide* TListGui::GuideDeLaPastille(const TComposant& C, const TPastille& Pad) const

@@ -166,13 +166,17 @@ bool Analyser(TTypon& Typon, const std::string& NomRapport)
     r.Add("Nombre de zones: " + IntToStr(Typon.LPlanM.Count()));
 
     platform::TStringList liste, chevauche, memeNom, assimilees;
+    // Found for all components at once: one search per component over the
+    // whole list would take hours on a large board.
+    const std::vector<TComposant*> chevauchements = Typon.LCom.ChevauchementsDeTous();
+    const auto nombresParNom = Typon.LCom.NombresParNom();
     for (int i = 0; i < Typon.LCom.Count(); ++i) {
         const TComposant* c = Typon.LCom.GetComposant(i);
         const std::string& nom = c->Champ(1).Text;
         liste.Add(nom + ", " + c->Champ(2).Text + ", " + c->Divers.NomType);
-        if (const TComposant* d = Typon.LCom.ChercherChevauchement(*c))
+        if (const TComposant* d = chevauchements[static_cast<size_t>(i)])
             chevauche.Add(nom + " " + "chevauche" + " " + d->Champ(1).Text);
-        if (Typon.LCom.NombreNom(nom) > 1) memeNom.Add(nom + " " + c->Champ(2).Text);
+        if (nombresParNom.find(nom)->second > 1) memeNom.Add(nom + " " + c->Champ(2).Text);
         for (int j = 0; j < c->LPa.Count(); ++j) {
             const TPastille* p = c->LPa.GetPastille(j);
             auto arrondie = [](uint8_t f) { return f == fRA || f == fEli; };

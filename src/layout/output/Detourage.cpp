@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "foundation/Progression.h"
 #include "layout/model/CoinPiste.h"
 #include "layout/model/GrilleBoites.h"
 #include "layout/model/Typon.h"
@@ -32,9 +33,14 @@ void TSegmentGr::ChercherIntersections(const TListObjet& Segments)
 
 void TSegmentGr::ChercherIntersections(const std::vector<const TSegDroite*>& Autres)
 {
+    // As AddIfNew, with the points met kept in a set: an edge crossed by
+    // thousands of others would compare each crossing with all before it.
+    auto cle = [](TPoint q) { return (uint64_t(uint32_t(q.X)) << 32) | uint32_t(q.Y); };
+    platform::TEnsembleCle<uint64_t> presents;
+    for (int i = 0; i < LPt.Count(); ++i) presents.insert(cle(LPt.GetPoint(i)));
     TPoint p;
     for (const TSegDroite* s : Autres)
-        if (s && s != this && Intersection(*this, *s, p)) LPt.AddIfNew(p);
+        if (s && s != this && Intersection(*this, *s, p) && presents.insert(cle(p)).second) LPt.AddPoint(p);
 }
 
 // ---- Bands and crossings
@@ -222,10 +228,22 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
     grilleSeg.Construire(boites);
     std::vector<int> voisins;
     std::vector<const TSegDroite*> autres;
+    // Edges crossing thousands of others take a while: the wait window is
+    // painted as the work goes, and Esc stops it (ArretCalcul, the caller
+    // drops what was made).
+    size_t travail = 0;
+    auto pomper = [&travail](size_t fait) {
+        travail += fait + 1;
+        if (travail < 200000) return false;
+        travail = 0;
+        Progression().TraiterMessages();
+        return ArretCalcul;
+    };
     for (int i = 0; i < n; ++i) {
         TSegmentGr* s = segs[size_t(i)];
         voisins.clear();
         grilleSeg.Chercher(boites[size_t(i)], 0, voisins);
+        if (pomper(voisins.size())) return;
         autres.clear();
         for (int j : voisins)
             if (j != i) autres.push_back(segs[size_t(j)]);
@@ -261,6 +279,7 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
         if (const TSegDroite* s = Resultat.Segment(i)) deja.insert(Normaliser(s->A1, s->A2));
     for (int i = 0; i < n; ++i) {
         const TSegmentGr* s = segs[size_t(i)];
+        if (pomper(size_t(s->LPt.Count()))) return;
         for (int k = 0; k + 1 < s->LPt.Count(); ++k) {
             const TPoint a = s->LPt.GetPoint(k);
             const TPoint b = s->LPt.GetPoint(k + 1);

@@ -130,6 +130,7 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
     }
 
     std::array<TListeSegLiberee, 3> chemins;
+    ArretCalcul = false;
     Progression().ShowWithText("Calculs en cours...", false);
     struct Cacher {
         ~Cacher() { Progression().Hide(); }
@@ -140,6 +141,10 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
         // on the copper's edge it would mill a radius off every track and pad.
         if (f < 2) CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_Doutil, o.fao_d_Doutil);
         else CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_EppaisC, o.fao_d_Doutil);
+        if (ArretCalcul) {
+            j.Texte("Arrêt par Touche ESC ", CouleurJournalRouge, fsBold);
+            return "Calcul arrêté par la touche Echap : aucun fichier de détourage n'est écrit.";
+        }
         PlacerCheminsDetourage(chemins[size_t(f)], D.Origine);
     }
 

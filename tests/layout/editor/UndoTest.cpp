@@ -2,8 +2,10 @@
 // changed since (a clean-up freed its merged segment, another component took
 // an ID, another track took a number).
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
+#include "../../support/CoutLineaire.h"
 #include "layout/editor/UndoPV.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
@@ -98,6 +100,64 @@ TEST(Undo, PisteVideeReprendUnNumeroNeuf)
     EXPECT_EQ(a->Piste, 8);
     EXPECT_EQ(via->Divers.ReserveI, 8);
     EXPECT_EQ(b->Piste, 7);
+}
+
+// Components given back one after another each take the smallest free ID
+// when theirs is taken, the ones given back before included.
+TEST(Undo, IDsPrisEnChaine)
+{
+    TTypon doc;
+    for (int32_t id : {5, 2}) {
+        auto* c = new TComposant();
+        c->Divers.ID = id;
+        doc.LCom.Add(c);
+    }
+    TUndo u;
+    u.Quoi = 3;
+    u.Valide = true;
+    std::vector<TComposant*> rendus;
+    for (int32_t id : {5, 1, 1, 7}) {
+        rendus.push_back(new TComposant());
+        rendus.back()->Divers.ID = id;
+        u.ListC.Add(rendus.back());
+    }
+    EXPECT_TRUE(u.Restaurer(doc));
+    std::vector<int32_t> ids;
+    for (TComposant* c : rendus) ids.push_back(c->Divers.ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 4, 7}));
+    EXPECT_EQ(doc.LCom.Count(), 6);
+}
+
+// Undoing the deletion of a whole board: linear in its components, colliding
+// IDs or not.
+TEST(Undo, ToutRestaurerEnTempsLineaire)
+{
+    auto restaurer = [](int n, bool collisions) {
+        TTypon doc;
+        if (collisions)
+            for (int i = 0; i < n; ++i) {
+                auto* c = new TComposant();
+                c->Divers.ID = i + 1;
+                doc.LCom.Add(c);
+            }
+        TUndo u;
+        u.Quoi = 3;
+        u.Valide = true;
+        for (int i = 0; i < n; ++i) {
+            auto* c = new TComposant();
+            c->Divers.ID = i + 1;
+            u.ListC.Add(c);
+        }
+        EXPECT_TRUE(u.Restaurer(doc));
+        EXPECT_EQ(doc.LCom.Count(), collisions ? 2 * n : n);
+        if (collisions)
+            EXPECT_EQ(doc.LCom.GetComposant(2 * n - 1)->Divers.ID, 2 * n);
+    };
+    for (bool collisions : {false, true}) {
+        const double rapport =
+            essai::RapportDurees([&] { restaurer(2000, collisions); }, [&] { restaurer(16000, collisions); });
+        EXPECT_LT(rapport, 24) << "8 fois plus de composants" << (collisions ? ", IDs pris" : "");
+    }
 }
 
 } // namespace

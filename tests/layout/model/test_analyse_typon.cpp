@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "AidesTypon.h"
+#include "../../support/CoutLineaire.h"
 #include "foundation/Journal.h"
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
 #include "foundation/Progression.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
@@ -305,4 +308,147 @@ TEST(AnalyseTypon, PisteEnTraversDeDeuxPastillesSignalee)
     ASSERT_FALSE(perdus.empty());
     EXPECT_EQ(courts.size(), perdus.size());
     for (const auto& l : perdus) EXPECT_NE(l.find(" en moins -<-<"), std::string::npos) << l;
+}
+
+namespace {
+
+// The comparison as it was first written, item against list, for its lines
+// after the header.
+std::vector<std::string> ComparaisonDeReference(const std::vector<TCompareC>& c1, const std::vector<TCompareC>& c2,
+                                                std::vector<TCompareE> e1, std::vector<TCompareE> e2)
+{
+    std::vector<std::string> l;
+    auto ligne = [](const TCompareC& c) { return c.Nom + " " + "(" + c.Riroreraz + ")"; };
+    l.push_back("");
+    l.push_back(">->- Composants en plus -<-<");
+    for (const TCompareC& c : c2)
+        if (!c.Existe(c1)) l.push_back(ligne(c));
+    l.push_back("");
+    l.push_back(">->- Composants en moins -<-<");
+    for (const TCompareC& c : c1)
+        if (!c.Existe(c2)) l.push_back(ligne(c));
+    l.push_back("");
+    l.push_back(">->- Composants dont la valeur à changée -<-<");
+    for (const TCompareC& c : c2)
+        if (const int i = c.IndexDans(c1); i >= 0 && c1[size_t(i)].Valeur != c.Valeur)
+            l.push_back(c.Nom + ": " + c1[size_t(i)].Valeur + " --> " + c.Valeur);
+    l.push_back("");
+    l.push_back(">->- Composants dont l'riroreraz à changée -<-<");
+    for (const TCompareC& c : c2)
+        if (const int i = c.IndexDans(c1);
+            i >= 0 && platform::MinusculesTexte(c1[size_t(i)].Riroreraz) != platform::MinusculesTexte(c.Riroreraz))
+            l.push_back(c.Nom + ": " + c1[size_t(i)].Riroreraz + " --> " + c.Riroreraz);
+    l.push_back("");
+    l.push_back(">->- Comparaison des réseaux -<-<");
+    std::vector<std::string> n;
+    while (!e2.empty()) {
+        const TCompareE q = e2.front();
+        const int32_t b = q.ReseauDans(e1);
+        if (b == -1) {
+            n.push_back(q.TexteInfo() + " en plus");
+            e2.erase(e2.begin());
+            continue;
+        }
+        const int32_t c = q.Reseau;
+        std::vector<TCompareE> s1, s2;
+        for (const TCompareE& x : e1)
+            if (x.Reseau == b) s1.push_back(x);
+        for (const TCompareE& x : e2)
+            if (x.Reseau == c) s2.push_back(x);
+        for (const TCompareE& x : s2)
+            if (!x.Existe(s1)) n.push_back(x.TexteInfo() + " en plus");
+        for (const TCompareE& x : s1)
+            if (!x.Existe(s2)) n.push_back(x.TexteInfo() + " non relié");
+        std::erase_if(e2, [c](const TCompareE& x) { return x.Reseau == c; });
+        std::erase_if(e1, [b](const TCompareE& x) { return x.Reseau == b; });
+    }
+    std::stable_sort(n.begin(), n.end(),
+                     [](const std::string& a, const std::string& b) { return platform::ComparerSansCasse(a, b) < 0; });
+    l.insert(l.end(), n.begin(), n.end());
+    l.push_back("");
+    l.push_back(">->- Réseaux ayant disparus, ou non réalisés -<-<");
+    for (const TCompareE& x : e1) l.push_back(x.TexteInfo() + " en moins -<-<");
+    return l;
+}
+
+// A transfer-like file of these components and pins.
+void EcrireCompare(const std::string& chemin, const std::vector<TCompareC>& c, const std::vector<TCompareE>& e)
+{
+    platform::TStringList l;
+    l.Add(EcrireSection("#Symbole"));
+    for (const TCompareC& x : c) l.Add(x.Nom + "·" + x.Valeur + "·" + x.Riroreraz + "·");
+    l.Add(EcrireSection(SectionFin));
+    l.Add(EcrireSection("#Reseaux"));
+    for (const TCompareE& x : e)
+        l.Add(std::to_string(x.Reseau) + "·" + x.Nom + "·" + std::to_string(x.Broche) + "·");
+    l.Add(EcrireSection(SectionFin));
+    l.SaveToFile(chemin);
+}
+
+struct TFichiersCompares {
+    std::vector<TCompareC> c1, c2;
+    std::vector<TCompareE> e1, e2;
+};
+
+// Two files that differ a little: names, values, footprints, nets joined,
+// split and renumbered, pins added and gone, repeated pins.
+TFichiersCompares Deux(int n, uint32_t graine)
+{
+    uint32_t e = graine;
+    auto tirer = [&e](uint32_t m) {
+        e = e * 1664525u + 1013904223u;
+        return int32_t((e >> 8) % m);
+    };
+    TFichiersCompares f;
+    for (int i = 0; i < n; ++i) {
+        const std::string nom = "U" + std::to_string(tirer(uint32_t(n)));
+        f.c1.emplace_back(nom, tirer(3) ? "DIL14" : "dil14", tirer(5) ? "10k" : "10K");
+        if (tirer(10)) f.c2.emplace_back(nom, tirer(3) ? "DIL14" : "SO14", tirer(5) ? "10k" : "4k7");
+        else f.c2.emplace_back("X" + std::to_string(i), "R400", "1k");
+    }
+    const int reseaux = n / 4 + 1;
+    for (int i = 0; i < 3 * n; ++i) {
+        const int32_t r = tirer(uint32_t(reseaux)), b = tirer(4) + 1;
+        const std::string nom = "U" + std::to_string(tirer(uint32_t(n)));
+        f.e1.emplace_back(r, b, nom);
+        const int32_t sort = tirer(20);
+        if (sort == 0) continue;                                               // gone
+        if (sort == 1) f.e2.emplace_back(tirer(uint32_t(reseaux)) + 1000, b, nom); // moved
+        else f.e2.emplace_back(r * 7 % reseaux + (sort == 2 ? reseaux : 0), b, nom); // renumbered, some split
+        if (sort == 3) f.e2.emplace_back(r, tirer(4) + 1, "V" + std::to_string(i)); // added
+    }
+    return f;
+}
+
+} // namespace
+
+// The comparison of large files gives the lines of the item-against-list
+// comparison, line for line, in time linear in the files.
+TEST(AnalyseTypon, ComparaisonCommeLaReferenceEnTempsLineaire)
+{
+    essai::EnvironnementTemporaire env;
+    const std::string a = (env.racine / "a.tra").string(), b = (env.racine / "b.trc").string();
+    for (uint32_t graine : {1u, 2u, 3u}) {
+        const TFichiersCompares f = Deux(150, graine);
+        EcrireCompare(a, f.c1, f.e1);
+        EcrireCompare(b, f.c2, f.e2);
+        platform::TStringList l;
+        ComparerFichiers(a, b, "x.cop", l);
+        const std::vector<std::string> r = l.Lignes();
+        ASSERT_GT(r.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(r.begin() + 6, r.end()), ComparaisonDeReference(f.c1, f.c2, f.e1, f.e2))
+            << graine;
+    }
+    auto comparer = [&](int n) {
+        const TFichiersCompares f = Deux(n, 7);
+        const std::string pa = a + std::to_string(n), pb = b + std::to_string(n);
+        EcrireCompare(pa, f.c1, f.e1);
+        EcrireCompare(pb, f.c2, f.e2);
+        return [pa, pb] {
+            platform::TStringList l;
+            ComparerFichiers(pa, pb, "x.cop", l);
+        };
+    };
+    const auto petit = comparer(250), grand = comparer(2000);
+    EXPECT_LT(essai::RapportDurees(petit, grand), 24) << "8 fois plus de composants et de broches";
 }

@@ -68,6 +68,13 @@ TEST(GrilleBoites, ChaquePaireProcheUneFois)
             g.ParcourirPaires([&](int i, int j) { ++vu[{i, j}]; }, [&] { return ++cellules > 0; });
             EXPECT_EQ(vu, attendu) << "graine " << graine << " croissance " << croissance << " echelle " << echelle;
 
+            // The boxes kept, in 32 bits or not, are those given.
+            for (int i = 0; i < g.Nombre(); ++i) {
+                const TBoite64 k = g.Boite(i), &d = b[static_cast<size_t>(i)];
+                ASSERT_TRUE(k.Xmin == d.Xmin && k.Ymin == d.Ymin && k.Xmax == d.Xmax && k.Ymax == d.Ymax) << i;
+            }
+            ASSERT_EQ(g.Nombre(), static_cast<int>(b.size()));
+
             // The searches of the same grid still find touching boxes only.
             std::vector<int> r;
             g.Chercher(b[5], 0, r);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "../../support/CoutLineaire.h"
 #include "AidesTest.h"
 #include "AidesTypon.h"
 #include "foundation/Geometrie.h"
@@ -108,6 +111,107 @@ TEST(ListeComposant, IndexDesNomsCommeLesRecherchesDeLaListe)
     EXPECT_EQ(index.PastilleDeNom("R1", 2, id), l.GetComposant(2)->GetPastille(1));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(index.PastilleDeNom("U1", 5, id), grand->GetPastille(5));
+}
+
+namespace {
+
+// Components of one to three pads on a coarse grid, on either face or both,
+// pads on either face or both, some without pads; names often shared.
+void Melange(TListCom& l, int n, uint32_t graine)
+{
+    uint32_t e = graine;
+    auto tirer = [&e](uint32_t m) {
+        e = e * 1664525u + 1013904223u;
+        return (e >> 8) % m;
+    };
+    for (int i = 0; i < n; ++i) {
+        auto* c = NouveauComposant(i + 1, "R" + std::to_string(tirer(uint32_t(n / 3 + 1))), {});
+        // Now and then one far larger than the others.
+        if (tirer(40) == 0) c->LPa.Add(NouvellePastille(9, {int32_t(tirer(2)) * 400000 - 200000, 300000}));
+        c->Divers.Face = static_cast<uint8_t>(std::array<TFace, 3>{fCu, fCo, fCuCo}[tirer(3)]);
+        const int pads = static_cast<int>(tirer(4));
+        for (int p = 0; p < pads; ++p) {
+            const TSetFace f = std::array<TSetFace, 3>{sfCu, sfCo, sfCuCo}[tirer(3)];
+            c->LPa.Add(NouvellePastille(p + 1, {int32_t(tirer(40)) * 100, int32_t(tirer(30)) * 100}, f));
+        }
+        l.Add(c);
+    }
+}
+
+} // namespace
+
+// The searches made for all components at once give what the searches of
+// one component give, first in list order included: overlaps, names, pads
+// of a block over another component's.
+TEST(ListeComposant, RecherchesDeTousCommeUneParUne)
+{
+    for (uint32_t graine : {1u, 2u, 3u}) {
+        Possede<TListCom> l;
+        Melange(l, 300, graine);
+        const std::vector<TComposant*> chevauchements = l.ChevauchementsDeTous();
+        const auto nombres = l.NombresParNom();
+        ASSERT_EQ(chevauchements.size(), size_t(l.Count()));
+        for (int i = 0; i < l.Count(); ++i) {
+            const TComposant& c = *l.GetComposant(i);
+            EXPECT_EQ(chevauchements[size_t(i)], l.ChercherChevauchement(c)) << graine << " " << i;
+            EXPECT_EQ(nombres.at(c.Champ(1).Text), l.NombreNom(c.Champ(1).Text)) << c.Champ(1).Text;
+        }
+        // Blocks: each component alone, runs of the list, the whole list, a
+        // component that is not in it.
+        std::vector<std::vector<TComposant*>> blocs;
+        for (int i = 0; i < l.Count(); ++i) blocs.push_back({l.GetComposant(i)});
+        for (int i = 0; i + 7 < l.Count(); i += 7)
+            blocs.push_back({l.GetComposant(i), l.GetComposant(i + 3), l.GetComposant(i + 7)});
+        blocs.emplace_back();
+        for (int i = 0; i < l.Count(); ++i) blocs.back().push_back(l.GetComposant(i));
+        std::unique_ptr<TComposant> dehors(NouveauComposant(999, "X", {{0, 0}}));
+        blocs.push_back({dehors.get()});
+        int vrais = 0;
+        for (const auto& b : blocs) {
+            TListObjet bloc;
+            bool attendu = false;
+            for (TComposant* c : b) {
+                bloc.Add(c);
+                attendu = attendu || l.JuxtaComposant(*c);
+            }
+            EXPECT_EQ(l.JuxtaBloc(bloc), attendu) << graine << " bloc de " << b.size();
+            vrais += attendu;
+        }
+        // Both answers are met.
+        EXPECT_GT(vrais, 0);
+        EXPECT_LT(vrais, int(blocs.size()));
+    }
+}
+
+// The overlaps, names and block pads of a whole board, spread or piled on
+// one spot, cost about the board's size.
+TEST(ListeComposant, RecherchesDeTousEnTempsLineaire)
+{
+    auto carte = [](int n, bool empiles) {
+        auto l = std::make_unique<Possede<TListCom>>();
+        for (int i = 0; i < n; ++i) {
+            const int32_t x = empiles ? 0 : (i % 200) * 1000, y = empiles ? 0 : (i / 200) * 1000;
+            l->Add(NouveauComposant(i + 1, "R" + std::to_string(i % (n / 2)), {{x, y}, {x + 300, y + 200}}));
+        }
+        // An empty component, whose size spans the plane, at the end: every
+        // component overlaps it.
+        l->Add(NouveauComposant(n + 1, "R0", {}));
+        return l;
+    };
+    for (bool empiles : {false, true}) {
+        auto petite = carte(2000, empiles), grande = carte(16000, empiles);
+        auto chercher = [empiles](const TListCom& l) {
+            const auto c = l.ChevauchementsDeTous();
+            const auto n = l.NombresParNom();
+            TListObjet tout;
+            for (int i = 0; i < l.Count(); ++i) tout.Add(l.GetComposant(i));
+            (void)l.JuxtaBloc(tout);
+            EXPECT_EQ(n.size(), size_t(l.Count() / 2));
+            EXPECT_EQ(c[c.size() - 2], l.GetComposant(empiles ? 0 : l.Count() - 1));
+        };
+        const double rapport = essai::RapportDurees([&] { chercher(*petite); }, [&] { chercher(*grande); });
+        EXPECT_LT(rapport, 24) << "8 fois plus de composants" << (empiles ? ", empilés" : "");
+    }
 }
 
 TEST(ListeComposant, RecherchesParNomEtPastille)
@@ -640,6 +744,43 @@ TEST(ListeGuide, GuidesSurUnComposantTournesVersLui)
     EXPECT_EQ(d->Guide->ID2, 1);
     EXPECT_EQ(d->Guide->A2, TPoint(0, 0));
     EXPECT_TRUE(trouves.Objet<TDeleteG>(1)->Entier);
+}
+
+// The guides of a component, pad after pad as each pad's search gives
+// them: guides between two of its pads, pads of one number, guides of other
+// components; then a component of many pads among many guides, in time
+// linear in them.
+TEST(ListeGuide, GuidesDuComposantCommePastilleParPastille)
+{
+    Possede<TListGui> l;
+    std::unique_ptr<TComposant> c(NouveauComposant(7, "U1", {{0, 0}, {100, 0}, {200, 0}, {300, 0}}));
+    c->GetPastille(3)->Numero = 2; // two pads numbered 2
+    for (auto [id1, n1, id2, n2] : std::vector<std::array<int32_t, 4>>{
+             {7, 1, 8, 1}, {8, 2, 7, 2}, {7, 1, 7, 3}, {7, 2, 7, 2}, {9, 1, 8, 1}, {7, 5, 8, 5}, {8, 3, 7, 1}})
+        l.Add(NouveauGuide(id1, n1, id2, n2));
+    TListObjet attendu, obtenu;
+    for (int p = 0; p < c->LPa.Count(); ++p) l.GuidesDeLaPastille(*c, *c->GetPastille(p), attendu);
+    l.ChercherGuideDuComposant(*c, obtenu);
+    EXPECT_EQ(obtenu.Elements(), attendu.Elements());
+    EXPECT_EQ(obtenu.Count(), 8);
+
+    auto carte = [](int n) {
+        auto g = std::make_unique<Possede<TListGui>>();
+        auto composant = std::unique_ptr<TComposant>(NouveauComposant(1, "U1", {}));
+        for (int i = 0; i < n; ++i) {
+            composant->LPa.Add(NouvellePastille(i + 1, {i * 10, 0}));
+            g->Add(NouveauGuide(1, i + 1, 2, 1));
+        }
+        return std::make_pair(std::move(g), std::move(composant));
+    };
+    auto petite = carte(2000), grande = carte(16000);
+    auto chercher = [](const std::pair<std::unique_ptr<Possede<TListGui>>, std::unique_ptr<TComposant>>& t) {
+        TListObjet r;
+        t.first->ChercherGuideDuComposant(*t.second, r);
+        EXPECT_EQ(r.Count(), t.first->Count());
+    };
+    const double rapport = essai::RapportDurees([&] { chercher(petite); }, [&] { chercher(grande); });
+    EXPECT_LT(rapport, 24) << "8 fois plus de pastilles et de connexions";
 }
 
 TEST(ListeGuide, ReseauxDeGuides)

@@ -3,10 +3,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "CartesUsinage.h"
 #include "foundation/Journal.h"
+#include "foundation/Progression.h"
+#include "layout/output/Detourage.h"
+#include "support/CoutLineaire.h"
 #include "layout/model/Bordure.h"
 #include "layout/output/DetourageFichiers.h"
 #include "SerieFichiers.h"
@@ -241,3 +245,68 @@ TEST(DetourageFichiers, SerieEcriteEntiereOuPasDuTout)
 }
 
 } // namespace
+
+namespace {
+
+// A mesh of crossing tracks: every track's outline crosses many others.
+void Maillage(TTypon& t, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        t.LSeg.Add(NouveauSegment({0, k * 100}, {n * 100, k * 100}, 2 * k, fCu, 40));
+        t.LSeg.Add(NouveauSegment({k * 100 + 50, -50}, {k * 100 + 50, n * 100}, 2 * k + 1, fCu, 40));
+    }
+}
+
+} // namespace
+
+// A long computation pumps the wait window; Esc there stops it with a
+// message, and no file of the series is written.
+TEST(DetourageFichiers, EchapArreteSansRienEcrire)
+{
+    namespace fs = std::filesystem;
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    TProgressionEnregistreur pro;
+    TProgressionTemporaire proT(pro);
+    essai::EnvironnementTemporaire env;
+    TTypon t;
+    Maillage(t, 80);
+    TDemandeDetourage d = Demande(false);
+    const V noms{"carte1.iso", "carte2.iso", "carte3.iso"};
+    const fs::path dossier = env.racine / "fao";
+    fs::create_directories(dossier);
+    for (size_t f = 0; f < 3; ++f) d.Noms[f] = (dossier / noms[f]).string();
+    std::array<platform::TStringList, 3> complet;
+    ASSERT_EQ(GenererDetourage(t, d, complet), "");
+    EXPECT_GT(pro.Pompages, 0);
+    EXPECT_FALSE(pro.Visible);
+    EXPECT_GT(complet[0].Count(), 10);
+
+    const essai::TAnciensFichiers anciens(dossier, noms);
+    pro.ArreterApres = pro.Pompages + 1;
+    EXPECT_EQ(CreerFichiersDetourage(t, d), "Calcul arrêté par la touche Echap : aucun fichier de détourage n'est écrit.");
+    EXPECT_TRUE(anciens.Intacts({}));
+    EXPECT_FALSE(pro.Visible);
+    EXPECT_EQ(j.Lignes.back().Texte, "Arrêt par Touche ESC ");
+    ArretCalcul = false;
+}
+
+// The crossings of one edge with many others cost about their number.
+TEST(DetourageFichiers, CroisementsDUnBordEnTempsLineaire)
+{
+    auto croiser = [](int n) {
+        TSegmentGr bord({0, 0}, {n * 10, 0});
+        std::vector<std::unique_ptr<TSegDroite>> autres;
+        std::vector<const TSegDroite*> vus;
+        for (int k = 0; k < n; ++k) {
+            autres.push_back(std::make_unique<TSegDroite>(TPoint{k * 10 + 5, -100}, TPoint{k * 10 + 5, 100}));
+            vus.push_back(autres.back().get());
+        }
+        vus.push_back(vus.front()); // met twice: one point
+        bord.ChercherIntersections(vus);
+        EXPECT_EQ(bord.LPt.Count(), n);
+        EXPECT_EQ(bord.LPt.GetPoint(n - 1), (TPoint{(n - 1) * 10 + 5, 0}));
+    };
+    const double rapport = essai::RapportDurees([&] { croiser(2000); }, [&] { croiser(16000); });
+    EXPECT_LT(rapport, 24) << "8 fois plus de croisements";
+}
