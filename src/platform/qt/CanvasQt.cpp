@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <tuple>
@@ -510,7 +511,169 @@ void RemplirTraitsCoupes(uchar* bits, qsizetype pas, const Traits& traits, QPoin
     }
 }
 
+// The painter's aliased fill takes a pixel when its centre is inside, the
+// centre taken a hair up and left of the middle by its fixed point: an edge
+// through the middles of a row or a column falls where it puts it.
+constexpr double Decalage = 1.0 / 50000;
+inline double CentreLigne(int y) { return y + 0.5 - Decalage; }
+// The pixels of a row whose centres lie in [g, d).
+inline void PixelsDe(double g, double d, int& x0, int& x1)
+{
+    x0 = static_cast<int>(std::ceil(g - 0.5 + Decalage));
+    x1 = static_cast<int>(std::ceil(d - 0.5 + Decalage));
+}
+
+// Fills, row by row within zone, the points no farther than r from the
+// segment [a, b]: a line of width 2r with round ends, as the painter strokes
+// it (a quad and two half discs), one run per row since the shape is convex.
+// span(ligne, x0, x1) gets each run [x0, x1).
+template <class Span>
+void RemplirCapsule(double ax, double ay, double bx, double by, double r, const QRect& zone, Span span)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double l = std::hypot(dx, dy);
+    const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
+    const double r2 = r * r;
+    for (int y = y0; y <= y1; ++y) {
+        const double yc = CentreLigne(y);
+        double g = std::numeric_limits<double>::infinity(), d = -g;
+        auto disque = [&](double cx, double cy) {
+            const double h2 = r2 - (yc - cy) * (yc - cy);
+            if (h2 < 0)
+                return;
+            const double h = std::sqrt(h2);
+            g = std::min(g, cx - h);
+            d = std::max(d, cx + h);
+        };
+        disque(ax, ay);
+        disque(bx, by);
+        if (l > 0) {
+            // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r,
+            // n = (-uy, ux): each a condition on x alone on this row.
+            double bg = -std::numeric_limits<double>::infinity(), bd = -bg;
+            auto borner = [&](double coef, double constante, double bas, double haut) {
+                // bas <= coef * x + constante <= haut
+                if (std::abs(coef) < 1e-12) {
+                    if (constante < bas || constante > haut)
+                        bd = bg - 1;
+                    return;
+                }
+                double e = (bas - constante) / coef, f = (haut - constante) / coef;
+                if (e > f)
+                    std::swap(e, f);
+                bg = std::max(bg, e);
+                bd = std::min(bd, f);
+            };
+            const double ry = yc - ay;
+            borner(ux, -ax * ux + ry * uy, 0, l);
+            borner(-uy, ax * uy + ry * ux, -r, r);
+            if (bg <= bd) {
+                g = std::min(g, bg);
+                d = std::max(d, bd);
+            }
+        }
+        if (!(g <= d))
+            continue;
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1)
+            span(y, x0, x1);
+    }
+}
+
+// Fills, row by row within zone, the ring between the circles of radii
+// rInt and rExt about (cx, cy): a circle stroked whole with a pen of width
+// rExt - rInt. Two runs per row where the row crosses the hole.
+template <class Span>
+void RemplirAnneau(double cx, double cy, double rExt, double rInt, const QRect& zone, Span span)
+{
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - rExt - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + rExt + 1)));
+    auto poser = [&](int y, double g, double d) {
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1)
+            span(y, x0, x1);
+    };
+    for (int y = y0; y <= y1; ++y) {
+        const double v = CentreLigne(y) - cy;
+        const double e2 = rExt * rExt - v * v;
+        if (e2 < 0)
+            continue;
+        const double e = std::sqrt(e2);
+        const double i2 = rInt > 0 ? rInt * rInt - v * v : -1;
+        if (i2 <= 0) {
+            poser(y, cx - e, cx + e);
+            continue;
+        }
+        const double i = std::sqrt(i2);
+        poser(y, cx - e, cx - i);
+        poser(y, cx + i, cx + e);
+    }
+}
+
 } // namespace
+
+QRect TCanvasQt::ZoneEcrite() const
+{
+    QRect zone = m_image->rect();
+    if (m_clip)
+        zone = zone.intersected(m_rectClip);
+    return zone;
+}
+
+bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
+{
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2)
+        return false;
+    // The painter draws nothing of a line of one point, round ends or not.
+    if (a.X == b.X && a.Y == b.Y)
+        return true;
+    const double r = Pen.Width / 2.0;
+    const QRect zone = ZoneEcrite();
+    const QRect boite = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
+                            .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1);
+    if (!boite.intersects(zone))
+        return true;
+    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    RemplirCapsule(a.X, a.Y, b.X, b.Y, r, zone, [&](int y, int x0, int x1) {
+        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+        std::fill(ligne + x0, ligne + x1, couleur);
+    });
+    return true;
+}
+
+bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
+{
+    // A pen wider than the circle's radius leaves no hole, which the
+    // painter's stroke fills its own way.
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2 || std::abs(etendue) < 360 * 16
+        || q.width() != q.height() || q.width() < 2 * Pen.Width)
+        return false;
+    const int w = Pen.Width;
+    const QRect zone = ZoneEcrite();
+    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(zone))
+        return true;
+    // The ellipse of a rectangle runs through the middle of its edges.
+    const double rayon = q.width() / 2.0;
+    const double cx = q.left() + rayon, cy = q.top() + rayon;
+    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    RemplirAnneau(cx, cy, rayon + w / 2.0, rayon - w / 2.0, zone, [&](int y, int x0, int x1) {
+        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+        std::fill(ligne + x0, ligne + x1, couleur);
+    });
+    return true;
+}
 
 void TCanvasQt::DebutGroupeInverse()
 {
@@ -581,6 +744,8 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
         LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [couleur](QRgb& p) { p = couleur; });
         return;
     }
+    if (LigneEnNombre(a, b))
+        return;
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
                   b.X - a.X, b.Y - a.Y))
         return;
@@ -940,6 +1105,8 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     // Circles of a few pixels by the million: each stroked once on a stamp.
     const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
     if (Tamponner(tampon, q, debut, etendue))
+        return;
+    if (forme == TFormeArc::Arc && CercleEnNombre(q, etendue))
         return;
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
         switch (forme) {

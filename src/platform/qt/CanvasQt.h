@@ -63,6 +63,13 @@ public:
     // times. Without a picture of its own (a printer) the canvas ignores it.
     void DebutGroupeInverse();
     void FinGroupeInverse();
+    // A document of shapes by the hundred thousand: while set, wide solid
+    // lines and full circles on our own picture are filled by our own scan
+    // converter, within an edge pixel of the painter's, at a cost of their
+    // rows instead of a stroked path each. A document of ordinary size keeps
+    // the painter's very pixels.
+    void DessinEnNombre(bool actif) { m_enNombre = actif; }
+    bool DessinEnNombre() const { return m_enNombre; }
 
     int32_t Largeur() const override;
     int32_t Hauteur() const override;
@@ -90,6 +97,12 @@ private:
     // True when a shape of these bounds, drawn with the current pen on our own
     // picture, cannot touch any pixel of it.
     bool HorsImage(const QRect& bornes) const;
+    // The pixels of our own picture a shape may write, clip included.
+    QRect ZoneEcrite() const;
+    // A wide solid line with round ends, and a circle stroked whole, in the
+    // pen's colour, when drawn in number (see DessinEnNombre).
+    bool LigneEnNombre(TPointCanvas a, TPointCanvas b);
+    bool CercleEnNombre(const QRect& q, int etendue);
     void Preparer(QPainter& p, Remplir remplir);
 
     // A shape or a text drawn once on a transparent picture, and the runs of
@@ -230,6 +243,7 @@ private:
     QImage* m_image = nullptr;
     bool m_clip = false;
     QRect m_rectClip;
+    bool m_enNombre = false;
     // The inverted group under way: its mask, the size of the picture and
     // kept between groups, the painter drawing on it and the pixels touched.
     QImage m_masqueGroupe;
