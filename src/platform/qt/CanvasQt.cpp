@@ -1303,7 +1303,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // when both are on the same side of zero.
         const int marge = (asc + desc) / 2 + 2;
         const QPoint coin(x + dx - marge, y + dy - asc - marge);
-        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
+        // One glyph (a digit of a pad number drawn digit by digit) stands at
+        // a whole column, and a baseline off the half pixel rounds alike
+        // shifted by whole pixels: its stamp holds across the top left edges.
+        const double fraction = police.ligneDeBase - std::floor(police.ligneDeBase);
+        const bool unSeul = texte.size() == 1 && std::abs(fraction - 0.5) > 1.0 / 128;
+        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256
+            && (unSeul || (coin.x() >= 0 && coin.y() >= 0))) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
             enPlace = it == liste.end() && !m.dessine;

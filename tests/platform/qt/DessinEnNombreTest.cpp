@@ -1,7 +1,7 @@
 // Shapes drawn in number (a board of a million tracks, components of a
-// million circles) are filled by the canvas's own scan converter: the same
-// shapes as the painter's, to within a pixel along their edges, and a cost
-// that follows the pixels drawn.
+// million circles) are filled by the canvas's own scan converter:
+// the same shapes as the painter's, to within a pixel along their edges, and
+// a cost that follows the pixels drawn.
 #include <QImage>
 #include <QPainter>
 #include <chrono>
