@@ -73,6 +73,11 @@ void DessinerPointille(TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur)
 void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres)
 {
     using namespace platform;
+    if (Chiffres.size() <= 1) {
+        Canvas.TextAlign = AlignCentre | AlignHaut;
+        Canvas.TextOut(X, Haut, Chiffres);
+        return;
+    }
     const int32_t gauche = X - Canvas.TextWidth(Chiffres) / 2;
     Canvas.TextAlign = AlignGauche | AlignHaut;
     std::string chiffre(1, ' ');

@@ -27,5 +27,5 @@ void DessinerPointille(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Fa
 // ten digits it drew, where a hundred thousand different pad numbers would
 // each be laid out and their large glyphs traced anew. The same pixels as the
 // whole number where the font's digits add up (no kerning between them).
-// Leaves the text alignment left and top.
+// A single digit is drawn centred, as a whole number.
 void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);

@@ -220,6 +220,7 @@ TCanvasQt::TCanvasQt(QPainter* painter)
 
 TCanvasQt::~TCanvasQt()
 {
+    ViderLot();
     if (m_painterPropre)
         m_painterPropre->end();
 }
@@ -238,6 +239,7 @@ int32_t TCanvasQt::Hauteur() const { return m_painter->device() ? m_painter->dev
 
 TImage TCanvasQt::Image() const
 {
+    ViderLot();
     if (!m_image)
         return {};
     TImage r(m_image->width(), m_image->height());
@@ -536,9 +538,38 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
     const int y0 = std::max(zone.top(), static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
     const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
     const double r2 = r * r;
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r with
+    // n = (-uy, ux): on the row of height v each bounds x between two values
+    // linear in v, worked out once here. A condition whose coefficient of x
+    // is nil is a band of rows.
+    struct Borne {
+        bool bande;
+        // x from e0 + e1 v to f0 + f1 v; or v from e0 to f0 for a band.
+        double e0, e1, f0, f1;
+    };
+    auto borne = [&](double coef, double coefV, double constante, double bas, double haut) {
+        // bas <= coef x + coefV v + constante <= haut
+        if (std::abs(coef) < 1e-12) {
+            if (std::abs(coefV) < 1e-12)
+                return constante < bas || constante > haut ? Borne{true, Infini, 0, -Infini, 0}
+                                                           : Borne{true, -Infini, 0, Infini, 0};
+            double e = (bas - constante) / coefV, f = (haut - constante) / coefV;
+            if (e > f)
+                std::swap(e, f);
+            return Borne{true, e, 0, f, 0};
+        }
+        double e0 = (bas - constante) / coef, f0 = (haut - constante) / coef;
+        const double pente = -coefV / coef;
+        if (e0 > f0)
+            std::swap(e0, f0);
+        return Borne{false, e0, pente, f0, pente};
+    };
+    const Borne le = borne(ux, uy, -ax * ux - ay * uy, 0, l);
+    const Borne tr = borne(-uy, ux, ax * uy - ay * ux, -r, r);
     for (int y = y0; y <= y1; ++y) {
         const double yc = CentreLigne(y);
-        double g = std::numeric_limits<double>::infinity(), d = -g;
+        double g = Infini, d = -Infini;
         auto disque = [&](double cx, double cy) {
             const double h2 = r2 - (yc - cy) * (yc - cy);
             if (h2 < 0)
@@ -550,25 +581,16 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
         disque(ax, ay);
         disque(bx, by);
         if (l > 0) {
-            // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r,
-            // n = (-uy, ux): each a condition on x alone on this row.
-            double bg = -std::numeric_limits<double>::infinity(), bd = -bg;
-            auto borner = [&](double coef, double constante, double bas, double haut) {
-                // bas <= coef * x + constante <= haut
-                if (std::abs(coef) < 1e-12) {
-                    if (constante < bas || constante > haut)
-                        bd = bg - 1;
-                    return;
+            double bg = -Infini, bd = Infini;
+            for (const Borne& b : {le, tr}) {
+                if (b.bande) {
+                    if (yc < b.e0 || yc > b.f0)
+                        bd = -Infini;
+                } else {
+                    bg = std::max(bg, b.e0 + b.e1 * yc);
+                    bd = std::min(bd, b.f0 + b.f1 * yc);
                 }
-                double e = (bas - constante) / coef, f = (haut - constante) / coef;
-                if (e > f)
-                    std::swap(e, f);
-                bg = std::max(bg, e);
-                bd = std::min(bd, f);
-            };
-            const double ry = yc - ay;
-            borner(ux, -ax * ux + ry * uy, 0, l);
-            borner(-uy, ax * uy + ry * ux, -r, r);
+            }
             if (bg <= bd) {
                 g = std::min(g, bg);
                 d = std::max(d, bd);
@@ -635,19 +657,12 @@ bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
     // The painter draws nothing of a line of one point, round ends or not.
     if (a.X == b.X && a.Y == b.Y)
         return true;
-    const double r = Pen.Width / 2.0;
-    const QRect zone = ZoneEcrite();
     const QRect boite = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
                             .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1);
-    if (!boite.intersects(zone))
+    if (!boite.intersects(ZoneEcrite()))
         return true;
-    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
-    uchar* bits = m_image->bits();
-    const qsizetype pas = m_image->bytesPerLine();
-    RemplirCapsule(a.X, a.Y, b.X, b.Y, r, zone, [&](int y, int x0, int x1) {
-        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-        std::fill(ligne + x0, ligne + x1, couleur);
-    });
+    m_lot.push_back({a.X, a.Y, b.X, b.Y, Pen.Width, qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)),
+                     Genre::Ligne});
     return true;
 }
 
@@ -659,24 +674,110 @@ bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
         || q.width() != q.height() || q.width() < 2 * Pen.Width)
         return false;
     const int w = Pen.Width;
-    const QRect zone = ZoneEcrite();
-    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(zone))
+    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
         return true;
-    // The ellipse of a rectangle runs through the middle of its edges.
-    const double rayon = q.width() / 2.0;
-    const double cx = q.left() + rayon, cy = q.top() + rayon;
-    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    m_lot.push_back({q.left(), q.top(), q.width(), q.width(), w,
+                     qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Cercle});
+    return true;
+}
+
+bool TCanvasQt::PaveEnNombre(const QRect& q)
+{
+    // A one-pixel outline of the brush's colour adds a pixel right and below.
+    // A rectangle of one pixel across is the painter's own case, and so is
+    // one across the top left edges (it rounds toward zero there).
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width > 1 || Brush.Style != bsSolid
+        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2 || q.left() < 0 || q.top() < 0)
+        return false;
+    const QRect pixels = q.adjusted(0, 0, 1, 1);
+    if (!pixels.intersects(ZoneEcrite()))
+        return true;
+    m_lot.push_back({pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1, 1,
+                     qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Pave});
+    return true;
+}
+
+void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
+                        const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const
+{
+    auto ecrire = [&](int y, int x0, int x1) { span(y, x0, x1, f.couleur); };
+    if (f.genre == Genre::Pave) {
+        const int x0 = std::max(f.ax, zone.left()), x1 = std::min(f.bx, zone.right() + 1);
+        if (x0 < x1)
+            for (int y = std::max(f.ay, zone.top()); y < std::min(f.by, zone.bottom() + 1); ++y)
+                ecrire(y, x0, x1);
+    } else if (f.genre == Genre::Cercle) {
+        // The ellipse of a rectangle runs through the middle of its edges.
+        const double rayon = f.bx / 2.0;
+        RemplirAnneau(f.ax + rayon, f.ay + rayon, rayon + f.largeur / 2.0, rayon - f.largeur / 2.0, zone, ecrire);
+    } else {
+        RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire);
+    }
+}
+
+void TCanvasQt::ViderLot() const
+{
+    if (m_lot.empty())
+        return;
+    QRect zone = m_image->rect();
+    if (m_clip)
+        zone = zone.intersected(m_rectClip);
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
-    RemplirAnneau(cx, cy, rayon + w / 2.0, rayon - w / 2.0, zone, [&](int y, int x0, int x1) {
-        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-        std::fill(ligne + x0, ligne + x1, couleur);
-    });
-    return true;
+    // A few shapes are filled in order; the run table is worth it for many.
+    constexpr size_t FormesParTable = 64;
+    if (m_lot.size() < FormesParTable || zone.isEmpty()) {
+        for (const FormeEnNombre& f : m_lot)
+            RemplirForme(f, zone, [&](int y, int x0, int x1, QRgb couleur) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                std::fill(ligne + x0, ligne + x1, couleur);
+            });
+        m_lot.clear();
+        return;
+    }
+    // Last first: a pixel takes the colour of the first shape to reach it
+    // and is skipped by all the others.
+    const int largeur = zone.width(), hauteur = zone.height();
+    const size_t pasLibres = static_cast<size_t>(largeur) + 1;
+    m_libres.resize(pasLibres * static_cast<size_t>(hauteur));
+    for (int y = 0; y < hauteur; ++y) {
+        int32_t* l = m_libres.data() + pasLibres * static_cast<size_t>(y);
+        for (int x = 0; x <= largeur; ++x)
+            l[x] = x;
+    }
+    int64_t restants = int64_t{largeur} * hauteur;
+    for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f)
+        RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
+            int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
+            auto trouver = [libres](int32_t x) {
+                while (libres[x] != x) {
+                    libres[x] = libres[libres[x]];
+                    x = libres[x];
+                }
+                return x;
+            };
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y) + zone.left();
+            const int32_t debut = x0 - zone.left(), fin = x1 - zone.left();
+            for (int32_t x = trouver(debut); x < fin; x = trouver(x)) {
+                // A run of free pixels written at once.
+                int32_t bout = x + 1;
+                while (bout < fin && libres[bout] == bout)
+                    ++bout;
+                std::fill(ligne + x, ligne + bout, couleur);
+                restants -= bout - x;
+                for (int32_t i = x; i < bout; ++i)
+                    libres[i] = bout;
+            }
+            // Later runs from the start of this one go straight past it.
+            if (debut < fin)
+                libres[debut] = trouver(debut);
+        });
+    m_lot.clear();
 }
 
 void TCanvasQt::DebutGroupeInverse()
 {
+    ViderLot();
     if (!m_image || m_painterGroupe)
         return;
     if (m_masqueGroupe.size() != m_image->size()) {
@@ -692,6 +793,7 @@ void TCanvasQt::DebutGroupeInverse()
 
 void TCanvasQt::FinGroupeInverse()
 {
+    ViderLot();
     if (!m_painterGroupe)
         return;
     m_painterGroupe->end();
@@ -715,6 +817,11 @@ void TCanvasQt::FinGroupeInverse()
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    // Only solid copies of two pixels and more are kept, which none of the
+    // ways below draws.
+    if (LigneEnNombre(a, b))
+        return;
+    ViderLot();
     // A ghost's thin lines go straight into its group's mask, as below.
     if (m_painterGroupe && Pen.Mode == pmNot && Pen.Width <= 1 && Pen.Style == psSolid
         && m_painter->worldTransform().isIdentity()) {
@@ -744,8 +851,6 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
         LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [couleur](QRgb& p) { p = couleur; });
         return;
     }
-    if (LigneEnNombre(a, b))
-        return;
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
                   b.X - a.X, b.Y - a.Y))
         return;
@@ -815,6 +920,7 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
 
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
+    ViderLot();
     if (n < 2)
         return;
     // Vertices that fall on the pixel of the one before them change nothing
@@ -875,6 +981,9 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
+    if (PaveEnNombre(q))
+        return;
+    ViderLot();
     if (Tamponner(Tampon::Rectangle, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawRect(q); });
@@ -882,6 +991,7 @@ void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 
 void TCanvasQt::FillRect(const TRectCanvas& r)
 {
+    ViderLot();
     if (Brush.Style == bsClear)
         return;
     const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
@@ -893,6 +1003,7 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
+    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
     if (Tamponner(Tampon::Ellipse, q, 0, 0))
         return;
@@ -1087,6 +1198,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
+    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
         return;
@@ -1104,9 +1216,11 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
     // Circles of a few pixels by the million: each stroked once on a stamp.
     const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
-    if (Tamponner(tampon, q, debut, etendue))
+    // Large circles only: small ones come from stamps, their very pixels.
+    if (forme == TFormeArc::Arc && (q.width() > 64 || q.height() > 64) && CercleEnNombre(q, etendue))
         return;
-    if (forme == TFormeArc::Arc && CercleEnNombre(q, etendue))
+    ViderLot();
+    if (Tamponner(tampon, q, debut, etendue))
         return;
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
         switch (forme) {
@@ -1265,6 +1379,7 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
+    ViderLot();
     PoliceMesuree& police = PoliceCourante();
     TexteMesure& m = Mesurer(police, texte);
     const int w = m.largeur;
@@ -1384,6 +1499,7 @@ int32_t TCanvasQt::TextHeight(const std::string&)
 
 void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
 {
+    ViderLot();
     if (image.Vide())
         return;
     const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
@@ -1413,6 +1529,7 @@ void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
 
 TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 {
+    ViderLot();
     if (!m_image || !m_image->valid(x, y))
         return CouleurInvalide;
     const QImage& im = *m_image;
@@ -1421,6 +1538,7 @@ TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 
 void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 {
+    ViderLot();
     m_painter->save();
     if (m_image)
         m_painter->setCompositionMode(QPainter::CompositionMode_Source);
@@ -1430,6 +1548,7 @@ void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 
 void TCanvasQt::SetClipRect(const TRectCanvas& r)
 {
+    ViderLot();
     m_clip = true;
     m_rectClip = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
     m_painter->setClipRect(m_rectClip);
@@ -1437,6 +1556,7 @@ void TCanvasQt::SetClipRect(const TRectCanvas& r)
 
 void TCanvasQt::ResetClip()
 {
+    ViderLot();
     m_clip = false;
     m_rectClip = QRect();
     m_painter->setClipping(false);

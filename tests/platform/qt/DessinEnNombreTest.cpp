@@ -108,6 +108,23 @@ TEST(DessinEnNombre, CirclesAreThoseOfThePainterToAnEdgePixel)
     EXPECT_EQ(arc.differents, 0);
 }
 
+// The squares at the ends of tracks, in one colour, are the painter's pixels.
+TEST(DessinEnNombre, SquaresOfOneColourAreThoseOfThePainter)
+{
+    const Comparaison c = Comparer(200, 180, [](TCanvas& t) {
+        for (int i = 0; i < 40; ++i) {
+            t.Pen = TPen{static_cast<TColor>(0x0A0B0C * (i + 1)), 1, psSolid, pmCopy};
+            t.Brush = TBrush{t.Pen.Color, bsSolid};
+            const int x = (i * 37) % 220 - 10, y = (i * 53) % 200 - 10, q = i % 9;
+            t.Rectangle(x - q, y - q, x + q + i % 2, y + q);
+        }
+        if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+            qt->DessinEnNombre(false);
+    });
+    EXPECT_GT(c.dessines, 0);
+    EXPECT_EQ(c.differents, 0);
+}
+
 // Without the mode, and with a dashed or inverting pen, the painter draws.
 TEST(DessinEnNombre, OnlyInNumberAndInPlainCopy)
 {
@@ -153,4 +170,52 @@ TEST(DessinEnNombre, CostFollowsTheLinesDrawn)
     const double peu = temps(2000, 300), beaucoup = temps(20000, 300), longues = temps(2000, 30000);
     EXPECT_LT(beaucoup, 30 * peu + 0.05);
     EXPECT_LT(longues, 4 * peu + 0.05);
+}
+
+// The shapes kept and filled last first give the picture of filling each
+// as it comes, whatever they cover of each other, with the other drawings
+// between them in their place, a clip and the lines leaving the picture.
+TEST(DessinEnNombre, ShapesFilledLastFirstAreThoseFilledInOrder)
+{
+    auto dessiner = [](TCanvasQt& c, bool uneParUne) {
+        c.DessinEnNombre(true);
+        uint32_t graine = 99;
+        auto hasard = [&graine](int n) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int>((graine >> 8) % static_cast<uint32_t>(n));
+        };
+        for (int i = 0; i < 600; ++i) {
+            if (i == 250)
+                c.SetClipRect({20, 10, 260, 190});
+            if (i == 450)
+                c.ResetClip();
+            c.Pen = TPen{static_cast<TColor>(0x010203 * (1 + hasard(80))), 2 + hasard(12), psSolid, pmCopy};
+            if (i % 7 == 3) {
+                // The squares at the ends of a track, kept as the lines are.
+                c.Pen.Width = 1;
+                c.Brush = TBrush{c.Pen.Color, bsSolid};
+                const int x = hasard(320) - 10, y = hasard(220) - 10, q = hasard(9);
+                c.Rectangle(x - q, y - q, x + q, y + q);
+            } else if (i % 97 == 5) {
+                // Drawn in its turn among the shapes kept.
+                c.Brush = TBrush{clGreen, bsSolid};
+                c.Rectangle(hasard(300), hasard(200), 40 + hasard(300), 30 + hasard(200));
+            } else if (i % 5 == 0) {
+                const int r = 33 + hasard(60);
+                const int x = hasard(340) - 20, y = hasard(240) - 20;
+                c.Arc(x - r, y - r, x + r, y + r, x + r, y, x + r, y);
+            } else {
+                c.MoveTo(hasard(400) - 50, hasard(300) - 50);
+                c.LineTo(hasard(400) - 50, hasard(300) - 50);
+            }
+            if (uneParUne)
+                c.ImageQt();
+        }
+        c.DessinEnNombre(false);
+    };
+    const auto lot = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*lot, false);
+    const auto uneParUne = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*uneParUne, true);
+    EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0);
 }
