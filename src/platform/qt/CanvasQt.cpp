@@ -607,14 +607,16 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
     }
 }
 
-// Fills, row by row within zone, the ring between the circles of radii
-// rInt and rExt about (cx, cy): a circle stroked whole with a pen of width
-// rExt - rInt. Two runs per row where the row crosses the hole.
+// Fills, row by row within zone, the ring between the ellipses of half
+// axes (ax +- e, ay +- e) about (cx, cy): a circle, or an ellipse a pixel off
+// one, stroked whole with a pen of width 2e. Two runs per row where the row
+// crosses the hole.
 template <class Span>
-void RemplirAnneau(double cx, double cy, double rExt, double rInt, const QRect& zone, Span span)
+void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const QRect& zone, Span span)
 {
-    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - rExt - 1)));
-    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + rExt + 1)));
+    const double rxExt = ax + e, ryExt = ay + e, rxInt = ax - e, ryInt = ay - e;
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
     auto poser = [&](int y, double g, double d) {
         int x0, x1;
         PixelsDe(g, d, x0, x1);
@@ -625,18 +627,18 @@ void RemplirAnneau(double cx, double cy, double rExt, double rInt, const QRect& 
     };
     for (int y = y0; y <= y1; ++y) {
         const double v = CentreLigne(y) - cy;
-        const double e2 = rExt * rExt - v * v;
-        if (e2 < 0)
+        const double ve = v / ryExt;
+        if (ve * ve > 1)
             continue;
-        const double e = std::sqrt(e2);
-        const double i2 = rInt > 0 ? rInt * rInt - v * v : -1;
-        if (i2 <= 0) {
-            poser(y, cx - e, cx + e);
+        const double ext = rxExt * std::sqrt(1 - ve * ve);
+        const double vi = ryInt > 0 ? v / ryInt : 2;
+        if (vi * vi >= 1) {
+            poser(y, cx - ext, cx + ext);
             continue;
         }
-        const double i = std::sqrt(i2);
-        poser(y, cx - e, cx - i);
-        poser(y, cx + i, cx + e);
+        const double in = rxInt * std::sqrt(1 - vi * vi);
+        poser(y, cx - ext, cx - in);
+        poser(y, cx + in, cx + ext);
     }
 }
 
@@ -671,12 +673,14 @@ bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
     // A pen wider than the circle's radius leaves no hole, which the
     // painter's stroke fills its own way.
     if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2 || std::abs(etendue) < 360 * 16
-        || q.width() != q.height() || q.width() < 2 * Pen.Width)
+        || std::abs(q.width() - q.height()) > 1 || std::min(q.width(), q.height()) < 2 * Pen.Width)
         return false;
     const int w = Pen.Width;
     if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
         return true;
-    m_lot.push_back({q.left(), q.top(), q.width(), q.width(), w,
+    // A circle's square, its corners rounded to pixels, may be a pixel
+    // longer one way.
+    m_lot.push_back({q.left(), q.top(), q.width(), q.height(), w,
                      qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Cercle});
     return true;
 }
@@ -684,10 +688,11 @@ bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
 bool TCanvasQt::PaveEnNombre(const QRect& q)
 {
     // A one-pixel outline of the brush's colour adds a pixel right and below.
-    // A rectangle of one pixel across is the painter's own case, and so is
-    // one across the top left edges (it rounds toward zero there).
+    // A rectangle of one pixel across is the painter's own case. Across the
+    // top left edges the painter rounds toward zero: a pixel of a corner
+    // may differ there.
     if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width > 1 || Brush.Style != bsSolid
-        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2 || q.left() < 0 || q.top() < 0)
+        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2)
         return false;
     const QRect pixels = q.adjusted(0, 0, 1, 1);
     if (!pixels.intersects(ZoneEcrite()))
@@ -708,8 +713,8 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
                 ecrire(y, x0, x1);
     } else if (f.genre == Genre::Cercle) {
         // The ellipse of a rectangle runs through the middle of its edges.
-        const double rayon = f.bx / 2.0;
-        RemplirAnneau(f.ax + rayon, f.ay + rayon, rayon + f.largeur / 2.0, rayon - f.largeur / 2.0, zone, ecrire);
+        const double rx = f.bx / 2.0, ry = f.by / 2.0;
+        RemplirAnneau(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, zone, ecrire);
     } else {
         RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire);
     }
@@ -740,15 +745,18 @@ void TCanvasQt::ViderLot() const
     const int largeur = zone.width(), hauteur = zone.height();
     const size_t pasLibres = static_cast<size_t>(largeur) + 1;
     m_libres.resize(pasLibres * static_cast<size_t>(hauteur));
-    for (int y = 0; y < hauteur; ++y) {
-        int32_t* l = m_libres.data() + pasLibres * static_cast<size_t>(y);
-        for (int x = 0; x <= largeur; ++x)
-            l[x] = x;
-    }
+    // Rows are made ready as the shapes reach them: a lot of a few hundred
+    // short tracks touches a few rows of the picture.
+    m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
     int64_t restants = int64_t{largeur} * hauteur;
     for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f)
         RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
             int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
+            if (!m_lignesPretes[static_cast<size_t>(y - zone.top())]) {
+                m_lignesPretes[static_cast<size_t>(y - zone.top())] = 1;
+                for (int x = 0; x <= largeur; ++x)
+                    libres[x] = x;
+            }
             auto trouver = [libres](int32_t x) {
                 while (libres[x] != x) {
                     libres[x] = libres[libres[x]];

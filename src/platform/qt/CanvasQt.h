@@ -120,7 +120,7 @@ private:
     bool LigneEnNombre(TPointCanvas a, TPointCanvas b);
     bool CercleEnNombre(const QRect& q, int etendue);
     // The shapes drawn in number and not filled yet: a line from (ax, ay) to
-    // (bx, by), a circle in the square at (ax, ay) of side bx, or the pixels
+    // (bx, by), a circle in the square at (ax, ay) of sides bx and by, or the pixels
     // [ax, bx) x [ay, by) of a rectangle of one colour (the squares at the
     // ends of each track).
     enum class Genre : uint8_t { Ligne, Cercle, Pave };
@@ -139,6 +139,7 @@ private:
     // Per row of the picture, the next pixel not written yet by the shapes
     // filled last first (a union of runs, each pixel looked at once).
     mutable std::vector<int32_t> m_libres;
+    mutable std::vector<uint8_t> m_lignesPretes;
     void Preparer(QPainter& p, Remplir remplir);
 
     // A shape or a text drawn once on a transparent picture, and the runs of

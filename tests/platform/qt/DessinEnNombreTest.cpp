@@ -88,12 +88,13 @@ TEST(DessinEnNombre, CirclesAreThoseOfThePainterToAnEdgePixel)
     const int rayons[] = {1, 4, 15, 60, 100};
     for (const int w : largeurs)
         for (const int r : rayons)
-            for (const int decalage : {0, 1}) {
+            // A square a pixel longer one way, as rounding makes it.
+            for (const int decalage : {0, 1, 2}) {
                 SCOPED_TRACE(testing::Message() << "largeur " << w << " rayon " << r << " decalage " << decalage);
                 const int cx = 110 + decalage, cy = 95;
                 const Comparaison c = Comparer(220, 190, [&](TCanvas& t) {
                     t.Pen = TPen{clBlue, w, psSolid, pmCopy};
-                    t.Arc(cx - r, cy - r, cx + r + decalage, cy + r + decalage, cx + r, cy, cx + r, cy);
+                    t.Arc(cx - r, cy - r, cx + r + decalage % 2, cy + r + decalage / 2, cx + r, cy, cx + r, cy);
                 });
                 ASSERT_GT(c.dessines, 0);
                 // The painter's circle is four curves, a little off a circle.
@@ -108,21 +109,25 @@ TEST(DessinEnNombre, CirclesAreThoseOfThePainterToAnEdgePixel)
     EXPECT_EQ(arc.differents, 0);
 }
 
-// The squares at the ends of tracks, in one colour, are the painter's pixels.
+// The squares at the ends of tracks, in one colour, are the painter's
+// pixels; across the top left edges, to a pixel at a corner.
 TEST(DessinEnNombre, SquaresOfOneColourAreThoseOfThePainter)
 {
-    const Comparaison c = Comparer(200, 180, [](TCanvas& t) {
-        for (int i = 0; i < 40; ++i) {
-            t.Pen = TPen{static_cast<TColor>(0x0A0B0C * (i + 1)), 1, psSolid, pmCopy};
-            t.Brush = TBrush{t.Pen.Color, bsSolid};
-            const int x = (i * 37) % 220 - 10, y = (i * 53) % 200 - 10, q = i % 9;
-            t.Rectangle(x - q, y - q, x + q + i % 2, y + q);
-        }
-        if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
-            qt->DessinEnNombre(false);
-    });
-    EXPECT_GT(c.dessines, 0);
-    EXPECT_EQ(c.differents, 0);
+    for (const int bord : {0, 1}) {
+        const Comparaison c = Comparer(200, 180, [bord](TCanvas& t) {
+            for (int i = 0; i < 40; ++i) {
+                t.Pen = TPen{static_cast<TColor>(0x0A0B0C * (i + 1)), 1, psSolid, pmCopy};
+                t.Brush = TBrush{t.Pen.Color, bsSolid};
+                const int q = i % 9, x = (i * 37) % 180 + 10 - bord * 10, y = (i * 53) % 160 + 10 - bord * 10;
+                t.Rectangle(x - q, y - q, x + q + i % 2, y + q);
+            }
+            if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+                qt->DessinEnNombre(false);
+        });
+        EXPECT_GT(c.dessines, 0);
+        EXPECT_LE(c.differents, bord * 4);
+        EXPECT_EQ(c.loin, 0.0);
+    }
 }
 
 // Without the mode, and with a dashed or inverting pen, the painter draws.
