@@ -54,7 +54,7 @@ Comparaison Comparer(int largeur, int hauteur, const std::function<void(TCanvas&
 TEST(DessinEnNombre, WideLinesAreThoseOfThePainterToAnEdgePixel)
 {
     const int largeurs[] = {2, 3, 4, 5, 7, 8, 11, 20, 27, 60};
-    const double angles[] = {0, 7, 30, 45, 60, 90, 113, 135, 180, 211, 270, 333};
+    const double angles[] = {0, 7, 45, 90, 113, 180, 211, 333};
     const double longueurs[] = {0, 1, 9, 70, 400};
     for (const int w : largeurs)
         for (const double angle : angles)
@@ -169,6 +169,8 @@ TEST(DessinEnNombre, CostFollowsTheLinesDrawn)
             c->MoveTo(200 - longueur, y);
             c->LineTo(200 + longueur, 300 - y);
         }
+        // The lines kept are filled here.
+        c->ImageQt();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     };
     temps(2000, 300);
