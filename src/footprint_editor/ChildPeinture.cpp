@@ -129,8 +129,9 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
         // colour, the number would stay where the pad was lifted.
         c.Font.Color = mode == mdEffacer ? Couleur(coFond) : Couleur(coNumero);
         c.Brush.Style = bsClear;
-        c.TextAlign = AlignCentre | AlignHaut;
-        c.TextOut(centre.X, centre.Y - h / 2, std::to_string(p.Numero));
+        // Digit by digit: a footprint's hundred thousand numbers are each
+        // drawn from the ten digits the canvas keeps.
+        EcrireNombreParChiffres(c, centre.X, centre.Y - h / 2, std::to_string(p.Numero));
     }
 }
 

@@ -69,3 +69,21 @@ void DessinerPointille(TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur)
         Canvas.LineTo(Round(sx + tiret * c), Round(sy + tiret * s));
     }
 }
+
+void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres)
+{
+    using namespace platform;
+    if (Chiffres.size() <= 1) {
+        Canvas.TextAlign = AlignCentre | AlignHaut;
+        Canvas.TextOut(X, Haut, Chiffres);
+        return;
+    }
+    const int32_t gauche = X - Canvas.TextWidth(Chiffres) / 2;
+    Canvas.TextAlign = AlignGauche | AlignHaut;
+    std::string chiffre(1, ' ');
+    for (size_t i = 0; i < Chiffres.size(); ++i) {
+        chiffre[0] = Chiffres[i];
+        const int32_t avant = i == 0 ? 0 : Canvas.TextWidth(Chiffres.substr(0, i));
+        Canvas.TextOut(gauche + avant, Haut, chiffre);
+    }
+}

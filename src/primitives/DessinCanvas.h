@@ -1,6 +1,6 @@
 #pragma once
-// Two drawings the canvas lacks: text turned a quarter turn (written upwards)
-// and a dashed line whose dashes follow the pen width.
+// Drawings the canvas lacks: text turned a quarter turn (written upwards), a
+// dashed line whose dashes follow the pen width, a number drawn digit by digit.
 #include <cstdint>
 #include <string>
 
@@ -21,3 +21,11 @@ void DessinerTexteVertical(platform::TCanvas& Canvas, TPoint P, const std::strin
 // Dashes and gaps of Facteur x pen width (at least 1), starting with a dash at
 // A, drawn with a solid pen; the pattern is not stretched to end at B.
 void DessinerPointille(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur);
+
+// A number centred on X, its top at Haut, in the canvas's font, drawn digit
+// by digit each at its place in the whole number: a screen canvas keeps the
+// ten digits it drew, where a hundred thousand different pad numbers would
+// each be laid out and their large glyphs traced anew. The same pixels as the
+// whole number where the font's digits add up (no kerning between them).
+// A single digit is drawn centred, as a whole number.
+void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);

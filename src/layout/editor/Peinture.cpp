@@ -26,11 +26,15 @@
 #include "layout/output/impression.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "primitives/FontVerticale.h"
 
 using namespace platform;
 
 namespace {
+
+// Tracks, outlines and arcs of a paint past which they are drawn in number.
+constexpr size_t FormesEnNombre = 50000;
 
 int32_t Couleur(int i)
 {
@@ -177,6 +181,25 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
             if (const auto* co = ObjetExact<TComposant>(*composants, i))
                 lesComposants.push_back(co);
     }
+    // A board of shapes by the hundred thousand (far past any real design)
+    // has its wide tracks and circles filled by the canvas's own scan
+    // converter, within an edge pixel of the painter's stroke.
+    size_t formes = parFace[0].size() + parFace[1].size() + parFace[2].size();
+    for (const TComposant* co : lesComposants)
+        formes += static_cast<size_t>(co->LAr.Count()) + static_cast<size_t>(co->LCo.Count());
+    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
+    const bool avant = qt && qt->DessinEnNombre();
+    if (qt)
+        qt->DessinEnNombre(formes >= FormesEnNombre);
+    struct Remettre {
+        TCanvasQt* qt;
+        bool avant;
+        ~Remettre()
+        {
+            if (qt)
+                qt->DessinEnNombre(avant);
+        }
+    } remettre{qt, avant};
     // The two copper faces draw only pads of the components: those with no
     // pad on the screen are left out of both at once.
     const std::vector<const TComposant*> aPastilles = ComposantsAPastillesVisibles(*this, lesComposants);

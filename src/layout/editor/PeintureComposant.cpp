@@ -226,7 +226,7 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
         DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal);
     if (CV.Past_Num) {
         const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
-        EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10));
+        EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10), true);
     }
 }
 

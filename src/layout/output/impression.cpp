@@ -15,6 +15,7 @@
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
+#include "primitives/DessinCanvas.h"
 #include "primitives/canvasExt_CAO.h"
 
 using namespace platform;
@@ -177,7 +178,8 @@ double TailleNumeroPastille(const TPastille& P)
     return std::min(d.L, d.H) / 1.2;
 }
 
-void EcrireNumeroPastille(TCanvas& Canvas, const TPastille& P, int32_t X, int32_t Haut, int32_t Hauteur, int32_t Couleur)
+void EcrireNumeroPastille(TCanvas& Canvas, const TPastille& P, int32_t X, int32_t Haut, int32_t Hauteur, int32_t Couleur,
+                          bool parChiffres)
 {
     Canvas.Font.Name = "arial";
     Canvas.Font.Style = platform::fsBold;
@@ -185,6 +187,10 @@ void EcrireNumeroPastille(TCanvas& Canvas, const TPastille& P, int32_t X, int32_
     Canvas.Font.Height = Hauteur;
     Canvas.Font.Color = Couleur;
     Canvas.Brush.Style = bsClear;
+    if (parChiffres && P.Numero >= 0) {
+        EcrireNombreParChiffres(Canvas, X, Haut, std::to_string(P.Numero));
+        return;
+    }
     Canvas.TextAlign = AlignCentre | AlignHaut;
     Canvas.TextOut(X, Haut, std::to_string(P.Numero));
 }

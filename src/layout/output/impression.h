@@ -55,9 +55,10 @@ void DessinerPisteArrondie(platform::TCanvas& Canvas, TPoint A1, TPoint A2, int3
 void ImprimerPastille(platform::TCanvas& Canvas, const TPastille& P, int32_t Face);
 // A pad's number, in bold arial of height Hauteur (device units) and colour
 // Couleur, centred on X with its top at Haut; its size in 1/100 mm fits the
-// smaller side of its copper (TailleNumeroPastille).
+// smaller side of its copper (TailleNumeroPastille). A screen draws it digit
+// by digit (parChiffres, see EcrireNombreParChiffres); paper takes it whole.
 void EcrireNumeroPastille(platform::TCanvas& Canvas, const TPastille& P, int32_t X, int32_t Haut, int32_t Hauteur,
-                          int32_t Couleur);
+                          int32_t Couleur, bool parChiffres = false);
 double TailleNumeroPastille(const TPastille& P);
 
 // Sets the outside-canvas records for the printer page from the printing

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <tuple>
@@ -219,6 +220,7 @@ TCanvasQt::TCanvasQt(QPainter* painter)
 
 TCanvasQt::~TCanvasQt()
 {
+    ViderLot();
     if (m_painterPropre)
         m_painterPropre->end();
 }
@@ -237,6 +239,7 @@ int32_t TCanvasQt::Hauteur() const { return m_painter->device() ? m_painter->dev
 
 TImage TCanvasQt::Image() const
 {
+    ViderLot();
     if (!m_image)
         return {};
     TImage r(m_image->width(), m_image->height());
@@ -510,10 +513,279 @@ void RemplirTraitsCoupes(uchar* bits, qsizetype pas, const Traits& traits, QPoin
     }
 }
 
+// The painter's aliased fill takes a pixel when its centre is inside, the
+// centre taken a hair up and left of the middle by its fixed point: an edge
+// through the middles of a row or a column falls where it puts it.
+constexpr double Decalage = 1.0 / 50000;
+inline double CentreLigne(int y) { return y + 0.5 - Decalage; }
+// The pixels of a row whose centres lie in [g, d).
+inline void PixelsDe(double g, double d, int& x0, int& x1)
+{
+    x0 = static_cast<int>(std::ceil(g - 0.5 + Decalage));
+    x1 = static_cast<int>(std::ceil(d - 0.5 + Decalage));
+}
+
+// Fills, row by row within zone, the points no farther than r from the
+// segment [a, b]: a line of width 2r with round ends, as the painter strokes
+// it (a quad and two half discs), one run per row since the shape is convex.
+// span(ligne, x0, x1) gets each run [x0, x1).
+template <class Span>
+void RemplirCapsule(double ax, double ay, double bx, double by, double r, const QRect& zone, Span span)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double l = std::hypot(dx, dy);
+    const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
+    const double r2 = r * r;
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r with
+    // n = (-uy, ux): on the row of height v each bounds x between two values
+    // linear in v, worked out once here. A condition whose coefficient of x
+    // is nil is a band of rows.
+    struct Borne {
+        bool bande;
+        // x from e0 + e1 v to f0 + f1 v; or v from e0 to f0 for a band.
+        double e0, e1, f0, f1;
+    };
+    auto borne = [&](double coef, double coefV, double constante, double bas, double haut) {
+        // bas <= coef x + coefV v + constante <= haut
+        if (std::abs(coef) < 1e-12) {
+            if (std::abs(coefV) < 1e-12)
+                return constante < bas || constante > haut ? Borne{true, Infini, 0, -Infini, 0}
+                                                           : Borne{true, -Infini, 0, Infini, 0};
+            double e = (bas - constante) / coefV, f = (haut - constante) / coefV;
+            if (e > f)
+                std::swap(e, f);
+            return Borne{true, e, 0, f, 0};
+        }
+        double e0 = (bas - constante) / coef, f0 = (haut - constante) / coef;
+        const double pente = -coefV / coef;
+        if (e0 > f0)
+            std::swap(e0, f0);
+        return Borne{false, e0, pente, f0, pente};
+    };
+    const Borne le = borne(ux, uy, -ax * ux - ay * uy, 0, l);
+    const Borne tr = borne(-uy, ux, ax * uy - ay * ux, -r, r);
+    for (int y = y0; y <= y1; ++y) {
+        const double yc = CentreLigne(y);
+        double g = Infini, d = -Infini;
+        auto disque = [&](double cx, double cy) {
+            const double h2 = r2 - (yc - cy) * (yc - cy);
+            if (h2 < 0)
+                return;
+            const double h = std::sqrt(h2);
+            g = std::min(g, cx - h);
+            d = std::max(d, cx + h);
+        };
+        disque(ax, ay);
+        disque(bx, by);
+        if (l > 0) {
+            double bg = -Infini, bd = Infini;
+            for (const Borne& b : {le, tr}) {
+                if (b.bande) {
+                    if (yc < b.e0 || yc > b.f0)
+                        bd = -Infini;
+                } else {
+                    bg = std::max(bg, b.e0 + b.e1 * yc);
+                    bd = std::min(bd, b.f0 + b.f1 * yc);
+                }
+            }
+            if (bg <= bd) {
+                g = std::min(g, bg);
+                d = std::max(d, bd);
+            }
+        }
+        if (!(g <= d))
+            continue;
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1)
+            span(y, x0, x1);
+    }
+}
+
+// Fills, row by row within zone, the ring between the ellipses of half
+// axes (ax +- e, ay +- e) about (cx, cy): a circle, or an ellipse a pixel off
+// one, stroked whole with a pen of width 2e. Two runs per row where the row
+// crosses the hole.
+template <class Span>
+void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const QRect& zone, Span span)
+{
+    const double rxExt = ax + e, ryExt = ay + e, rxInt = ax - e, ryInt = ay - e;
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
+    auto poser = [&](int y, double g, double d) {
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1)
+            span(y, x0, x1);
+    };
+    for (int y = y0; y <= y1; ++y) {
+        const double v = CentreLigne(y) - cy;
+        const double ve = v / ryExt;
+        if (ve * ve > 1)
+            continue;
+        const double ext = rxExt * std::sqrt(1 - ve * ve);
+        const double vi = ryInt > 0 ? v / ryInt : 2;
+        if (vi * vi >= 1) {
+            poser(y, cx - ext, cx + ext);
+            continue;
+        }
+        const double in = rxInt * std::sqrt(1 - vi * vi);
+        poser(y, cx - ext, cx - in);
+        poser(y, cx + in, cx + ext);
+    }
+}
+
 } // namespace
+
+QRect TCanvasQt::ZoneEcrite() const
+{
+    QRect zone = m_image->rect();
+    if (m_clip)
+        zone = zone.intersected(m_rectClip);
+    return zone;
+}
+
+bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
+{
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2)
+        return false;
+    // The painter draws nothing of a line of one point, round ends or not.
+    if (a.X == b.X && a.Y == b.Y)
+        return true;
+    const QRect boite = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
+                            .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1);
+    if (!boite.intersects(ZoneEcrite()))
+        return true;
+    m_lot.push_back({a.X, a.Y, b.X, b.Y, Pen.Width, qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)),
+                     Genre::Ligne});
+    return true;
+}
+
+bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
+{
+    // A pen wider than the circle's radius leaves no hole, which the
+    // painter's stroke fills its own way.
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2 || std::abs(etendue) < 360 * 16
+        || std::abs(q.width() - q.height()) > 1 || std::min(q.width(), q.height()) < 2 * Pen.Width)
+        return false;
+    const int w = Pen.Width;
+    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
+        return true;
+    // A circle's square, its corners rounded to pixels, may be a pixel
+    // longer one way.
+    m_lot.push_back({q.left(), q.top(), q.width(), q.height(), w,
+                     qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Cercle});
+    return true;
+}
+
+bool TCanvasQt::PaveEnNombre(const QRect& q)
+{
+    // A one-pixel outline of the brush's colour adds a pixel right and below.
+    // A rectangle of one pixel across is the painter's own case. Across the
+    // top left edges the painter rounds toward zero: a pixel of a corner
+    // may differ there.
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width > 1 || Brush.Style != bsSolid
+        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2)
+        return false;
+    const QRect pixels = q.adjusted(0, 0, 1, 1);
+    if (!pixels.intersects(ZoneEcrite()))
+        return true;
+    m_lot.push_back({pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1, 1,
+                     qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Pave});
+    return true;
+}
+
+void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
+                        const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const
+{
+    auto ecrire = [&](int y, int x0, int x1) { span(y, x0, x1, f.couleur); };
+    if (f.genre == Genre::Pave) {
+        const int x0 = std::max(f.ax, zone.left()), x1 = std::min(f.bx, zone.right() + 1);
+        if (x0 < x1)
+            for (int y = std::max(f.ay, zone.top()); y < std::min(f.by, zone.bottom() + 1); ++y)
+                ecrire(y, x0, x1);
+    } else if (f.genre == Genre::Cercle) {
+        // The ellipse of a rectangle runs through the middle of its edges.
+        const double rx = f.bx / 2.0, ry = f.by / 2.0;
+        RemplirAnneau(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, zone, ecrire);
+    } else {
+        RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire);
+    }
+}
+
+void TCanvasQt::ViderLot() const
+{
+    if (m_lot.empty())
+        return;
+    QRect zone = m_image->rect();
+    if (m_clip)
+        zone = zone.intersected(m_rectClip);
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    // A few shapes are filled in order; the run table is worth it for many.
+    constexpr size_t FormesParTable = 64;
+    if (m_lot.size() < FormesParTable || zone.isEmpty()) {
+        for (const FormeEnNombre& f : m_lot)
+            RemplirForme(f, zone, [&](int y, int x0, int x1, QRgb couleur) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                std::fill(ligne + x0, ligne + x1, couleur);
+            });
+        m_lot.clear();
+        return;
+    }
+    // Last first: a pixel takes the colour of the first shape to reach it
+    // and is skipped by all the others.
+    const int largeur = zone.width(), hauteur = zone.height();
+    const size_t pasLibres = static_cast<size_t>(largeur) + 1;
+    m_libres.resize(pasLibres * static_cast<size_t>(hauteur));
+    // Rows are made ready as the shapes reach them: a lot of a few hundred
+    // short tracks touches a few rows of the picture.
+    m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
+    int64_t restants = int64_t{largeur} * hauteur;
+    for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f)
+        RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
+            int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
+            if (!m_lignesPretes[static_cast<size_t>(y - zone.top())]) {
+                m_lignesPretes[static_cast<size_t>(y - zone.top())] = 1;
+                for (int x = 0; x <= largeur; ++x)
+                    libres[x] = x;
+            }
+            auto trouver = [libres](int32_t x) {
+                while (libres[x] != x) {
+                    libres[x] = libres[libres[x]];
+                    x = libres[x];
+                }
+                return x;
+            };
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y) + zone.left();
+            const int32_t debut = x0 - zone.left(), fin = x1 - zone.left();
+            for (int32_t x = trouver(debut); x < fin; x = trouver(x)) {
+                // A run of free pixels written at once.
+                int32_t bout = x + 1;
+                while (bout < fin && libres[bout] == bout)
+                    ++bout;
+                std::fill(ligne + x, ligne + bout, couleur);
+                restants -= bout - x;
+                for (int32_t i = x; i < bout; ++i)
+                    libres[i] = bout;
+            }
+            // Later runs from the start of this one go straight past it.
+            if (debut < fin)
+                libres[debut] = trouver(debut);
+        });
+    m_lot.clear();
+}
 
 void TCanvasQt::DebutGroupeInverse()
 {
+    ViderLot();
     if (!m_image || m_painterGroupe)
         return;
     if (m_masqueGroupe.size() != m_image->size()) {
@@ -529,6 +801,7 @@ void TCanvasQt::DebutGroupeInverse()
 
 void TCanvasQt::FinGroupeInverse()
 {
+    ViderLot();
     if (!m_painterGroupe)
         return;
     m_painterGroupe->end();
@@ -552,6 +825,11 @@ void TCanvasQt::FinGroupeInverse()
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    // Only solid copies of two pixels and more are kept, which none of the
+    // ways below draws.
+    if (LigneEnNombre(a, b))
+        return;
+    ViderLot();
     // A ghost's thin lines go straight into its group's mask, as below.
     if (m_painterGroupe && Pen.Mode == pmNot && Pen.Width <= 1 && Pen.Style == psSolid
         && m_painter->worldTransform().isIdentity()) {
@@ -650,6 +928,7 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
 
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
+    ViderLot();
     if (n < 2)
         return;
     // Vertices that fall on the pixel of the one before them change nothing
@@ -710,6 +989,9 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
+    if (PaveEnNombre(q))
+        return;
+    ViderLot();
     if (Tamponner(Tampon::Rectangle, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawRect(q); });
@@ -717,6 +999,7 @@ void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 
 void TCanvasQt::FillRect(const TRectCanvas& r)
 {
+    ViderLot();
     if (Brush.Style == bsClear)
         return;
     const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
@@ -728,6 +1011,7 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
+    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
     if (Tamponner(Tampon::Ellipse, q, 0, 0))
         return;
@@ -922,6 +1206,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
+    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
         return;
@@ -939,6 +1224,10 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
     // Circles of a few pixels by the million: each stroked once on a stamp.
     const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
+    // Large circles only: small ones come from stamps, their very pixels.
+    if (forme == TFormeArc::Arc && (q.width() > 64 || q.height() > 64) && CercleEnNombre(q, etendue))
+        return;
+    ViderLot();
     if (Tamponner(tampon, q, debut, etendue))
         return;
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
@@ -1121,6 +1410,7 @@ int TCanvasQt::LargeurEstimee(const std::string& texte) const
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
+    ViderLot();
     const bool minuscule = TexteMinuscule();
     int asc = 0, desc = 0;
     if (minuscule) {
@@ -1205,7 +1495,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // when both are on the same side of zero.
         const int marge = (asc + desc) / 2 + 2;
         const QPoint coin(x + dx - marge, y + dy - asc - marge);
-        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
+        // One glyph (a digit of a pad number drawn digit by digit) stands at
+        // a whole column, and a baseline off the half pixel rounds alike
+        // shifted by whole pixels: its stamp holds across the top left edges.
+        const double fraction = police.ligneDeBase - std::floor(police.ligneDeBase);
+        const bool unSeul = texte.size() == 1 && std::abs(fraction - 0.5) > 1.0 / 128;
+        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256
+            && (unSeul || (coin.x() >= 0 && coin.y() >= 0))) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
             enPlace = it == liste.end() && !m.dessine;
@@ -1284,6 +1580,7 @@ int32_t TCanvasQt::TextHeight(const std::string&)
 
 void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
 {
+    ViderLot();
     if (image.Vide())
         return;
     const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
@@ -1313,6 +1610,7 @@ void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
 
 TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 {
+    ViderLot();
     if (!m_image || !m_image->valid(x, y))
         return CouleurInvalide;
     const QImage& im = *m_image;
@@ -1321,6 +1619,7 @@ TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 
 void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 {
+    ViderLot();
     m_painter->save();
     if (m_image)
         m_painter->setCompositionMode(QPainter::CompositionMode_Source);
@@ -1330,6 +1629,7 @@ void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 
 void TCanvasQt::SetClipRect(const TRectCanvas& r)
 {
+    ViderLot();
     m_clip = true;
     m_rectClip = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
     m_painter->setClipRect(m_rectClip);
@@ -1337,6 +1637,7 @@ void TCanvasQt::SetClipRect(const TRectCanvas& r)
 
 void TCanvasQt::ResetClip()
 {
+    ViderLot();
     m_clip = false;
     m_rectClip = QRect();
     m_painter->setClipping(false);

@@ -40,9 +40,17 @@ public:
     // A canvas on a white picture of its own (Format_RGB32).
     static std::unique_ptr<TCanvasQt> SurNouvelleImage(int32_t largeur, int32_t hauteur, TColor fond = clWhite);
 
-    QPainter& Painter() { return *m_painter; }
+    QPainter& Painter()
+    {
+        ViderLot();
+        return *m_painter;
+    }
     // The picture painted on, or null on printers and other devices.
-    QImage* ImageQt() { return m_image; }
+    QImage* ImageQt()
+    {
+        ViderLot();
+        return m_image;
+    }
 
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void FillRect(const TRectCanvas& r) override;
@@ -63,6 +71,21 @@ public:
     // times. Without a picture of its own (a printer) the canvas ignores it.
     void DebutGroupeInverse();
     void FinGroupeInverse();
+    // A document of shapes by the hundred thousand: while set, wide solid
+    // lines and full circles on our own picture are filled by our own scan
+    // converter, within an edge pixel of the painter's, at a cost of their
+    // rows instead of a stroked path each. They are kept until anything else
+    // is drawn (or the mode ends) and filled then, the last first, each pixel
+    // written once: a million tracks across a board cover the picture many
+    // times over, and once it is covered the tracks under them cost nothing.
+    // A document of ordinary size keeps the painter's very pixels.
+    void DessinEnNombre(bool actif)
+    {
+        if (!actif)
+            ViderLot();
+        m_enNombre = actif;
+    }
+    bool DessinEnNombre() const { return m_enNombre; }
 
     int32_t Largeur() const override;
     int32_t Hauteur() const override;
@@ -94,6 +117,33 @@ private:
     // True when a shape of these bounds, drawn with the current pen on our own
     // picture, cannot touch any pixel of it.
     bool HorsImage(const QRect& bornes) const;
+    // The pixels of our own picture a shape may write, clip included.
+    QRect ZoneEcrite() const;
+    // A wide solid line with round ends, and a circle stroked whole, in the
+    // pen's colour, when drawn in number (see DessinEnNombre).
+    bool LigneEnNombre(TPointCanvas a, TPointCanvas b);
+    bool CercleEnNombre(const QRect& q, int etendue);
+    // The shapes drawn in number and not filled yet: a line from (ax, ay) to
+    // (bx, by), a circle in the square at (ax, ay) of sides bx and by, or the pixels
+    // [ax, bx) x [ay, by) of a rectangle of one colour (the squares at the
+    // ends of each track).
+    enum class Genre : uint8_t { Ligne, Cercle, Pave };
+    struct FormeEnNombre {
+        int32_t ax, ay, bx, by;
+        int32_t largeur;
+        QRgb couleur;
+        Genre genre;
+    };
+    bool PaveEnNombre(const QRect& q);
+    // Fills the shapes kept, before anything else is drawn or read.
+    void ViderLot() const;
+    void RemplirForme(const FormeEnNombre& f, const QRect& zone,
+                 const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const;
+    mutable std::vector<FormeEnNombre> m_lot;
+    // Per row of the picture, the next pixel not written yet by the shapes
+    // filled last first (a union of runs, each pixel looked at once).
+    mutable std::vector<int32_t> m_libres;
+    mutable std::vector<uint8_t> m_lignesPretes;
     void Preparer(QPainter& p, Remplir remplir);
 
     // A shape or a text drawn once on a transparent picture, and the runs of
@@ -239,6 +289,7 @@ private:
     QImage* m_image = nullptr;
     bool m_clip = false;
     QRect m_rectClip;
+    bool m_enNombre = false;
     // The inverted group under way: its mask, the size of the picture and
     // kept between groups, the painter drawing on it and the pixels touched.
     QImage m_masqueGroupe;

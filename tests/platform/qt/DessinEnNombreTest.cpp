@@ -1,0 +1,228 @@
+// Shapes drawn in number (a board of a million tracks, components of a
+// million circles) are filled by the canvas's own scan converter:
+// the same shapes as the painter's, to within a pixel along their edges, and
+// a cost that follows the pixels drawn.
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/qt/CanvasQt.h"
+#include "platform/qt/OutilsImage.h"
+
+using namespace platform;
+
+namespace {
+
+struct Comparaison {
+    long differents = 0;
+    long dessines = 0;
+    // Differing pixels with no pixel of their colour within one pixel in the
+    // other picture: a shape moved or grown, not an edge rounded otherwise.
+    double loin = 0;
+};
+
+Comparaison Comparer(int largeur, int hauteur, const std::function<void(TCanvas&)>& dessin)
+{
+    const auto propre = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+    propre->DessinEnNombre(true);
+    dessin(*propre);
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        dessin(prete);
+    }
+    const QImage& a = *propre->ImageQt();
+    Comparaison r;
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            r.differents += a.pixel(x, y) != image.pixel(x, y);
+            r.dessines += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    r.loin = outils::PartDifferenteVoisinage(a, image, 1, 0);
+    return r;
+}
+
+} // namespace
+
+// Widths from two pixels to tracks at a close zoom, every direction, a line
+// of one point, lines leaving the picture.
+TEST(DessinEnNombre, WideLinesAreThoseOfThePainterToAnEdgePixel)
+{
+    const int largeurs[] = {2, 3, 4, 5, 7, 8, 11, 20, 27, 60};
+    const double angles[] = {0, 7, 45, 90, 113, 180, 211, 333};
+    const double longueurs[] = {0, 1, 9, 70, 400};
+    for (const int w : largeurs)
+        for (const double angle : angles)
+            for (const double longueur : longueurs) {
+                SCOPED_TRACE(testing::Message() << "largeur " << w << " angle " << angle << " longueur " << longueur);
+                const double rad = angle * std::acos(-1.0) / 180;
+                const TPointCanvas a{100, 90};
+                const TPointCanvas b{a.X + static_cast<int32_t>(std::lround(longueur * std::cos(rad))),
+                                     a.Y - static_cast<int32_t>(std::lround(longueur * std::sin(rad)))};
+                const Comparaison c = Comparer(200, 180, [&](TCanvas& t) {
+                    t.Pen = TPen{clRed, w, psSolid, pmCopy};
+                    t.MoveTo(a.X, a.Y);
+                    t.LineTo(b.X, b.Y);
+                });
+                // The painter draws nothing of a line of one point.
+                ASSERT_EQ(c.dessines > 0, longueur > 0);
+                // Along each side and around each end, at most a pixel in
+                // a few: rows where the edge passes close to a pixel centre.
+                const double perimetre = 2 * std::min(longueur, 300.0) + std::acos(-1.0) * w;
+                EXPECT_LE(c.differents, perimetre / 6 + 2) << c.differents << " of " << c.dessines;
+                EXPECT_EQ(c.loin, 0.0);
+            }
+}
+
+// Full circles of a component stroked whole, at radii of a few pixels to
+// more than the picture, partly outside it; an arc that is not whole stays
+// the painter's, pixel for pixel.
+TEST(DessinEnNombre, CirclesAreThoseOfThePainterToAnEdgePixel)
+{
+    const int largeurs[] = {2, 3, 6, 11, 30};
+    const int rayons[] = {1, 4, 15, 60, 100};
+    for (const int w : largeurs)
+        for (const int r : rayons)
+            // A square a pixel longer one way, as rounding makes it.
+            for (const int decalage : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << "largeur " << w << " rayon " << r << " decalage " << decalage);
+                const int cx = 110 + decalage, cy = 95;
+                const Comparaison c = Comparer(220, 190, [&](TCanvas& t) {
+                    t.Pen = TPen{clBlue, w, psSolid, pmCopy};
+                    t.Arc(cx - r, cy - r, cx + r + decalage % 2, cy + r + decalage / 2, cx + r, cy, cx + r, cy);
+                });
+                ASSERT_GT(c.dessines, 0);
+                // The painter's circle is four curves, a little off a circle.
+                const double perimetre = 4 * std::acos(-1.0) * (r + w / 2.0);
+                EXPECT_LE(c.differents, perimetre / 4 + 4) << c.differents << " of " << c.dessines;
+                EXPECT_EQ(c.loin, 0.0);
+            }
+    const Comparaison arc = Comparer(220, 190, [](TCanvas& t) {
+        t.Pen = TPen{clBlue, 9, psSolid, pmCopy};
+        t.Arc(10, 10, 200, 180, 200, 95, 10, 95);
+    });
+    EXPECT_EQ(arc.differents, 0);
+}
+
+// The squares at the ends of tracks, in one colour, are the painter's
+// pixels; across the top left edges, to a pixel at a corner.
+TEST(DessinEnNombre, SquaresOfOneColourAreThoseOfThePainter)
+{
+    for (const int bord : {0, 1}) {
+        const Comparaison c = Comparer(200, 180, [bord](TCanvas& t) {
+            for (int i = 0; i < 40; ++i) {
+                t.Pen = TPen{static_cast<TColor>(0x0A0B0C * (i + 1)), 1, psSolid, pmCopy};
+                t.Brush = TBrush{t.Pen.Color, bsSolid};
+                const int q = i % 9, x = (i * 37) % 180 + 10 - bord * 10, y = (i * 53) % 160 + 10 - bord * 10;
+                t.Rectangle(x - q, y - q, x + q + i % 2, y + q);
+            }
+            if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+                qt->DessinEnNombre(false);
+        });
+        EXPECT_GT(c.dessines, 0);
+        EXPECT_LE(c.differents, bord * 4);
+        EXPECT_EQ(c.loin, 0.0);
+    }
+}
+
+// Without the mode, and with a dashed or inverting pen, the painter draws.
+TEST(DessinEnNombre, OnlyInNumberAndInPlainCopy)
+{
+    auto dessin = [](TCanvas& t) {
+        t.Pen = TPen{clRed, 9, psSolid, pmCopy};
+        t.MoveTo(13, 17);
+        t.LineTo(181, 96);
+        t.Pen.Mode = pmNot;
+        t.MoveTo(20, 150);
+        t.LineTo(170, 20);
+        t.Arc(30, 30, 150, 150, 150, 90, 150, 90);
+    };
+    const auto propre = TCanvasQt::SurNouvelleImage(200, 180);
+    dessin(*propre);
+    QImage image(200, 180, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        dessin(prete);
+    }
+    EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+}
+
+// The cost of a wide line follows its rows, not its length beyond the
+// picture: lines ten times as long across a picture cost the same, and ten
+// times as many lines ten times as much.
+TEST(DessinEnNombre, CostFollowsTheLinesDrawn)
+{
+    auto temps = [](int nombre, int longueur) {
+        const auto c = TCanvasQt::SurNouvelleImage(400, 300);
+        c->DessinEnNombre(true);
+        c->Pen = TPen{clRed, 6, psSolid, pmCopy};
+        const auto debut = std::chrono::steady_clock::now();
+        for (int i = 0; i < nombre; ++i) {
+            const int y = i % 300;
+            c->MoveTo(200 - longueur, y);
+            c->LineTo(200 + longueur, 300 - y);
+        }
+        // The lines kept are filled here.
+        c->ImageQt();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    };
+    temps(2000, 300);
+    const double peu = temps(2000, 300), beaucoup = temps(20000, 300), longues = temps(2000, 30000);
+    EXPECT_LT(beaucoup, 30 * peu + 0.05);
+    EXPECT_LT(longues, 4 * peu + 0.05);
+}
+
+// The shapes kept and filled last first give the picture of filling each
+// as it comes, whatever they cover of each other, with the other drawings
+// between them in their place, a clip and the lines leaving the picture.
+TEST(DessinEnNombre, ShapesFilledLastFirstAreThoseFilledInOrder)
+{
+    auto dessiner = [](TCanvasQt& c, bool uneParUne) {
+        c.DessinEnNombre(true);
+        uint32_t graine = 99;
+        auto hasard = [&graine](int n) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int>((graine >> 8) % static_cast<uint32_t>(n));
+        };
+        for (int i = 0; i < 600; ++i) {
+            if (i == 250)
+                c.SetClipRect({20, 10, 260, 190});
+            if (i == 450)
+                c.ResetClip();
+            c.Pen = TPen{static_cast<TColor>(0x010203 * (1 + hasard(80))), 2 + hasard(12), psSolid, pmCopy};
+            if (i % 7 == 3) {
+                // The squares at the ends of a track, kept as the lines are.
+                c.Pen.Width = 1;
+                c.Brush = TBrush{c.Pen.Color, bsSolid};
+                const int x = hasard(320) - 10, y = hasard(220) - 10, q = hasard(9);
+                c.Rectangle(x - q, y - q, x + q, y + q);
+            } else if (i % 97 == 5) {
+                // Drawn in its turn among the shapes kept.
+                c.Brush = TBrush{clGreen, bsSolid};
+                c.Rectangle(hasard(300), hasard(200), 40 + hasard(300), 30 + hasard(200));
+            } else if (i % 5 == 0) {
+                const int r = 33 + hasard(60);
+                const int x = hasard(340) - 20, y = hasard(240) - 20;
+                c.Arc(x - r, y - r, x + r, y + r, x + r, y, x + r, y);
+            } else {
+                c.MoveTo(hasard(400) - 50, hasard(300) - 50);
+                c.LineTo(hasard(400) - 50, hasard(300) - 50);
+            }
+            if (uneParUne)
+                c.ImageQt();
+        }
+        c.DessinEnNombre(false);
+    };
+    const auto lot = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*lot, false);
+    const auto uneParUne = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*uneParUne, true);
+    EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0);
+}
