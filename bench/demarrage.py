@@ -229,8 +229,9 @@ def textes(r, varies, longueur=200):
 
 def textes_max(longueur, par_objet=1):
     """As many objects of par_objet texts of longueur characters as the
-    characters of a document's texts allow, within the count of texts."""
-    return min(NOMBRE_TEXTE_MAX, NOMBRE_CARACTERES_TEXTES_MAX // (longueur * par_objet))
+    characters of a board's texts allow beside its sheet's title
+    ("PLAVIREX"), within the count of texts."""
+    return min(NOMBRE_TEXTE_MAX, (NOMBRE_CARACTERES_TEXTES_MAX - len("PLAVIREX")) // (longueur * par_objet))
 
 
 def typon_champs(chemin, r, longueur=50):

@@ -47,8 +47,8 @@ struct TAjoutTypon {
 };
 
 // The bound on the characters of all the texts of a board or a footprint
-// together (board texts, the components' fields) as the program applies it
-// now: NombreCaracteresTextesMax.
+// together (the sheet's title, board texts, the components' fields) as the
+// program applies it now: NombreCaracteresTextesMax.
 int64_t BorneCaracteresTextes();
 // Its refusal: TexteNombreCaracteresTextesMax() at the real bound.
 std::string TexteBorneCaracteresTextes();

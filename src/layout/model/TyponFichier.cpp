@@ -146,7 +146,8 @@ std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
 
 int64_t TTypon::CaracteresTextes() const
 {
-    int64_t n = 0;
+    // The sheet's title is printed with the board.
+    int64_t n = NombreCaracteres(Div->Feuille->Titre.Text);
     for (int i = 0; i < LCom.Count(); ++i)
         if (const TComposant* c = LCom.GetComposant(i)) n += c->CaracteresTextes();
     for (int i = 0; i < LTexte.Count(); ++i)
@@ -354,9 +355,9 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         sommets += n;
         if (sommets > NombreSommetsTyponMax) throw platform::ERangeError(Lieu(entete) + TexteNombreSommetsTyponMax());
     };
-    // The characters of every text, refused at the line that passes their
-    // bound.
-    int64_t caracteres = 0;
+    // The characters of every text, the sheet's title first, refused at the
+    // line that passes their bound.
+    int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
     const int32_t composants = nombreBorne(SectionNombreComposant);
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
@@ -549,7 +550,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if ((sommets += n) > NombreSommetsTyponMax) throw platform::ERangeError(TexteNombreSommetsTyponMax());
     };
     // Past the bound on the texts' characters, likewise.
-    int64_t caracteres = 0;
+    int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
     if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
             auto* c = new TComposant;
             LCom.Add(c);

@@ -88,8 +88,9 @@ protected:
     size_t Fichiers() const { return size_t(std::distance(fs::directory_iterator(dossier), fs::directory_iterator())); }
 };
 
-// A board built to hold Borne + de characters; dernier is the text of the
-// object that takes it past the bound (unique in the file).
+// A board built to hold Borne + de characters (its sheet untitled but in
+// one case); dernier is the text of the object that takes it past the bound
+// (unique in the file).
 struct Cas {
     const char* nom;
     std::function<void(TTypon&, int de)> remplir;
@@ -125,6 +126,13 @@ const Cas Cases[] = {
          AjouterTexte(t, Repete("p", 400 + de));
      },
      Repete("p", 400)},
+    // The sheet's title counts first: the text after it passes.
+    {"titre",
+     [](TTypon& t, int de) {
+         t.Div->Feuille->Titre.Text = Repete("t", 100);
+         AjouterTexte(t, Repete("q", 900 + de));
+     },
+     Repete("q", 900)},
     // Characters, not bytes: "é" is two bytes in the document, one in its
     // file, one character.
     {"accents",
@@ -141,6 +149,7 @@ TEST_F(CaracteresTextes, LecteurEtEcrivainALaBorneEtUnDeTrop)
         // At the bound: written, and read back by both readings.
         TTypon t;
         t.NomFichier = Chemin("carte.pv5");
+        t.Div->Feuille->Titre.Text.clear();
         c.remplir(t, 0);
         ASSERT_EQ(t.CaracteresTextes(), Borne);
         EXPECT_EQ(t.DepassementBorne(), "");
@@ -158,6 +167,7 @@ TEST_F(CaracteresTextes, LecteurEtEcrivainALaBorneEtUnDeTrop)
         const std::string avant = Octets(t.NomFichier);
         TTypon trop;
         trop.NomFichier = t.NomFichier;
+        trop.Div->Feuille->Titre.Text.clear();
         c.remplir(trop, 1);
         ASSERT_EQ(trop.CaracteresTextes(), Borne + 1);
         EXPECT_EQ(trop.DepassementBorne(), message);
@@ -204,6 +214,7 @@ TEST_F(CaracteresTextes, BorneReelle)
     EXPECT_EQ(TexteBorneCaracteresTextes(), TexteNombreCaracteresTextesMax());
     TTypon t;
     t.NomFichier = Chemin("grande.pv5");
+    t.Div->Feuille->Titre.Text.clear();
     const std::string dix = Repete("0123456789", 1000);
     for (int i = 0; i < 400; ++i) AjouterTexte(t, dix);
     t.EcrireFichier();
@@ -286,6 +297,7 @@ TEST_F(CaracteresTextes, AjoutCompteAvecCeQueLaCarteTient)
 {
     const TBorneCaracteresEssai borne(50);
     TTypon t;
+    t.Div->Feuille->Titre.Text.clear();
     AjouterTexte(t, Repete("a", 20));
     AjouterComposant(t, Repete("r", 10), Repete("v", 10));
     TMessageSinkEnregistreur sink;
