@@ -62,6 +62,9 @@ NOMBRE_DESSINS_MAX = 100000
 NOMBRE_SOMMETS_POLYGONE_MAX = 100000
 NOMBRE_SOMMETS_DOCUMENT_MAX = 1000000
 LONGUEUR_CHAMP_MAX = 10000  # src/foundation/SectionTexte.h
+# The characters of all the texts of one document together
+# (src/primitives/BornesDessin.h).
+NOMBRE_CARACTERES_TEXTES_MAX = 4000000
 
 MARQUE, SEP = b"\xa4", b"\xb7"
 
@@ -222,6 +225,30 @@ def textes(r, varies, longueur=200):
         yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, longueur), p, taille, angle, 0, 0, 0, 0, 2, 0,
                  0)]
         k += 1
+
+
+def textes_max(longueur, par_objet=1):
+    """As many objects of par_objet texts of longueur characters as the
+    characters of a board's texts allow beside its sheet's title
+    ("PLAVIREX"), within the count of texts."""
+    return min(NOMBRE_TEXTE_MAX, (NOMBRE_CARACTERES_TEXTES_MAX - len("PLAVIREX")) // (longueur * par_objet))
+
+
+def typon_champs(chemin, r, longueur=50):
+    """Components whose four fields are all shown, each longueur characters in
+    8 fonts and 5,000 unknown names, 4,000 sizes and any angle: as many as the
+    characters of the board's texts allow."""
+    n = textes_max(longueur, 4)
+
+    def blocs():
+        for k in range(n):
+            x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
+            champs = [C(mot(r, longueur), x + 500 * j, y + 500 * j, 1, 0, police(4 * k + j),
+                        100 + ((4 * k + j) * 37) % 4000, ((4 * k + j) * 13) % 360, 0, 0, 0) for j in range(4)]
+            yield ([E("#Composant\xb7%d" % k), E("#Autre"), C(x, y),
+                    C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0)] + champs + [E("#FIN")])
+    tete = TETE_TYPON() + [E("#NombreComposant"), C(n)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
 
 
 def typon_composants(chemin, section, objets, par_composant, total=None):
@@ -517,17 +544,26 @@ def lignes_banc():
         lambda c, r, d: typon_section(c, "#Bordure", bordures(r), NOMBRE_BORDURE_MAX))
     doc("pv5/segments", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Segment", segments(r), NOMBRE_SEGMENT_MAX))
+    # The board's texts hold 4,000,000 characters together: texts of 200
+    # characters (20,000), of 470, as long as a field holds (404), and as many
+    # as a board holds (100,000 of 40 characters), in one font and in many.
     doc("pv5/textes_une_police", "plavirex", "pv5",
-        lambda c, r, d: typon_section(c, "#Texte", textes(r, False), NOMBRE_TEXTE_MAX))
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False), textes_max(200)))
     doc("pv5/textes_polices_tailles", "plavirex", "pv5",
-        lambda c, r, d: typon_section(c, "#Texte", textes(r, True), NOMBRE_TEXTE_MAX))
-    # As long as 100,000 texts may be in 48 MiB, then the longest a field holds.
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True), textes_max(200)))
     doc("pv5/textes_longs", "plavirex", "pv5",
-        lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 470), NOMBRE_TEXTE_MAX))
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 470), textes_max(470)))
     doc("pv5/textes_longs_varies", "plavirex", "pv5",
-        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 470), NOMBRE_TEXTE_MAX))
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 470), textes_max(470)))
     doc("pv5/textes_champ_max", "plavirex", "pv5",
-        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, LONGUEUR_CHAMP_MAX - 100), NOMBRE_TEXTE_MAX))
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, LONGUEUR_CHAMP_MAX - 100),
+                                      textes_max(LONGUEUR_CHAMP_MAX - 100)))
+    doc("pv5/textes_nombreux", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 40), textes_max(40)))
+    doc("pv5/textes_nombreux_varies", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 40), textes_max(40)))
+    # The components' fields hold their share: four shown, in many fonts and sizes.
+    doc("pv5/champs_varies", "plavirex", "pv5", lambda c, r, d: typon_champs(c, r))
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
     doc("cps/pastilles", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))

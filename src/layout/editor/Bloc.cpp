@@ -17,6 +17,7 @@
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "platform/HachageCle.h"
+#include "primitives/BornesDessin.h"
 
 namespace {
 
@@ -368,7 +369,12 @@ TAjoutTypon TBlock::Ajout() const
 {
     TAjoutTypon a;
     for (int i = 0; i < ListC.Count(); ++i)
-        if (ListC.GetComposant(i)) ++a.Composants;
+        if (const TComposant* c = ListC.GetComposant(i)) {
+            ++a.Composants;
+            a.Caracteres += c->CaracteresTextes();
+        }
+    for (int i = 0; i < ListT.Count(); ++i)
+        if (const auto* t = ListT.Objet<TTexteT>(i)) a.Caracteres += NombreCaracteres(t->Text);
     PourSegments(ListDS, [&](TDeleteS&) { ++a.Segments; });
     // The other lists are copied entry by entry, empty ones included.
     a.Bordures = ListBo.Count();

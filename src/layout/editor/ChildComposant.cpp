@@ -209,7 +209,7 @@ void TChild::MouseDownPlacerCo(uint8_t shift, int32_t x, int32_t y)
     if (shift == ssGauche) {
         if (Modes.Premier)
             MouseMovePlacerCo(shift, x, y);
-        if (!PeutAjouter({.Composants = 1}))
+        if (!PeutAjouter({.Composants = 1, .Caracteres = c.CaracteresTextes()}))
             return;
         if (Option.juxtaposition && m_zoduv->LCom.JuxtaComposant(c)) {
             Buzzer("Juxtaposition du composant");

@@ -70,7 +70,7 @@ void TChild::SBDragDrop(int32_t x, int32_t y)
     PointPrecedent = p;
     c.Positionner(p);
     SB->EffacerFantome();
-    if (!PeutAjouter({.Composants = 1})) {
+    if (!PeutAjouter({.Composants = 1, .Caracteres = c.CaracteresTextes()})) {
         // Refused as a juxtaposition is: the dragged component is not laid.
     } else if (Option.juxtaposition && m_zoduv->LCom.JuxtaComposant(c)) {
         Buzzer("Juxtaposition du composant");

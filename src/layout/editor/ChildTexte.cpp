@@ -160,6 +160,10 @@ void TChild::ModifierTexte(TTexteT* t)
     TDlg105& d = DialogueTexte();
     d.setWindowTitle("Modifier un texte");
     d.Charger(*t);
+    // A longer text may take the board past the bound on its characters.
+    d.Refus = [this, avant = NombreCaracteres(t->Text)](const std::string& texte) {
+        return m_zoduv->DepassementBorne({.Caracteres = NombreCaracteres(texte) - avant});
+    };
     const bool ok = Executer(d) == QDialog::Accepted;
     if (!ok && !d.PoliceChangee())
         return;
@@ -233,6 +237,9 @@ void TChild::Btn_Texte()
     TDlg105& d = DialogueTexte();
     d.setWindowTitle("Placer un texte");
     d.Charger(*TexteMem);
+    d.Refus = [this](const std::string& texte) {
+        return m_zoduv->DepassementBorne({.Textes = 1, .Caracteres = NombreCaracteres(texte)});
+    };
     if (Executer(d) != QDialog::Accepted) {
         TerminerMode(true);
         return;
@@ -313,14 +320,14 @@ void TChild::DefinirOutilsTexte()
     // A placing tool: its ghost follows the snapped pointer, a left press
     // lays a copy of the template there and any other button ends the tool.
     // A copy past the board's bound is refused, the ghost left where it is.
-    auto placer = [this](TOutil& outil, TPlaceParPosition modele, TAjoutTypon ajout,
+    auto placer = [this](TOutil& outil, TPlaceParPosition modele, std::function<TAjoutTypon()> ajout,
                          std::function<void()> ajouterCopie) {
         outil.Bas = [this, modele, ajout, ajouterCopie](uint8_t shift, int32_t x, int32_t y) {
             if (shift != ssGauche) {
                 TerminerMode(true);
                 return;
             }
-            if (!PeutAjouter(ajout))
+            if (!PeutAjouter(ajout()))
                 return;
             SB->EffacerFantome();
             TPoint& pos = *modele.Position();
@@ -348,14 +355,15 @@ void TChild::DefinirOutilsTexte()
                 const TTexteT& t = *TexteMem;
                 fantomeRect(RectangleEcranTexte(pos, t.Text, t.Police, t.Align));
             }},
-           {.Textes = 1}, [this] { m_zoduv->LTexte.Add(TexteMem->Dupliquer()); });
+           [this] { return TAjoutTypon{.Textes = 1, .Caracteres = NombreCaracteres(TexteMem->Text)}; },
+           [this] { m_zoduv->LTexte.Add(TexteMem->Dupliquer()); });
 
     // ---- picture tool (mode 12)
     placer(*Modes.Outil(12),
            {[this] { return &LogoMem->Pos; },
             [this](uint8_t mode) { DessinerLogo(*LogoMem, mode, 0, true); },
             [this, fantomeLogo](TPoint pos) { fantomeLogo(pos, LogoMem->L, LogoMem->H); }},
-           {.Logos = 1}, [this] { m_zoduv->LLogo.Add(LogoMem->Dupliquer()); });
+           [] { return TAjoutTypon{.Logos = 1}; }, [this] { m_zoduv->LLogo.Add(LogoMem->Dupliquer()); });
 
     // Where a dragged object goes: the pointer less the grab offset, snapped,
     // Alt keeping the grab's X and Ctrl its Y.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/MessageSink.h"
 #include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/TexteT.h"
@@ -94,6 +95,7 @@ void TDlg105::Charger(TTexteT& texte)
 {
     m_texte = &texte;
     m_policeChangee = false;
+    Refus = nullptr;
     Edit1->setText(QString::fromStdString(texte.Text));
     Faces().Montrer(texte.Face);
     for (int i = 0; i < 3; ++i)
@@ -140,6 +142,12 @@ void TDlg105::OK()
 {
     if (!Faces().UneAuMoins("Le texte"))
         return;
+    if (Refus) {
+        if (const std::string refus = Refus(Edit1->text().toStdString()); !refus.empty()) {
+            MessageSink().Avertissement(refus);
+            return;
+        }
+    }
     if (m_texte) {
         TTexteT& t = *m_texte;
         t.Text = Edit1->text().toStdString();

@@ -4,6 +4,7 @@
 // the caption ("Placer un texte" or "Modifier un texte") and the text.
 #include <QDialog>
 #include <functional>
+#include <string>
 
 #include "platform/qt/DeclarationsQt.h"
 
@@ -18,6 +19,10 @@ public:
 
     // The text edited: the controls take it now, OK writes into it.
     void Charger(TTexteT& texte);
+    // Set after Charger: the refusal of the text OK would write (empty when
+    // admitted); refused, OK says it and the dialog stays open, the text as
+    // it was. Charger clears it.
+    std::function<std::string(const std::string& texte)> Refus;
     // The font was changed since Charger: it is already in the text, even after Cancel.
     bool PoliceChangee() const { return m_policeChangee; }
 

@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "layout/model/Composant.h"
+#include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/HachageCle.h"
+#include "primitives/BornesDessin.h"
 
 namespace {
 
@@ -135,6 +138,10 @@ TAjoutTypon TUndo::Ajout() const
         a.Textes = presents(ListT);
         a.PlansMasse = presents(ListPM);
         a.Logos = presents(ListLo);
+        for (int i = 0; i < ListC.Count(); ++i)
+            if (const auto* c = dynamic_cast<const TComposant*>(ListC.Items(i))) a.Caracteres += c->CaracteresTextes();
+        for (int i = 0; i < ListT.Count(); ++i)
+            if (const auto* t = dynamic_cast<const TTexteT*>(ListT.Items(i))) a.Caracteres += NombreCaracteres(t->Text);
         break;
     default: break;
     }

@@ -1,6 +1,10 @@
 #include "layout/model/BornesTypon.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+
+#include "primitives/BornesDessin.h"
 
 namespace {
 
@@ -25,6 +29,12 @@ std::array<TBorne, std::size(SeriesTypon)>& Bornes()
 
 TBorne& Borne(TSerieTypon Serie) { return Bornes()[static_cast<size_t>(Serie)]; }
 
+int64_t& Caracteres()
+{
+    static int64_t max = NombreCaracteresTextesMax;
+    return max;
+}
+
 } // namespace
 
 int32_t BorneSerie(TSerieTypon Serie) { return Borne(Serie).max; }
@@ -37,3 +47,15 @@ TBorneEssai::TBorneEssai(TSerieTypon Serie, int32_t Max) : m_serie(Serie), m_ava
 }
 
 TBorneEssai::~TBorneEssai() { Borne(m_serie).max = m_avant; }
+
+int64_t BorneCaracteresTextes() { return Caracteres(); }
+
+std::string TexteBorneCaracteresTextes()
+{
+    if (Caracteres() == NombreCaracteresTextesMax) return TexteNombreCaracteresTextesMax();
+    return TexteNombreMax("caract\u00E8res des textes", int32_t(std::min<int64_t>(Caracteres(), INT32_MAX)));
+}
+
+TBorneCaracteresEssai::TBorneCaracteresEssai(int64_t Max) : m_avant(Caracteres()) { Caracteres() = Max; }
+
+TBorneCaracteresEssai::~TBorneCaracteresEssai() { Caracteres() = m_avant; }

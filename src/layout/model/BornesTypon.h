@@ -42,6 +42,28 @@ struct TAjoutTypon {
     int64_t Bordures = 0;
     int64_t Textes = 0;
     int64_t Logos = 0;
+    // The characters of the texts it adds (NombreCaracteres).
+    int64_t Caracteres = 0;
+};
+
+// The bound on the characters of all the texts of a board or a footprint
+// together (the sheet's title, board texts, the components' fields) as the
+// program applies it now: NombreCaracteresTextesMax.
+int64_t BorneCaracteresTextes();
+// Its refusal: TexteNombreCaracteresTextesMax() at the real bound.
+std::string TexteBorneCaracteresTextes();
+
+// For the tests: while it lives, the characters' bound is Max (reader,
+// writer and editor alike), so that it is tried on a few short texts.
+class TBorneCaracteresEssai {
+public:
+    explicit TBorneCaracteresEssai(int64_t Max);
+    ~TBorneCaracteresEssai();
+    TBorneCaracteresEssai(const TBorneCaracteresEssai&) = delete;
+    TBorneCaracteresEssai& operator=(const TBorneCaracteresEssai&) = delete;
+
+private:
+    int64_t m_avant;
 };
 
 // For the tests: while it lives, the series' bound is Max (reader, writer and

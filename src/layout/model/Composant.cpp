@@ -6,6 +6,7 @@
 
 #include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/LigneChamps.h"
 #include "layout/model/ListeComposant.h"
 #include "platform/Conversions.h"
@@ -251,8 +252,10 @@ void TComposant::Ecrire(platform::TStringList& List) const
     EcrireEnLignes(List, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
+void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu, int64_t* Caracteres)
 {
+    int64_t caracteresSeul = 0;
+    int64_t& caracteres = Caracteres ? *Caracteres : caracteresSeul;
     // The five sections are looked up in one walk of the block; each is read
     // in this order whatever the file's, so a block with several bad lines
     // still reports the same one.
@@ -268,6 +271,9 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
             LireDivers(l);
         } else if (k <= 5) {
             LireChamp(k - 1, l);
+            // Refused at the field that passes the bound on the texts.
+            if ((caracteres += NombreCaracteres(Champ(k - 1).Text)) > BorneCaracteresTextes())
+                throw platform::ERangeError(TexteBorneCaracteresTextes());
         }
     });
     // A short "#Autre" section lacks lines the block always has.
@@ -307,9 +313,17 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     });
 }
 
-std::string TComposant::DepassementBorne(int64_t Pastilles) const
+int64_t TComposant::CaracteresTextes() const
+{
+    int64_t n = 0;
+    for (const TChamp& c : m_champs) n += NombreCaracteres(c.Text);
+    return n;
+}
+
+std::string TComposant::DepassementBorne(int64_t Pastilles, int64_t Caracteres) const
 {
     if (LPa.Count() + Pastilles > NombrePastilleMax) return TexteNombrePastilleMax();
+    if (CaracteresTextes() + Caracteres > BorneCaracteresTextes()) return TexteBorneCaracteresTextes();
     int64_t sommets = 0;
     return DepassementDessin(LCo, LAr, LZo, sommets);
 }

@@ -106,12 +106,18 @@ public:
     // Appends what the block holds; a missing section is skipped. A read error
     // is raised again, of the same class, its message prefixed by where the
     // line stands (by default its position in List, from 1).
-    void Lire(const TVueLignes& List, const TLieuLigne& Lieu = {});
+    // Caracteres, when given, is the running count of the document's text
+    // characters: a field that takes it past BorneCaracteresTextes() is
+    // refused at its line.
+    void Lire(const TVueLignes& List, const TLieuLigne& Lieu = {}, int64_t* Caracteres = nullptr);
+    // The characters of the four fields' texts (NombreCaracteres).
+    int64_t CaracteresTextes() const;
     // The message of the first bound the footprint file puts on a series
     // that this footprint, given Pastilles more pads, would exceed; empty
     // when none. The writer refuses what its reader would refuse, and every
     // edit that adds pads asks first: a further bound goes here alone.
-    std::string DepassementBorne(int64_t Pastilles = 0) const;
+    // Caracteres more characters of text are weighed the same way.
+    std::string DepassementBorne(int64_t Pastilles = 0, int64_t Caracteres = 0) const;
     // Writes the ".cps" file through a temporary file and a rename; retenue
     // as for a layout (TTypon::EcrireFichier). A footprint past a bound
     // (DepassementBorne) raises ERangeError with its message, the file on

@@ -599,6 +599,8 @@ TAjoutTypon TImportNetlist::AjoutImport() const
     const TTypon& t = *Zoduv;
     TAjoutTypon a;
     a.Composants = ListeComposant.Count();
+    for (int i = 0; i < ListeComposant.Count(); ++i)
+        if (const TComposant* c = ListeComposant.GetComposant(i)) a.Caracteres += c->CaracteresTextes();
     if (Actualiser == 0) {
         a.Bordures = ListeBordure.Count();
         return a;
@@ -607,8 +609,10 @@ TAjoutTypon TImportNetlist::AjoutImport() const
     for (int i = 0; i < t.LCom.Count(); ++i) {
         const TComposant* c = t.LCom.GetComposant(i);
         if (!((ConserverStraps && c->IsStrap()) || (ConserverTraversees && c->IsTraverse())
-              || (ConserverTrous && c->IsTrouP())))
+              || (ConserverTrous && c->IsTrouP()))) {
             --a.Composants;
+            a.Caracteres -= c->CaracteresTextes();
+        }
     }
     if (SupprimerPistes) a.Segments = -int64_t(t.LSeg.Count());
     return a;

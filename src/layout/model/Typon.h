@@ -61,6 +61,9 @@ public:
     // board stays within every bound. Every bound the reader applies is
     // checked here, so that the writer and the edits refuse what it would.
     std::string DepassementBorne(const TAjoutTypon& Ajout = {}) const;
+    // The characters of every text of the board: its sheet's title, its
+    // texts and its components' fields (NombreCaracteres).
+    int64_t CaracteresTextes() const;
     // The same as an answer: false, after the sink's warning of the bound,
     // when the edit adding Ajout must be refused.
     bool PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const;

@@ -120,6 +120,7 @@ std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
     };
     for (const auto& [serie, nombre] : series)
         if (nombre > BorneSerie(serie)) return TexteBorneSerie(serie);
+    if (CaracteresTextes() + Ajout.Caracteres > BorneCaracteresTextes()) return TexteBorneCaracteresTextes();
     // An edit adds copies of components the board or a footprint file
     // already holds, each within its pads' and drawing's bounds; the
     // vertices of every polygon count together.
@@ -141,6 +142,17 @@ std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
     for (int i = 0; i < LPlanM.Count(); ++i)
         if (std::string refus = plan(LPlanM.GetPlan(i)); !refus.empty()) return refus;
     return {};
+}
+
+int64_t TTypon::CaracteresTextes() const
+{
+    // The sheet's title is printed with the board.
+    int64_t n = NombreCaracteres(Div->Feuille->Titre.Text);
+    for (int i = 0; i < LCom.Count(); ++i)
+        if (const TComposant* c = LCom.GetComposant(i)) n += c->CaracteresTextes();
+    for (int i = 0; i < LTexte.Count(); ++i)
+        if (const auto* t = LTexte.Objet<TTexteT>(i)) n += NombreCaracteres(t->Text);
+    return n;
 }
 
 bool TTypon::PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const
@@ -266,6 +278,8 @@ struct TSectionObjets {
     bool borne = false;
     TSerieTypon serie = TSerieTypon::Segments;
     int32_t Max() const { return borne ? ::BorneSerie(serie) : INT_MAX; }
+    // The characters of text an object holds, for the sections of texts.
+    int64_t (*textes)(const TObject&) = nullptr;
 };
 const TSectionObjets SectionsObjets[] = {
     {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
@@ -275,7 +289,8 @@ const TSectionObjets SectionsObjets[] = {
     {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
      [](std::string_view l) -> TObject* { return new TBordure(l); }, true, TSerieTypon::Bordures},
     {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
-     [](std::string_view l) -> TObject* { return new TTexteT(l); }, true, TSerieTypon::Textes},
+     [](std::string_view l) -> TObject* { return new TTexteT(l); }, true, TSerieTypon::Textes,
+     [](const TObject& o) { return NombreCaracteres(static_cast<const TTexteT&>(o).Text); }},
     {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
      [](std::string_view l) -> TObject* { return new TLogoPV(l); }, true, TSerieTypon::Logos},
 };
@@ -340,12 +355,17 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         sommets += n;
         if (sommets > NombreSommetsTyponMax) throw platform::ERangeError(Lieu(entete) + TexteNombreSommetsTyponMax());
     };
+    // The characters of every text, the sheet's title first, refused at the
+    // line that passes their bound.
+    int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
     const int32_t composants = nombreBorne(SectionNombreComposant);
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
         LCom.Add(c);
-        lireBloc(b, [c](const TVueLignes& bloc, const TLieuLigne& lieu) { c->Lire(bloc, lieu); });
+        lireBloc(b, [c, &caracteres](const TVueLignes& bloc, const TLieuLigne& lieu) {
+            c->Lire(bloc, lieu, &caracteres);
+        });
         compterSommets(SommetsComposant(*c), b.entete);
     }
     if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
@@ -371,7 +391,10 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         LireLignesApres(F, entete, Lieu, [&](int k, std::string_view l) {
             // Refused at the first object beyond the bound.
             if (k >= max) throw platform::ERangeError(TexteBorneSerie(s.serie));
-            liste.Add(s.creer(l));
+            TObject* o = s.creer(l);
+            liste.Add(o);
+            if (s.textes && (caracteres += s.textes(*o)) > BorneCaracteresTextes())
+                throw platform::ERangeError(TexteBorneCaracteresTextes());
         });
     }
 }
@@ -526,10 +549,12 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     auto compterSommets = [&sommets](int64_t n) {
         if ((sommets += n) > NombreSommetsTyponMax) throw platform::ERangeError(TexteNombreSommetsTyponMax());
     };
+    // Past the bound on the texts' characters, likewise.
+    int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
     if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
             auto* c = new TComposant;
             LCom.Add(c);
-            c->Lire(b, sansLieu);
+            c->Lire(b, sansLieu, &caracteres);
             compterSommets(SommetsComposant(*c));
         }))
         return false;
@@ -569,7 +594,10 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
                 suivant += pas;
                 pas = std::min(2 * pas, 8192);
             }
-            liste.Add(s.creer(l));
+            TObject* o = s.creer(l);
+            liste.Add(o);
+            if (s.textes && (caracteres += s.textes(*o)) > BorneCaracteresTextes()) [[unlikely]]
+                return false;
         }
         if (!EstEnteteSection(l)) return false;
     }

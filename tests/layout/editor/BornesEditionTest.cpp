@@ -110,6 +110,27 @@ protected:
         EXPECT_FALSE(w.Modifie());
         EXPECT_FALSE(cadre.sauver);
     }
+
+    // The same with the board's texts at the bound on their characters:
+    // whatever text the edit adds passes it.
+    void RefuseeCaracteres(const Route& r)
+    {
+        SCOPED_TRACE(r.nom);
+        TChild& w = Carte(r.carte());
+        r.preparer(w);
+        w.FichierPropre();
+        const TBorneCaracteresEssai borne(Doc().CaracteresTextes());
+        const std::vector<std::string> avant = Document();
+        const size_t appels = sink.appels.size();
+        r.geste(w);
+        std::vector<std::string> avertis;
+        for (size_t i = appels; i < sink.appels.size(); ++i)
+            if (sink.appels[i].genre == TMessageSinkEnregistreur::Genre::Avertissement)
+                avertis.push_back(sink.appels[i].texte);
+        EXPECT_EQ(avertis, std::vector<std::string>{TexteBorneCaracteresTextes()});
+        EXPECT_EQ(Document(), avant);
+        EXPECT_FALSE(w.Modifie());
+    }
 };
 
 TEST_F(BornesEdition, ChaqueRouteRefuseeALaBorne)
@@ -251,6 +272,131 @@ TEST_F(BornesEdition, ChaqueRouteRefuseeALaBorne)
     };
     for (const Route& r : routes)
         Refusee(r);
+}
+
+// The texts' characters: the text tool, a block copied or pasted and a
+// component placed, each adding texts to a board at that bound.
+TEST_F(BornesEdition, CaracteresDesTextesALaBorne)
+{
+    auto avecTextes = [] {
+        auto t = Construire();
+        NouveauTexte(*t, {6096, 1524});
+        return t;
+    };
+    auto bloc = [] { return bloc::ConstruireBloc(); };
+    const Route routes[] = {
+        {"outil texte", TSerieTypon::Textes, avecTextes,
+         [this](TChild& w) {
+             w.ExecuterDialogue = [](QDialog& d) {
+                 auto& t = dynamic_cast<TDlg105&>(d);
+                 t.Edit1->setText("X");
+                 t.OK();
+                 return d.result();
+             };
+             w.Btn_Texte();
+             ASSERT_EQ(w.Mode(), 11);
+             Aller({7112, 5588});
+         },
+         [this](TChild& w) {
+             Cliquer({7112, 5588});
+             EXPECT_EQ(w.Mode(), 11);
+         }},
+        {"copie de bloc", TSerieTypon::Composants, bloc,
+         [this](TChild& w) {
+             w.BtnSB(700, 14);
+             Rectangle(bloc::Coin1, bloc::Coin2);
+             ASSERT_TRUE(w.Selection.PhaseTransport);
+         },
+         [this](TChild&) {
+             const TPoint p{bloc::Coin2.X, bloc::Coin2.Y + 5080};
+             Aller(p);
+             Appuyer(p);
+             Relacher(p);
+         }},
+        {"coller", TSerieTypon::Composants, bloc,
+         [this](TChild& w) {
+             w.MenuCopierBlock();
+             Rectangle(bloc::Coin1, bloc::Coin2);
+             ASSERT_TRUE(BlocPressePapierProgramme().Valide);
+             w.MenuCollerBlock();
+             ASSERT_EQ(w.Mode(), 18);
+         },
+         [this](TChild&) {
+             const TPoint p{3048, 3048};
+             Aller(p);
+             Appuyer(p);
+             Relacher(p);
+         }},
+        {"composant", TSerieTypon::Composants, [] { return Construire(); },
+         [this](TChild& w) {
+             w.EntrerPlacement(*Doc().LCom.GetComposant(0), 303);
+             Aller({7620, 6096});
+         },
+         [this](TChild&) { Cliquer({7620, 6096}); }},
+    };
+    for (const Route& r : routes)
+        RefuseeCaracteres(r);
+}
+
+// A text's dialog whose OK would take the board past the bound on the texts'
+// characters says so and stays open, the text as it was; a text no longer
+// than before is taken.
+TEST_F(BornesEdition, DialogueDeTexteAuDelaDesCaracteres)
+{
+    auto t = Construire();
+    NouveauTexte(*t, {6096, 1524});
+    TChild& w = Carte(std::move(t));
+    const TBorneCaracteresEssai borne(Doc().CaracteresTextes());
+    const std::string message = TexteBorneCaracteresTextes();
+    TTexteT* x = Doc().LTexte.Objet<TTexteT>(0);
+    const std::vector<std::string> avant = Document();
+    auto avertis = [this, &message] {
+        int n = 0;
+        for (const auto& a : sink.appels)
+            n += a.genre == TMessageSinkEnregistreur::Genre::Avertissement && a.texte == message;
+        return n;
+    };
+    struct Essai {
+        const char* texte;
+        bool pris;
+    };
+    for (const Essai e : {Essai{"ABCD", false}, Essai{"XYZ", true}}) {
+        SCOPED_TRACE(e.texte);
+        bool ouvert = false;
+        const int avertisAvant = avertis();
+        w.ExecuterDialogue = [&](QDialog& d) {
+            auto& t = dynamic_cast<TDlg105&>(d);
+            // As a run of the dialog starts: not yet accepted.
+            t.setResult(0);
+            t.Edit1->setText(e.texte);
+            t.OK();
+            ouvert = d.result() != QDialog::Accepted;
+            return d.result();
+        };
+        w.ModifierTexte(x);
+        EXPECT_EQ(ouvert, !e.pris);
+        EXPECT_EQ(avertis() - avertisAvant, e.pris ? 0 : 1);
+        EXPECT_EQ(x->Text, e.pris ? e.texte : "ABC");
+        if (!e.pris) {
+            EXPECT_EQ(Document(), avant);
+            EXPECT_FALSE(w.Modifie());
+        }
+    }
+    // A new text: its dialog refuses it too, nothing to place.
+    const std::vector<std::string> apres = Document();
+    w.ExecuterDialogue = [](QDialog& d) {
+        auto& t = dynamic_cast<TDlg105&>(d);
+        t.setResult(0);
+        t.Edit1->setText("Q");
+        t.OK();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        return d.result();
+    };
+    const int avertisAvant = avertis();
+    w.Btn_Texte();
+    EXPECT_EQ(avertis() - avertisAvant, 1);
+    EXPECT_NE(w.Mode(), 11);
+    EXPECT_EQ(Document(), apres);
 }
 
 // The deletion refused past the bound is still there to give back once the
