@@ -18,12 +18,8 @@ int32_t TCanvasEtendueTextes::TextHeight(const std::string& texte)
     return MesurerTexte(Font, texte).Hauteur;
 }
 
-void TCanvasEtendueTextes::TextOut(int32_t x, int32_t y, const std::string& texte)
+TRectCanvas TCanvasEtendueTextes::Boite(int32_t x, int32_t y, int32_t w, int32_t h) const
 {
-    if (texte.empty())
-        return;
-    const TTailleTexte taille = MesurerTexte(Font, texte);
-    const int32_t w = taille.Largeur, h = taille.Hauteur;
     // Along the text (u) and across it (v, downward for an unturned text),
     // from the reference point.
     int32_t u0 = 0, v0 = 0, v1 = h;
@@ -40,8 +36,27 @@ void TCanvasEtendueTextes::TextOut(int32_t x, int32_t y, const std::string& text
     }
     const int32_t u1 = u0 + w;
     // A quarter turn upward takes (u, v) to (v, -u).
-    const TRectCanvas r = Font.Escapement == 900 ? TRectCanvas{x + v0, y - u1, x + v1, y - u0}
-                                                 : TRectCanvas{x + u0, y + v0, x + u1, y + v1};
+    return Font.Escapement == 900 ? TRectCanvas{x + v0, y - u1, x + v1, y - u0}
+                                  : TRectCanvas{x + u0, y + v0, x + u1, y + v1};
+}
+
+void TCanvasEtendueTextes::TextOut(int32_t x, int32_t y, const std::string& texte)
+{
+    if (texte.empty())
+        return;
+    // A text whose box, from its estimated size and well over it, lies within
+    // the texts already met adds nothing: a document of many texts lays out
+    // only those at its edges. The box of a larger text holds the smaller's
+    // whatever the alignment.
+    if (!m_vide && Font.Height != 0) {
+        const TTailleTexte e = EstimerTexte(Font, texte);
+        const TRectCanvas large = Boite(x, y, e.Largeur + e.Largeur / 8 + 2, e.Hauteur + e.Hauteur / 8 + 2);
+        if (large.Left >= m_etendue.Left && large.Top >= m_etendue.Top && large.Right <= m_etendue.Right
+            && large.Bottom <= m_etendue.Bottom)
+            return;
+    }
+    const TTailleTexte taille = MesurerTexte(Font, texte);
+    const TRectCanvas r = Boite(x, y, taille.Largeur, taille.Hauteur);
     if (m_vide) {
         m_etendue = r;
         m_vide = false;

@@ -41,6 +41,8 @@ protected:
     void DoArc(TFormeArc, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
 
 private:
+    // The box of a text of that size written at (x, y) in the canvas's alignment and turn.
+    TRectCanvas Boite(int32_t x, int32_t y, int32_t w, int32_t h) const;
     TRectCanvas m_etendue;
     bool m_vide = true;
 };

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QStringList>
+#include <QVariant>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -56,7 +58,7 @@ QByteArray DessinEnEmf(const TDessinExporte& d)
     PreparerMesures();
     TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
     Dessiner(d, c);
-    const std::string octets = c.Octets();
+    const std::string& octets = c.Octets();
     return QByteArray(octets.data(), static_cast<qsizetype>(octets.size()));
 }
 
@@ -108,20 +110,62 @@ QImage DessinEnImage(const TDessinExporte& d, double pixelsParMm, int maxPixels)
     return image;
 }
 
-std::unique_ptr<QMimeData> MimeDessin(const TDessinExporte& d)
+namespace {
+
+// The picture's PNG is encoded when a reader first asks for it: most pastes
+// take the metafile, and the picture itself is kept for those that ask Qt
+// for an image.
+class TMimeDessin : public QMimeData {
+public:
+    // After the other forms, so that they come before it in the list.
+    void AffecterImage(QImage image)
+    {
+        m_image = std::move(image);
+        setImageData(m_image);
+    }
+
+    QStringList formats() const override
+    {
+        QStringList f = QMimeData::formats();
+        const int apres = static_cast<int>(f.indexOf(QStringLiteral("image/svg+xml")));
+        f.insert(apres >= 0 ? apres + 1 : static_cast<int>(f.indexOf(QStringLiteral("image/x-emf"))) + 1, Png());
+        return f;
+    }
+    bool hasFormat(const QString& type) const override { return type == Png() || QMimeData::hasFormat(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType genre) const override
+    {
+        if (type != Png())
+            return QMimeData::retrieveData(type, genre);
+        if (m_png.isEmpty()) {
+            QBuffer tampon(&m_png);
+            tampon.open(QIODevice::WriteOnly);
+            m_image.save(&tampon, "PNG");
+        }
+        return m_png;
+    }
+
+private:
+    static QString Png() { return QStringLiteral("image/png"); }
+    QImage m_image;
+    mutable QByteArray m_png;
+};
+
+} // namespace
+
+std::unique_ptr<QMimeData> MimeDessin(const TDessinExporte& d, qsizetype metafichierMaxPourSvg)
 {
-    auto mime = std::make_unique<QMimeData>();
     const QByteArray emf = DessinEnEmf(d);
+    auto mime = std::make_unique<TMimeDessin>();
     mime->setData(QStringLiteral("image/emf"), emf);
     mime->setData(QStringLiteral("image/x-emf"), emf);
-    mime->setData(QStringLiteral("image/svg+xml"), DessinEnSvg(d));
-    const QImage image = DessinEnImage(d);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    mime->setData(QStringLiteral("image/png"), png);
-    mime->setImageData(image);
+    // Qt's SVG writer holds the whole text twice over (wide characters, then
+    // the bytes) before giving any of it: past a metafile of this size the
+    // drawing is offered as a metafile and a picture only.
+    if (emf.size() <= metafichierMaxPourSvg)
+        mime->setData(QStringLiteral("image/svg+xml"), DessinEnSvg(d));
+    mime->AffecterImage(DessinEnImage(d));
     return mime;
 }
 

@@ -2,8 +2,9 @@
 // A drawing put on the clipboard or into metafiles, as the programs' exports
 // do it: one drawing routine, called once for each form. The clipboard gets an
 // enhanced metafile under the MIME types office suites read ("image/emf",
-// "image/x-emf"), an SVG ("image/svg+xml") and a rendered picture (PNG), so
-// that any receiving program finds a form it takes.
+// "image/x-emf"), an SVG ("image/svg+xml", left out for a drawing whose
+// metafile is very large) and a rendered picture (PNG), so that any receiving
+// program finds a form it takes.
 #include <QByteArray>
 #include <QImage>
 #include <functional>
@@ -36,8 +37,13 @@ QByteArray DessinEnSvg(const TDessinExporte& d);
 // resolution, so it is pasted at the drawing's size.
 QImage DessinEnImage(const TDessinExporte& d, double pixelsParMm = 150.0 / 25.4, int maxPixels = 4000);
 
-// The three forms ready for a clipboard or a drag.
-std::unique_ptr<QMimeData> MimeDessin(const TDessinExporte& d);
+// The metafile past which no SVG is offered (its text would be several times
+// as large): a normal schematic's is a small part of it.
+inline constexpr qsizetype MetafichierMaxPourSvg = 16 * 1024 * 1024;
+
+// The three forms ready for a clipboard or a drag; the PNG is encoded when
+// first read.
+std::unique_ptr<QMimeData> MimeDessin(const TDessinExporte& d, qsizetype metafichierMaxPourSvg = MetafichierMaxPourSvg);
 // Replaces the clipboard's content with the three forms.
 void CopierDessinPressePapiers(const TDessinExporte& d);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
 #include "schematic/editor/PoliceCanvasSchema.h"
@@ -195,6 +196,17 @@ void DessinerEntreBusExt(TCanvas& Canvas, const TEntreBus& E)
     Canvas.TextOut(g.Texte.X, g.Texte.Y, E.Text);
 }
 
+int32_t LargeurCadreLabel(TCanvas& Canvas, const TLabele& L)
+{
+    if (L.Tipe != 1 && L.Tipe != 2)
+        return 0;
+    // The text's estimated length: a sheet shows hundreds of thousands of
+    // labels, and laying each out to frame it would double what drawing them
+    // costs. The screen and the exports frame alike.
+    return platform::FabriqueBitmapCanvasDefinie() ? platform::EstimerTexte(Canvas.Font, L.Text).Largeur
+                                                   : Canvas.TextWidth(L.Text);
+}
+
 void DessinerLabelExt(TCanvas& Canvas, const TLabele& L)
 {
     const double s = ParamExtCAO.Pas, f = ParamExtCAO.Trait;
@@ -205,8 +217,7 @@ void DessinerLabelExt(TCanvas& Canvas, const TLabele& L)
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = Round(s * f / 4);
     const int32_t v = H / 2, q = v / 2;
-    const TGeometrieLabel g =
-        GeometrieLabel(L.Tipe, GrilleExt(L.GetPosition()), v, q, L.Tipe == 1 || L.Tipe == 2 ? Canvas.TextWidth(L.Text) : 0, H);
+    const TGeometrieLabel g = GeometrieLabel(L.Tipe, GrilleExt(L.GetPosition()), v, q, LargeurCadreLabel(Canvas, L), H);
     if (!g.Valide)
         return;
     TracerTraitsLabel(Canvas, g);

@@ -58,4 +58,7 @@ std::vector<TPoint> TriangleFleche(TPoint f, TPoint t, double u, int32_t uAxe, i
 void DessinerFilBusExt(platform::TCanvas& Canvas, const TFilBus& F);
 void DessinerEntreBusExt(platform::TCanvas& Canvas, const TEntreBus& E);
 void DessinerJonctionExt(platform::TCanvas& Canvas, const TJonction& J);
+// The length of the frame a label of shape 1 or 2 draws around its text in
+// the canvas's font (0 for the other shapes).
+int32_t LargeurCadreLabel(platform::TCanvas& Canvas, const TLabele& L);
 void DessinerLabelExt(platform::TCanvas& Canvas, const TLabele& L);

@@ -7,6 +7,7 @@
 
 #include "editing/TamponDessin.h"
 #include "foundation/NomsFichiers.h"
+#include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
 #include "primitives/Arc.h"
@@ -524,8 +525,7 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
     AffecterPen(mode, l.Police.Color);
     const TPoint p = GrilleToScreen(l.GetPosition());
     const int32_t v = H / 2, q = v / 2;
-    const TGeometrieLabel g =
-        GeometrieLabel(l.Tipe, p, v, q, l.Tipe == 1 || l.Tipe == 2 ? c.TextWidth(l.Text) : 0, H);
+    const TGeometrieLabel g = GeometrieLabel(l.Tipe, p, v, q, LargeurCadreLabel(c, l), H);
     if (!g.Valide)
         return;
     TracerTraitsLabel(c, g);

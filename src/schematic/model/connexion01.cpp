@@ -119,22 +119,32 @@ void TListRech::Indexer()
     for (int i = 0; i < n; ++i) Rech(i)->m_rang = i;
 
     // Records sharing a wire (a wire and the current probes on it) are grouped
-    // by sorting, then filed wire after wire.
+    // by sorting, then the wires numbered in the order of their first records
+    // and their records filed wire after wire.
     std::vector<std::pair<const TFilBus*, int32_t>> parFil;
     parFil.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) parFil.emplace_back(Rech(i)->Fil, i);
     std::sort(parFil.begin(), parFil.end());
+    // By group: its first record (the smallest, first in the group) and where it starts.
+    std::vector<std::pair<int32_t, int32_t>> groupes;
+    for (size_t k = 0; k < parFil.size(); ++k)
+        if (k == 0 || parFil[k].first != parFil[k - 1].first)
+            groupes.emplace_back(parFil[k].second, static_cast<int32_t>(k));
+    std::sort(groupes.begin(), groupes.end());
     std::vector<TFilBus*> fils;
+    fils.reserve(groupes.size());
     m_filDeRech.assign(static_cast<size_t>(n), -1);
     m_debutRech.clear();
     m_rechDuFil.clear();
-    for (size_t k = 0; k < parFil.size(); ++k) {
-        if (k == 0 || parFil[k].first != parFil[k - 1].first) {
-            fils.push_back(const_cast<TFilBus*>(parFil[k].first));
-            m_debutRech.push_back(static_cast<int32_t>(m_rechDuFil.size()));
+    m_rechDuFil.reserve(static_cast<size_t>(n));
+    for (const auto& [premier, debut] : groupes) {
+        (void)premier;
+        fils.push_back(const_cast<TFilBus*>(parFil[static_cast<size_t>(debut)].first));
+        m_debutRech.push_back(static_cast<int32_t>(m_rechDuFil.size()));
+        for (size_t k = static_cast<size_t>(debut); k < parFil.size() && parFil[k].first == fils.back(); ++k) {
+            m_filDeRech[static_cast<size_t>(parFil[k].second)] = static_cast<int32_t>(fils.size()) - 1;
+            m_rechDuFil.push_back(parFil[k].second);
         }
-        m_filDeRech[static_cast<size_t>(parFil[k].second)] = static_cast<int32_t>(fils.size()) - 1;
-        m_rechDuFil.push_back(parFil[k].second);
     }
     m_debutRech.push_back(static_cast<int32_t>(m_rechDuFil.size()));
 

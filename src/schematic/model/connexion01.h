@@ -105,6 +105,11 @@ public:
     void ChercherReseauFil(const TFilBus* Fil, TListObjet& Fils);
     // Frees the records of the net and takes them out of the list.
     void LibererReseau(const TListObjet& Reseau);
+    // The run's wire index, built once Init is done: the records' distinct
+    // wires in the order of their first records (the wires of the list given
+    // to Init first, in its order, then those made for power symbols and bus
+    // entries). The rules check asks its own questions of it too.
+    const TIndexFils& IndexFils() const { return *m_fils; }
     // Gives every remaining record's names through the function (names then
     // join records by their new texts).
     void RemplacerNoms(const std::function<std::string(const std::string&)>& Nouveau);

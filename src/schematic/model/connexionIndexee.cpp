@@ -1,5 +1,6 @@
 #include "schematic/model/connexionIndexee.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "schematic/model/FilBus.h"
@@ -20,7 +21,36 @@ std::vector<TFilBus*> ElementsDe(const TListFBu& Fils)
 
 TConnexionIndexee::TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonctions, const TListSym& Symboles,
                                      const TListEntB& EntreBus, const TListLab& Labels)
-    : m_fils(ElementsDe(Fils)), m_jonctions(Jonctions)
+    : m_propre(std::in_place, ElementsDe(Fils)), m_index(&*m_propre), m_jonctions(Jonctions)
+{
+    IndexerAutres(Symboles, EntreBus, Labels);
+}
+
+TConnexionIndexee::TConnexionIndexee(const TIndexFils& Index, const TListFBu& Fils, const TListJon& Jonctions,
+                                     const TListSym& Symboles, const TListEntB& EntreBus, const TListLab& Labels)
+    : m_index(&Index), m_jonctions(Jonctions)
+{
+    // The list's wires are found in the index's order, one pass over both.
+    m_element.reserve(static_cast<size_t>(Fils.Count()));
+    m_dansListe.assign(static_cast<size_t>(Index.Count()), 0);
+    int32_t j = 0;
+    for (int i = 0; i < Fils.Count(); ++i) {
+        while (j < Index.Count() && Index.Fil(j) != Fils.Fil(i)) ++j;
+        if (j == Index.Count()) break;
+        m_element.push_back(j);
+        m_dansListe[static_cast<size_t>(j)] = 1;
+        ++j;
+    }
+    if (m_element.size() != static_cast<size_t>(Fils.Count())) {
+        m_element.clear();
+        m_dansListe.clear();
+        m_propre.emplace(ElementsDe(Fils));
+        m_index = &*m_propre;
+    }
+    IndexerAutres(Symboles, EntreBus, Labels);
+}
+
+void TConnexionIndexee::IndexerAutres(const TListSym& Symboles, const TListEntB& EntreBus, const TListLab& Labels)
 {
     for (int i = 0; i < Labels.Count(); ++i) {
         const TLabele& l = *Labels.Label(i);
@@ -43,22 +73,22 @@ TConnexionIndexee::TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonct
 int32_t TConnexionIndexee::NombreDeFil_Bout(TPoint P, int32_t Folio) const
 {
     int32_t n = 0;
-    for (const auto& e : m_fils.AuBout(Folio, P))
-        if (m_fils.Fil(e.Item)->Tipe == fil) ++n;
+    for (const auto& e : m_index->AuBout(Folio, P))
+        if (DansListe(e.Item) && m_index->Fil(e.Item)->Tipe == fil) ++n;
     return n;
 }
 
 TFilBus* TConnexionIndexee::BrocheToFil(const TBroche& B, int32_t Folio) const
 {
-    for (const auto& e : m_fils.AuBout(Folio, B.Pos))
-        if (m_fils.Fil(e.Item)->Tipe == fil) return m_fils.Fil(e.Item);
+    for (const auto& e : m_index->AuBout(Folio, B.Pos))
+        if (DansListe(e.Item) && m_index->Fil(e.Item)->Tipe == fil) return m_index->Fil(e.Item);
     return nullptr;
 }
 
 bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const
 {
     for (int32_t i : FilsSur(Folio, P)) {
-        const TFilBus& f = *m_fils.Fil(i);
+        const TFilBus& f = *m_index->Fil(i);
         if (f.Tipe == fil && f.HoriVerti() && f.PointSurHV(P, Code)) return true;
     }
     return false;
@@ -67,24 +97,25 @@ bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code
 bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
 {
     for (int32_t i : FilsSur(Folio, P))
-        if (m_fils.Fil(i)->Tipe == bus && m_fils.Fil(i)->HoriVerti()) return true;
+        if (m_index->Fil(i)->Tipe == bus && m_index->Fil(i)->HoriVerti()) return true;
     return false;
 }
 
 bool TConnexionIndexee::Rencontre(int Fil, bool enLigne, TPoint& P) const
 {
-    const TFilBus& f = *m_fils.Fil(Fil);
+    const int32_t element = Element(Fil);
+    const TFilBus& f = *m_index->Fil(element);
     // The T and the in-line checks of one wire come one after the other: its
     // neighbours are found once for both.
     std::vector<int32_t>& v = m_voisins;
     if (m_voisinsDe != Fil) {
         v.clear();
-        m_fils.Voisins(Fil, v);
+        m_index->Voisins(element, v);
         m_voisinsDe = Fil;
     }
     for (int32_t i : v) {
-        if (i == Fil) continue;
-        const TFilBus& autre = *m_fils.Fil(i);
+        if (i == element || !DansListe(i)) continue;
+        const TFilBus& autre = *m_index->Fil(i);
         if (autre.Tipe != fil || autre.Folio != f.Folio) continue;
         if (enLigne) {
             if (f.CoupantEnIAvec(autre, P)) return true;
@@ -108,14 +139,17 @@ bool TConnexionIndexee::FilEnTSansJonction(int Fil, TPoint& P) const
 const std::vector<int32_t>& TConnexionIndexee::FilsSur(int32_t Folio, TPoint P) const
 {
     m_tampon.clear();
-    m_fils.Sur(Folio, P, m_tampon);
+    m_index->Sur(Folio, P, m_tampon);
+    if (!m_dansListe.empty())
+        m_tampon.erase(std::remove_if(m_tampon.begin(), m_tampon.end(), [this](int32_t i) { return !DansListe(i); }),
+                       m_tampon.end());
     return m_tampon;
 }
 
 bool TConnexionIndexee::FilPassantPar(int32_t Folio, TPoint P) const
 {
     for (int32_t i : FilsSur(Folio, P))
-        if (m_fils.Fil(i)->Tipe == fil) return true;
+        if (m_index->Fil(i)->Tipe == fil) return true;
     return false;
 }
 
@@ -134,7 +168,7 @@ bool TConnexionIndexee::CroisementFilAuPoint(TPoint P, int32_t Folio) const
     int32_t n = 0;
     TPositionSD code;
     for (int32_t i : FilsSur(Folio, P)) {
-        const TFilBus& f = *m_fils.Fil(i);
+        const TFilBus& f = *m_index->Fil(i);
         if (f.Tipe == fil && f.PointSurHV(P, code) && code == pEntre) ++n;
     }
     return n >= 2 && !m_jonctions.Present(Folio, P);

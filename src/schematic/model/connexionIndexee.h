@@ -4,6 +4,7 @@
 // answer is the one the list's own query gives (connexion.cpp); the lists must
 // not change while this object lives.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,13 @@ class TConnexionIndexee {
 public:
     TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonctions, const TListSym& Symboles,
                       const TListEntB& EntreBus, const TListLab& Labels);
+    // The same, asking its wire questions of an index already built over the
+    // list's wires (in the list's order, with other elements among them),
+    // which must outlive this object; its elements not in the list are not
+    // seen. An index that does not hold every wire of the list is not used:
+    // one is built then.
+    TConnexionIndexee(const TIndexFils& Index, const TListFBu& Fils, const TListJon& Jonctions,
+                      const TListSym& Symboles, const TListEntB& EntreBus, const TListLab& Labels);
 
     // ---- TListFBu's queries; a wire is given by its position in the wire list.
     int32_t NombreDeFil_Bout(TPoint P, int32_t Folio) const;
@@ -57,7 +65,18 @@ private:
     // A wire (not a bus) of the sheet passes through P.
     bool FilPassantPar(int32_t Folio, TPoint P) const;
 
-    TIndexFils m_fils;
+    void IndexerAutres(const TListSym& Symboles, const TListEntB& EntreBus, const TListLab& Labels);
+    // The index's element of the list's wire i.
+    int32_t Element(int Fil) const { return m_element.empty() ? Fil : m_element[static_cast<size_t>(Fil)]; }
+    // The index's element i is a wire of the list.
+    bool DansListe(int32_t i) const { return m_dansListe.empty() || m_dansListe[static_cast<size_t>(i)]; }
+
+    std::optional<TIndexFils> m_propre; // built when none is given
+    const TIndexFils* m_index = nullptr;
+    // When the index is shared: its element of each wire of the list, and by
+    // element whether it is one of the list's.
+    std::vector<int32_t> m_element;
+    std::vector<char> m_dansListe;
     TIndexJonctions m_jonctions;
     TIndexPoints m_labels;
     TIndexPoints m_broches;

@@ -3,6 +3,7 @@
 // and the box is no larger than the text's cell, whatever the alignment and
 // whether the text is turned.
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -67,4 +68,47 @@ TEST(CanvasEtendueTextes, LaBoiteTientChaquePixelDuTexteALEcran)
     TCanvasEtendueTextes vide;
     vide.TextOut(10, 10, "");
     EXPECT_TRUE(vide.Vide());
+}
+
+// A text that the texts met before already surround is not laid out, and the
+// box is the one each text measured alone would give, whatever the fonts,
+// sizes, alignments and turns.
+TEST(CanvasEtendueTextes, UnTexteDejaEntoureNEstPasMisEnPage)
+{
+    InstallerFabriqueBitmapQt();
+    const char* polices[] = {"arial", "courier new", "times new roman"};
+    const int32_t aligns[] = {AlignGauche, AlignCentre, AlignDroite, AlignGauche | AlignBas,
+                              AlignCentre | AlignLigneBase};
+    auto ecrire = [&](TCanvas& c, int k) {
+        c.Font.Name = polices[k % 3];
+        c.Font.Height = 8 + k % 23;
+        c.Font.Escapement = k % 5 == 0 ? 900 : 0;
+        c.TextAlign = aligns[k % 5];
+        // The first texts at the corners, the others between them.
+        const int32_t x = k < 4 ? (k % 2) * 4000 : 500 + (k * 7919) % 3000;
+        const int32_t y = k < 4 ? (k / 2) * 4000 : 500 + (k * 104729) % 3000;
+        c.TextOut(x, y, "Réseau " + std::to_string(k * 7) + std::string(static_cast<size_t>(k % 17), 'W'));
+    };
+    const int n = 1500;
+    TCanvasEtendueTextes toutes;
+    const uint64_t avant = TCanvasQt::TextesMisEnPage();
+    for (int k = 0; k < n; ++k) ecrire(toutes, k);
+    // Laid out: the texts that widened the box, and the characters' advances
+    // of the estimates; each text would be laid out without them.
+    EXPECT_LT(TCanvasQt::TextesMisEnPage() - avant, static_cast<uint64_t>(n / 4));
+
+    TRectCanvas attendue{};
+    for (int k = 0; k < n; ++k) {
+        TCanvasEtendueTextes seule;
+        ecrire(seule, k);
+        const TRectCanvas r = seule.Etendue();
+        attendue = k == 0 ? r
+                          : TRectCanvas{std::min(attendue.Left, r.Left), std::min(attendue.Top, r.Top),
+                                        std::max(attendue.Right, r.Right), std::max(attendue.Bottom, r.Bottom)};
+    }
+    const TRectCanvas e = toutes.Etendue();
+    EXPECT_EQ(e.Left, attendue.Left);
+    EXPECT_EQ(e.Top, attendue.Top);
+    EXPECT_EQ(e.Right, attendue.Right);
+    EXPECT_EQ(e.Bottom, attendue.Bottom);
 }

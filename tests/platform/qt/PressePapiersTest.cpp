@@ -110,6 +110,28 @@ TEST(PressePapiers, LeDessinEstOffertEnEmfSvgEtPng)
     EXPECT_TRUE(mime->hasImage());
 }
 
+TEST(PressePapiers, LesFormesSontCellesDesExportsEtLePngVientALaDemande)
+{
+    const TDessinExporte d = Fixture();
+    const std::unique_ptr<QMimeData> mime = MimeDessin(d);
+    EXPECT_EQ(mime->formats(), QStringList({"image/emf", "image/x-emf", "image/svg+xml", "image/png",
+                                            "application/x-qt-image"}));
+    EXPECT_EQ(mime->data(QStringLiteral("image/emf")), DessinEnEmf(d));
+    EXPECT_EQ(mime->data(QStringLiteral("image/svg+xml")), DessinEnSvg(d));
+    const QByteArray png = mime->data(QStringLiteral("image/png"));
+    EXPECT_EQ(png, mime->data(QStringLiteral("image/png")));
+    const QImage attendue = DessinEnImage(d);
+    EXPECT_EQ(QImage::fromData(png, "PNG").convertToFormat(attendue.format()), attendue);
+    EXPECT_EQ(qvariant_cast<QImage>(mime->imageData()), attendue);
+
+    // A metafile past the bound: no SVG, the other forms as they are.
+    const std::unique_ptr<QMimeData> lourd = MimeDessin(d, DessinEnEmf(d).size() - 1);
+    EXPECT_EQ(lourd->formats(), QStringList({"image/emf", "image/x-emf", "image/png", "application/x-qt-image"}));
+    EXPECT_FALSE(lourd->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_EQ(lourd->data(QStringLiteral("image/emf")), DessinEnEmf(d));
+    EXPECT_EQ(lourd->data(QStringLiteral("image/png")), png);
+}
+
 TEST(PressePapiers, UnGrandDessinDonneUneImageBornee)
 {
     TDessinExporte d = Fixture();

@@ -8,6 +8,7 @@
 #include "OutilsSchema.h"
 #include "platform/Erreurs.h"
 #include "schematic/model/connexion.h"
+#include "schematic/model/connexion01.h"
 #include "schematic/model/connexionIndexee.h"
 
 using namespace reseau;
@@ -185,7 +186,58 @@ TEST(Connexion, PinsAndBusEntriesAndNames)
     EXPECT_FALSE(s.ListF.LabelSurFil(*s.ListLa.Label(1)));
 }
 
-// The indexed queries give the list's own answers on a crowded random sheet.
+namespace {
+
+// Every query of q against the list's own answer, over the sheet's points and
+// the list's objects.
+void ComparerAuxListes(const TConnexionIndexee& q, const TSchema& s, const TListFBu& fils)
+{
+    for (int32_t folio = 0; folio < 2; ++folio)
+        for (int32_t x = 0; x < 12 * 500; x += 250)
+            for (int32_t y = 0; y < 12 * 500; y += 250) {
+                const TPoint P{x, y};
+                EXPECT_EQ(q.NombreDeFil_Bout(P, folio), fils.NombreDeFil_Bout(P, folio));
+                TPositionSD c1 = pBoutQ, c2 = pBoutQ;
+                const bool a = q.PointSurFilHV(P, folio, c1), b = fils.PointSurFilHV(P, folio, c2);
+                EXPECT_EQ(a, b);
+                if (a && b) {
+                    EXPECT_EQ(c1, c2);
+                }
+                EXPECT_EQ(q.PointSurBusHV(P, folio), fils.PointSurBusHV(P, folio));
+                EXPECT_EQ(q.CroisementFilAuPoint(P, folio), fils.CroisementFilAuPoint(P, s.ListJ, folio));
+                EXPECT_EQ(q.NombreDeBrocheAuPoint(P, folio), s.ListS.NombreDeBrocheAuPoint(P, folio));
+            }
+    for (int i = 0; i < fils.Count(); ++i) {
+        const TFilBus& f = *fils.Fil(i);
+        TPoint p1{-1, -1}, p2{-1, -1};
+        EXPECT_EQ(q.FilEnTSansJonction(i, p1), fils.FilEnTSansJonction(f, s.ListJ, p2)) << i;
+        EXPECT_EQ(p1, p2) << i;
+        p1 = p2 = {-1, -1};
+        EXPECT_EQ(q.FilEnI(i, p1), fils.FilEnI(f, p2)) << i;
+        EXPECT_EQ(p1, p2) << i;
+        TLabele *l1, *l2;
+        int32_t n;
+        f.AvecLabel(l1, l2, s.ListLa, n);
+        EXPECT_EQ(q.NombreLabelSurFil(f), n);
+    }
+    for (int i = 0; i < s.ListJ.Count(); ++i) EXPECT_EQ(q.JonctionSurFil(*s.ListJ.Jonction(i)), fils.JonctionSurFil(*s.ListJ.Jonction(i)));
+    for (int i = 0; i < s.ListLa.Count(); ++i) {
+        EXPECT_EQ(q.LabelSurFil(*s.ListLa.Label(i)), fils.LabelSurFil(*s.ListLa.Label(i)));
+        EXPECT_EQ(q.NombreLabelDeMemeNom(s.ListLa.Label(i)->Text), NombreLabelDeMemeNom(*s.ListLa.Label(i), s.ListLa));
+    }
+    for (int i = 0; i < s.ListS.Count(); ++i)
+        for (int j = 0; j < s.ListS.Symbole(i)->LBr.Count(); ++j) {
+            const TSymbole& r = *s.ListS.Symbole(i);
+            EXPECT_EQ(q.BrocheToFil(*r.Broche(j), r.Folio), fils.BrocheToFil(*r.Broche(j), r.Folio));
+        }
+}
+
+} // namespace
+
+// The indexed queries give the list's own answers on a crowded random sheet,
+// with an index of their own and with the net search's, which holds the
+// wires made for power symbols and bus entries and the zero-length wires the
+// rules check leaves out of its list.
 TEST(Connexion, IndexedQueriesAgreeWithTheLists)
 {
     std::mt19937 alea(7);
@@ -205,46 +257,23 @@ TEST(Connexion, IndexedQueriesAgreeWithTheLists)
     for (int i = 0; i < 40; ++i) Jonction(s, {coord(12), coord(12)}, static_cast<int32_t>(alea() % 2));
     for (int i = 0; i < 60; ++i) Label(s, {coord(12), coord(12)}, "L" + std::to_string(alea() % 20), static_cast<int32_t>(alea() % 2));
     for (int i = 0; i < 30; ++i) Dipole(s, "R" + std::to_string(i), {coord(11), coord(12)}, static_cast<int32_t>(alea() % 2));
+    for (int i = 0; i < 10; ++i) Alim(s, "GND", {coord(12), coord(12)}, static_cast<int32_t>(alea() % 2));
 
-    const TConnexionIndexee q(s.ListF, s.ListJ, s.ListS, s.ListE, s.ListLa);
-    for (int32_t folio = 0; folio < 2; ++folio)
-        for (int32_t x = 0; x < 12 * 500; x += 250)
-            for (int32_t y = 0; y < 12 * 500; y += 250) {
-                const TPoint P{x, y};
-                EXPECT_EQ(q.NombreDeFil_Bout(P, folio), s.ListF.NombreDeFil_Bout(P, folio));
-                TPositionSD c1 = pBoutQ, c2 = pBoutQ;
-                const bool a = q.PointSurFilHV(P, folio, c1), b = s.ListF.PointSurFilHV(P, folio, c2);
-                EXPECT_EQ(a, b);
-                if (a && b) {
-                    EXPECT_EQ(c1, c2);
-                }
-                EXPECT_EQ(q.PointSurBusHV(P, folio), s.ListF.PointSurBusHV(P, folio));
-                EXPECT_EQ(q.CroisementFilAuPoint(P, folio), s.ListF.CroisementFilAuPoint(P, s.ListJ, folio));
-                EXPECT_EQ(q.NombreDeBrocheAuPoint(P, folio), s.ListS.NombreDeBrocheAuPoint(P, folio));
-            }
-    for (int i = 0; i < s.ListF.Count(); ++i) {
-        const TFilBus& f = *s.ListF.Fil(i);
-        TPoint p1{-1, -1}, p2{-1, -1};
-        EXPECT_EQ(q.FilEnTSansJonction(i, p1), s.ListF.FilEnTSansJonction(f, s.ListJ, p2)) << i;
-        EXPECT_EQ(p1, p2) << i;
-        p1 = p2 = {-1, -1};
-        EXPECT_EQ(q.FilEnI(i, p1), s.ListF.FilEnI(f, p2)) << i;
-        EXPECT_EQ(p1, p2) << i;
-        TLabele *l1, *l2;
-        int32_t n;
-        f.AvecLabel(l1, l2, s.ListLa, n);
-        EXPECT_EQ(q.NombreLabelSurFil(f), n);
-    }
-    for (int i = 0; i < s.ListJ.Count(); ++i) EXPECT_EQ(q.JonctionSurFil(*s.ListJ.Jonction(i)), s.ListF.JonctionSurFil(*s.ListJ.Jonction(i)));
-    for (int i = 0; i < s.ListLa.Count(); ++i) {
-        EXPECT_EQ(q.LabelSurFil(*s.ListLa.Label(i)), s.ListF.LabelSurFil(*s.ListLa.Label(i)));
-        EXPECT_EQ(q.NombreLabelDeMemeNom(s.ListLa.Label(i)->Text), NombreLabelDeMemeNom(*s.ListLa.Label(i), s.ListLa));
-    }
-    for (int i = 0; i < s.ListS.Count(); ++i)
-        for (int j = 0; j < 2; ++j) {
-            const TSymbole& r = *s.ListS.Symbole(i);
-            EXPECT_EQ(q.BrocheToFil(*r.Broche(j), r.Folio), s.ListF.BrocheToFil(*r.Broche(j), r.Folio));
-        }
+    ComparerAuxListes(TConnexionIndexee(s.ListF, s.ListJ, s.ListS, s.ListE, s.ListLa), s, s.ListF);
+
+    TListRech rech;
+    rech.Init(s.ListS, s.ListF, s.ListE, s.ListLa, s.ListJ);
+    ASSERT_GT(rech.IndexFils().Count(), s.ListF.Count());
+    TListFBu sansNuls; // owns nothing, as the rules check's list
+    for (int i = 0; i < s.ListF.Count(); ++i)
+        if (!MemePoint(s.ListF.Fil(i)->A1, s.ListF.Fil(i)->A2)) sansNuls.Add(s.ListF.Fil(i));
+    ASSERT_LT(sansNuls.Count(), s.ListF.Count());
+    ComparerAuxListes(TConnexionIndexee(rech.IndexFils(), sansNuls, s.ListJ, s.ListS, s.ListE, s.ListLa), s, sansNuls);
+    // An index without the list's wires is not used: the answers stay the list's.
+    TListFBu autre;
+    TFilBus seul;
+    autre.Add(&seul);
+    ComparerAuxListes(TConnexionIndexee(rech.IndexFils(), autre, s.ListJ, s.ListS, s.ListE, s.ListLa), s, autre);
 }
 
 // Objects kilometres apart (a damaged or odd document) are still found, and
