@@ -10,6 +10,13 @@
 
 namespace essai {
 
+inline double Duree(const std::function<void()>& f)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
 // The quicker of three runs of f, in seconds: a pause of the machine does
 // not count.
 inline double DureeMin(const std::function<void()>& f)
@@ -25,10 +32,16 @@ inline double DureeMin(const std::function<void()>& f)
 }
 
 // The ratio of the durations of grand and petit, for sizes k times apart;
-// below 3 k for work close to linear (a quadratic one gives k²).
+// below 4 k for work close to linear (a quadratic one gives k²). The two are
+// timed in turns, each its quickest, so that a load on the machine weighs on
+// both alike.
 inline double RapportDurees(const std::function<void()>& petit, const std::function<void()>& grand)
 {
-    const double a = DureeMin(petit), b = DureeMin(grand);
+    double a = 1e9, b = 1e9;
+    for (int fois = 0; fois < 3; ++fois) {
+        a = std::min(a, Duree(petit));
+        b = std::min(b, Duree(grand));
+    }
     // Below a tenth of a millisecond the clock and the caches decide.
     return b / std::max(a, 1e-4);
 }

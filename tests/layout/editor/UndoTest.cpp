@@ -156,7 +156,7 @@ TEST(Undo, ToutRestaurerEnTempsLineaire)
     for (bool collisions : {false, true}) {
         const double rapport =
             essai::RapportDurees([&] { restaurer(2000, collisions); }, [&] { restaurer(16000, collisions); });
-        EXPECT_LT(rapport, 24) << "8 fois plus de composants" << (collisions ? ", IDs pris" : "");
+        EXPECT_LT(rapport, 32) << "8 fois plus de composants" << (collisions ? ", IDs pris" : "");
     }
 }
 

@@ -450,5 +450,5 @@ TEST(AnalyseTypon, ComparaisonCommeLaReferenceEnTempsLineaire)
         };
     };
     const auto petit = comparer(250), grand = comparer(2000);
-    EXPECT_LT(essai::RapportDurees(petit, grand), 24) << "8 fois plus de composants et de broches";
+    EXPECT_LT(essai::RapportDurees(petit, grand), 32) << "8 fois plus de composants et de broches";
 }

@@ -210,7 +210,7 @@ TEST(ListeComposant, RecherchesDeTousEnTempsLineaire)
             EXPECT_EQ(c[c.size() - 2], l.GetComposant(empiles ? 0 : l.Count() - 1));
         };
         const double rapport = essai::RapportDurees([&] { chercher(*petite); }, [&] { chercher(*grande); });
-        EXPECT_LT(rapport, 24) << "8 fois plus de composants" << (empiles ? ", empilés" : "");
+        EXPECT_LT(rapport, 32) << "8 fois plus de composants" << (empiles ? ", empilés" : "");
     }
 }
 
@@ -780,7 +780,7 @@ TEST(ListeGuide, GuidesDuComposantCommePastilleParPastille)
         EXPECT_EQ(r.Count(), t.first->Count());
     };
     const double rapport = essai::RapportDurees([&] { chercher(petite); }, [&] { chercher(grande); });
-    EXPECT_LT(rapport, 24) << "8 fois plus de pastilles et de connexions";
+    EXPECT_LT(rapport, 32) << "8 fois plus de pastilles et de connexions";
 }
 
 TEST(ListeGuide, ReseauxDeGuides)

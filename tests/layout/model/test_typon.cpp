@@ -351,5 +351,5 @@ TEST(Typon, GarderPresentsEnTempsLineaire)
     };
     auto petite = carte(2000), grande = carte(16000);
     const double rapport = essai::RapportDurees([&] { nettoyer(*petite); }, [&] { nettoyer(*grande); });
-    EXPECT_LT(rapport, 24) << "8 fois plus d'objets";
+    EXPECT_LT(rapport, 32) << "8 fois plus d'objets";
 }

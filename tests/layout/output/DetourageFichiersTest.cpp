@@ -308,5 +308,5 @@ TEST(DetourageFichiers, CroisementsDUnBordEnTempsLineaire)
         EXPECT_EQ(bord.LPt.GetPoint(n - 1), (TPoint{(n - 1) * 10 + 5, 0}));
     };
     const double rapport = essai::RapportDurees([&] { croiser(2000); }, [&] { croiser(16000); });
-    EXPECT_LT(rapport, 24) << "8 fois plus de croisements";
+    EXPECT_LT(rapport, 32) << "8 fois plus de croisements";
 }

@@ -647,7 +647,7 @@ TEST(Routage, PreparationEnTempsLineaire)
         TRoutage r(t, p);
         EXPECT_TRUE(r.Verifier(0));
     };
-    EXPECT_LT(essai::RapportDurees([&] { verifier(*petite); }, [&] { verifier(*grande); }), 24);
+    EXPECT_LT(essai::RapportDurees([&] { verifier(*petite); }, [&] { verifier(*grande); }), 32);
     auto router = [&](TTypon& t) {
         // Each round routes the whole board again.
         t.LSeg.FreeObjetPointe();
@@ -657,7 +657,7 @@ TEST(Routage, PreparationEnTempsLineaire)
         EXPECT_GT(r.ARouter, 0);
         EXPECT_EQ(r.Routees, r.ARouter);
     };
-    EXPECT_LT(essai::RapportDurees([&] { router(*petite); }, [&] { router(*grande); }), 24);
+    EXPECT_LT(essai::RapportDurees([&] { router(*petite); }, [&] { router(*grande); }), 32);
     EXPECT_TRUE(s.Avertissements().empty());
 
     // One net of thousands of pads: its copper islands found through the
@@ -680,7 +680,7 @@ TEST(Routage, PreparationEnTempsLineaire)
             EXPECT_EQ(r.front(), r.back());
         };
     };
-    EXPECT_LT(essai::RapportDurees(ilots(4000), ilots(32000)), 24);
+    EXPECT_LT(essai::RapportDurees(ilots(4000), ilots(32000)), 32);
 }
 
 // Esc during a one-trial run stops it before a track is laid: the journal

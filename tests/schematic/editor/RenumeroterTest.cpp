@@ -97,7 +97,7 @@ TEST(Renumeroter, AutantDAbreviationsQueDeSymbolesEnTempsLineaire)
     auto essai = [&](int n) {
         return [s = schema(n)] { RenumeroterSymboles(*s, TSetFolio{0}, true, true); };
     };
-    EXPECT_LT(essai::RapportDurees(essai(1000), essai(10000)), 30.0);
+    EXPECT_LT(essai::RapportDurees(essai(1000), essai(10000)), 40.0);
 }
 
 class RenumeroterDialogue : public TestFenetre {

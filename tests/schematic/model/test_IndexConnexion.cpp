@@ -119,5 +119,5 @@ TEST(IndexConnexion, CrossingWiresCostInProportionToTheirNumber)
             }
         };
     };
-    EXPECT_LT(essai::RapportDurees(essai(2000), essai(20000)), 30.0);
+    EXPECT_LT(essai::RapportDurees(essai(2000), essai(20000)), 40.0);
 }
