@@ -117,10 +117,6 @@ void TCanvasEmf::Fermer()
             DeleteObject(static_cast<HGDIOBJ>(o));
     FILE* f = static_cast<FILE*>(m_fichier);
     std::fflush(f);
-    // Room for the whole file at once: a metafile of hundreds of megabytes
-    // would otherwise pass through copies of half its size and more.
-    if (const long taille = std::ftell(f); taille > 0)
-        m_octets.reserve(static_cast<size_t>(taille));
     std::rewind(f);
     char tampon[65536];
     size_t n;
@@ -155,7 +151,7 @@ void TCanvasEmf::Fermer()
     m_octets = std::move(r);
 }
 
-const std::string& TCanvasEmf::Octets()
+std::string TCanvasEmf::Octets()
 {
     Fermer();
     return m_octets;

@@ -24,7 +24,7 @@ public:
     TCanvasEmf& operator=(const TCanvasEmf&) = delete;
 
     // Closes the metafile and gives its bytes; no more drawing afterwards.
-    const std::string& Octets();
+    std::string Octets();
     // Writes the file through a temporary file and a rename. Raises EFileError.
     void Enregistrer(const std::string& chemin);
 
