@@ -54,6 +54,26 @@ TEST_F(BorneTextes, ALaBorneLesOutilsDeTexteNePosentRien)
         EXPECT_EQ(s.NombreCaracteresTextes(), NombreCaracteresTextesMax);
         Clic({3000, 3000}, Qt::RightButton);
     }
+
+    // A text of the document made one character longer in its dialog: OK
+    // says the bound and the dialog stays open, the text unchanged; as long
+    // as it was, OK closes it.
+    TTexte& premier = *s.ListT.Texte(0);
+    const std::string avant = premier.Text[0];
+    for (const auto& [nouveau, accepte] : {std::pair{avant + "b", false}, std::pair{std::string(avant.size(), 'c'), true}}) {
+        boite.messages.clear();
+        bool ouvert = false;
+        ExecuterDialogueTexte(premier, s, 0, &w, [&](QDialog& d) {
+            static_cast<TDlg105&>(d).Edit1->setText(QString::fromStdString(nouveau));
+            static_cast<TDlg105&>(d).BitBtn1Click();
+            ouvert = d.result() != QDialog::Accepted;
+            return d.result();
+        });
+        EXPECT_EQ(ouvert, !accepte) << nouveau.size();
+        EXPECT_EQ(boite.Textes(), accepte ? std::vector<std::string>{} : std::vector<std::string>{TexteNombreCaracteresTextesMax()});
+        EXPECT_EQ(premier.Text[0], accepte ? nouveau : avant);
+        EXPECT_EQ(s.NombreCaracteresTextes(), NombreCaracteresTextesMax);
+    }
 }
 
 } // namespace
