@@ -6,6 +6,7 @@
 #include "SourisSupport.h"
 
 #include "primitives/BornesDessin.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "symbol_editor/Dial01.h"
 #include "symbol_editor/block.h"
 
@@ -25,6 +26,9 @@ protected:
 TEST_F(BorneTextes, ALaBorneRienNAjouteDeTexte)
 {
     TChild& w = Nouvelle();
+    // A bound of some fields' worth, the same code as at the real one.
+    const TBorneCaracteresEssai essai(200'000);
+    const int64_t borne = BorneCaracteresTextes();
     TSymbole& s = w.Sym();
     auto* b = new TBroche;
     b->Sens = gauche;
@@ -37,7 +41,7 @@ TEST_F(BorneTextes, ALaBorneRienNAjouteDeTexte)
     s.LBr.Add(b);
     // The others far off the view, so that the window draws little; the
     // last one takes the symbol exactly to the bound.
-    for (int k = 0; const int64_t reste = NombreCaracteresTextesMax - s.NombreCaracteresTextes(); ++k) {
+    for (int k = 0; const int64_t reste = borne - s.NombreCaracteresTextes(); ++k) {
         auto* p = new TBroche;
         p->Pos = {5'000'000, 5'000'000 + 400 * k};
         p->Num = "n";
@@ -45,9 +49,10 @@ TEST_F(BorneTextes, ALaBorneRienNAjouteDeTexte)
         s.LBr.Add(p);
     }
     const int broches = s.LBr.Count();
-    const std::vector<std::string> borne{TexteNombreCaracteresTextesMax()};
-    auto inchange = [&](const char* route, int64_t total = NombreCaracteresTextesMax) {
-        EXPECT_EQ(Messages(), borne) << route;
+    const std::vector<std::string> message{TexteNombreCaracteresTextesMax()};
+    auto inchange = [&](const char* route, int64_t manque = 0) {
+        const int64_t total = borne - manque;
+        EXPECT_EQ(Messages(), message) << route;
         EXPECT_EQ(s.LBr.Count(), broches) << route;
         EXPECT_EQ(s.LMd.Count(), 0) << route;
         EXPECT_EQ(s.NombreCaracteresTextes(), total) << route;
@@ -80,7 +85,7 @@ TEST_F(BorneTextes, ALaBorneRienNAjouteDeTexte)
     s.LBr.Add(autre);
     boite.messages.clear();
     w.Btn_Undo();
-    inchange("annuler la suppression", NombreCaracteresTextesMax - 1);
+    inchange("annuler la suppression", 1);
 }
 
 } // namespace

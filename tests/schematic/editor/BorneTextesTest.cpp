@@ -8,6 +8,7 @@
 #include "OutilsSupport.h"
 
 #include "primitives/BornesDessin.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/editor/Dial105.h"
 #include "schematic/editor/Dial131.h"
 
@@ -20,10 +21,13 @@ class BorneTextes : public TestOutils {};
 TEST_F(BorneTextes, ALaBorneLesOutilsDeTexteNePosentRien)
 {
     TChild& w = FenetreVide();
+    // A bound of some fields' worth, the same code as at the real one.
+    const TBorneCaracteresEssai essai(200'000);
+    const int64_t borne = BorneCaracteresTextes();
     TSchema& s = w.Sch();
     // Texts far off the view, so that the window draws little; the last one
     // takes the document exactly to the bound.
-    while (const int64_t reste = NombreCaracteresTextesMax - s.NombreCaracteresTextes()) {
+    while (const int64_t reste = borne - s.NombreCaracteresTextes()) {
         auto* t = new TTexte(0);
         t->Pos = {5'000'000, 5'000'000};
         t->Text[0].assign(size_t(std::min<int64_t>(reste, 10000)), 'a');
@@ -51,7 +55,7 @@ TEST_F(BorneTextes, ALaBorneLesOutilsDeTexteNePosentRien)
         EXPECT_EQ(boite.Textes(), std::vector<std::string>{TexteNombreCaracteresTextesMax()});
         EXPECT_EQ(s.ListT.Count(), textes);
         EXPECT_EQ(s.ListZt.Count(), 0);
-        EXPECT_EQ(s.NombreCaracteresTextes(), NombreCaracteresTextesMax);
+        EXPECT_EQ(s.NombreCaracteresTextes(), borne);
         Clic({3000, 3000}, Qt::RightButton);
     }
 
@@ -72,7 +76,7 @@ TEST_F(BorneTextes, ALaBorneLesOutilsDeTexteNePosentRien)
         EXPECT_EQ(ouvert, !accepte) << nouveau.size();
         EXPECT_EQ(boite.Textes(), accepte ? std::vector<std::string>{} : std::vector<std::string>{TexteNombreCaracteresTextesMax()});
         EXPECT_EQ(premier.Text[0], accepte ? nouveau : avant);
-        EXPECT_EQ(s.NombreCaracteresTextes(), NombreCaracteresTextesMax);
+        EXPECT_EQ(s.NombreCaracteresTextes(), borne);
     }
 }
 

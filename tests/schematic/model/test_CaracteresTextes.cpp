@@ -1,5 +1,5 @@
 // The characters of all the texts of a schematic or a symbol are bounded
-// together. Each case fills a document to the bound, the last characters in
+// together (the bound lowered for the files, so that they stay small). Each case fills a document to the bound, the last characters in
 // one kind of text (the marker, 'Q's, the last text its reader reads): the
 // writer saves it and the reader takes it back; one character more in the
 // marker, the reader refuses it at the marker's line and the writer keeps the
@@ -64,7 +64,7 @@ std::function<std::unique_ptr<TDocumentEssai>()> CasSchema(Marqueur ajouter)
 {
     return [ajouter] {
         auto s = std::make_shared<TSchemaEssai>();
-        s->Remplir(NombreCaracteresTextesMax / LongueurChamp - 1);
+        s->Remplir(BorneCaracteresTextes() / LongueurChamp - 1);
         // One more, so that the marker holds a character more within a field's length.
         s->Folio->LCartoucheTex.Add(new TTexte(0, {1000, 1000}, "a", "", 0, TPolice{}));
         std::function<void(const std::string&)> marquer = ajouter(*s);
@@ -95,7 +95,7 @@ std::function<std::unique_ptr<TDocumentEssai>()> CasSymbole(Marqueur ajouter)
         // The contacts' table is read last: empty, the marker is the last text read.
         s->RefCroise.Tableau.NC.clear();
         s->RefCroise.Tableau.NO.clear();
-        for (int64_t i = 0; i < NombreCaracteresTextesMax / LongueurChamp - 1; ++i) {
+        for (int64_t i = 0; i < BorneCaracteresTextes() / LongueurChamp - 1; ++i) {
             auto* b = new TBroche;
             b->Num = std::to_string(i + 1);
             b->Nom = Remplissage.substr(b->Num.size());
@@ -184,22 +184,25 @@ TEST(CaracteresTextes, BorneDesLecteursEtDesEcrivains)
     DossierTemporaire dossier;
     const std::string message = TexteNombreCaracteresTextesMax();
     ASSERT_EQ(message, "Le nombre de caract\u00E8res des textes ne peut d\u00E9passer 4000000.");
+    // Six fields' worth, the same code as at the real bound.
+    const TBorneCaracteresEssai essai(6 * LongueurChamp);
+    const int64_t borne = BorneCaracteresTextes();
     for (const TCasCaracteres& c : Cas) {
         SCOPED_TRACE(c.nom);
         const std::string chemin = dossier / (std::string("borne") + c.extension);
         std::filesystem::remove(chemin);
         auto d = c.faire();
         d->Marquer("");
-        const int64_t reste = NombreCaracteresTextesMax - d->Total();
+        const int64_t reste = borne - d->Total();
         ASSERT_GT(reste, 0);
         ASSERT_LT(reste, LongueurChamp);
         const std::string marque(size_t(reste), 'Q');
         d->Marquer(marque);
-        ASSERT_EQ(d->Total(), NombreCaracteresTextesMax);
+        ASSERT_EQ(d->Total(), borne);
 
         // At the bound: saved and read back whole.
         d->Ecrire(chemin);
-        EXPECT_EQ(d->Lire(chemin), NombreCaracteresTextesMax);
+        EXPECT_EQ(d->Lire(chemin), borne);
 
         // One character more in the file: refused at the marker's line.
         const std::string octets = platform::LireFichierEntier(chemin);
@@ -231,7 +234,8 @@ TEST(CaracteresTextes, BorneDesLecteursEtDesEcrivains)
 }
 
 // What an edit would add is counted with the document: the schematic and the
-// symbol say the bound's message for the first character past it.
+// symbol say the bound's message for the first character past it, at the
+// real bound.
 TEST(CaracteresTextes, AjoutAuDelaDeLaBorne)
 {
     TSchemaEssai s;
