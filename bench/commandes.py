@@ -156,7 +156,9 @@ DOCUMENTS = {
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
     "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
     "dr5_reseau": ("dr5", schema_reseau),
-    "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r), D.NOMBRE_BROCHE_MAX)),
+    # 100,000 pins (the bound), their names short enough that the characters
+    # of their texts stay within theirs.
+    "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r, 25), D.NOMBRE_BROCHE_MAX)),
     "cps_pastilles": ("cps", lambda c, r: D.composant(c, "#Pastille", D.pastilles(r), D.NOMBRE_PASTILLE_MAX)),
     # 100,000 large full circles, and as many filled zones over the drawing (the readers' bound of each).
     "cps_cercles": ("cps", lambda c, r: D.composant(c, "#Arc", D.cercles(r), NOMBRE_DESSIN_MAX)),

@@ -62,9 +62,13 @@ NOMBRE_DESSINS_MAX = 100000
 NOMBRE_SOMMETS_POLYGONE_MAX = 100000
 NOMBRE_SOMMETS_DOCUMENT_MAX = 1000000
 LONGUEUR_CHAMP_MAX = 10000  # src/foundation/SectionTexte.h
-# The characters of all the texts of one document together
-# (src/primitives/BornesDessin.h).
+# The characters of all the texts of a document together
+# (src/primitives/BornesDessin.h). The schematic rows add their texts to a
+# fixture of under 9,500 bytes, whose texts hold fewer characters than that;
+# the symbol rows to a head whose fields and contacts' table hold 7.
 NOMBRE_CARACTERES_TEXTES_MAX = 4000000
+CARACTERES_SCHEMA = NOMBRE_CARACTERES_TEXTES_MAX - 9500
+CARACTERES_SYMBOLE = NOMBRE_CARACTERES_TEXTES_MAX - 7
 
 MARQUE, SEP = b"\xa4", b"\xb7"
 
@@ -357,15 +361,20 @@ def composant_zone(chemin, r):
     return composant(chemin, "#ZoneDessin", zones_aleatoires(r))
 
 
-def broches(r, longueur=40, varies=False):
-    """Pins with long names, in two fonts, turned; varies: the fonts and sizes of the texts too."""
+def broches(r, longueur=40, varies=False, caracteres=CARACTERES_SYMBOLE):
+    """Pins with long names, in two fonts, turned; varies: the fonts and sizes
+    of the texts too. Their numbers and names hold at most `caracteres`."""
     k = 0
     while True:
+        nom = "N%d_" % k + mot(r, longueur)
+        caracteres -= len(str(k + 1)) + len(nom)
+        if caracteres < 0:
+            return
         x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
         p1, h1, p2, h2 = ("arial", 250, "times new roman", 200) if not varies else (
             police(k), 100 + (k * 37) % 4000, police(k + 1), 100 + (k * 41) % 4000)
         yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, p1, h1, (k * 90) % 360, 8388608, 0,
-                 p2, h2, 0, 128, 0, k % 5, k % 4, "N%d_" % k + mot(r, longueur), 600, 0, 2, 0, 0, 0)]
+                 p2, h2, 0, 128, 0, k % 5, k % 4, nom, 600, 0, 2, 0, 0, 0)]
         k += 1
 
 
@@ -409,25 +418,37 @@ def jonctions(r):
         yield [C(r.randrange(21000), r.randrange(29700), 0, 0)]
 
 
-def labels(r):
+def labels(r, caracteres=CARACTERES_SCHEMA):
     k = 0
     while True:
-        yield [C(r.randrange(21000), r.randrange(29700), "NET%d_" % k + "L" * 60, k % 4, 0, police(k),
+        nom = "NET%d_" % k + "L" * 60
+        caracteres -= len(nom)
+        if caracteres < 0:
+            return
+        yield [C(r.randrange(21000), r.randrange(29700), nom, k % 4, 0, police(k),
                  100 + k % 3000, 0, 0, 0, 0)]
         k += 1
 
 
-def textes_schema(r):
+def textes_schema(r, longueur=200, caracteres=CARACTERES_SCHEMA):
+    """Texts of 200 characters (or longueur) in 8 fonts, 5,000 unknown names,
+    4,000 sizes and four angles, as many as `caracteres` holds."""
     k = 0
     while True:
-        yield [C(r.randrange(21000), r.randrange(29700), mot(r, 200), "", 0, 0, police(k), 100 + (k * 37) % 4000,
+        caracteres -= longueur
+        if caracteres < 0:
+            return
+        yield [C(r.randrange(21000), r.randrange(29700), mot(r, longueur), "", 0, 0, police(k), 100 + (k * 37) % 4000,
                  (k * 90) % 360, 8388608, 0, -1, 0)]
         k += 1
 
 
-def zones_texte(r):
+def zones_texte(r, caracteres=CARACTERES_SCHEMA):
     k = 0
     while True:
+        caracteres -= 3 * 60
+        if caracteres < 0:
+            return
         yield [C(r.randrange(21000), r.randrange(29700), 0, 0, police(k), 100 + (k * 37) % 4000, 0, 32768, 0, 0,
                  mot(r, 60), mot(r, 60), mot(r, 60))]
         k += 1
@@ -439,9 +460,12 @@ def dessins(r):
                  0, 255, 200, r.randrange(6), 0, 1, 8454143, 0)]
 
 
-def dessins_texte(r):
+def dessins_texte(r, caracteres=CARACTERES_SCHEMA):
     k = 0
     while True:
+        caracteres -= 100
+        if caracteres < 0:
+            return
         yield [C(r.randrange(21000), r.randrange(29700), r.randrange(21000), r.randrange(29700), 0, 2300, 20200,
                  0, 128, 20, 0, 0, 0, 14737663, mot(r, 100), police(k), 100 + (k * 37) % 4000, (k * 90) % 360, 128,
                  0, 0)]
@@ -572,7 +596,11 @@ def lignes_banc():
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
-    # Pin names as long as 100,000 pins leave room for, in many fonts and sizes.
+    # The characters of the texts spread on as many pins as may be (their
+    # count bound and the characters' together), then on long names, in many
+    # fonts and sizes.
+    doc("kmg/broches_polices", "kolmerig", "kmg",
+        lambda c, r, d: symbole(c, "#Broche", broches(r, 28, True), NOMBRE_BROCHE_MAX))
     doc("kmg/broches_noms", "kolmerig", "kmg",
         lambda c, r, d: symbole(c, "#Broche", broches(r, 330, True), NOMBRE_BROCHE_MAX))
     doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
@@ -584,6 +612,11 @@ def lignes_banc():
     doc("dr5/jonctions", "dravenel", "dr5", lambda c, r, d: schema(c, "#Jonction", jonctions(r)))
     doc("dr5/labels", "dravenel", "dr5", lambda c, r, d: schema(c, "#Label", labels(r)))
     doc("dr5/textes", "dravenel", "dr5", lambda c, r, d: schema(c, "#Texte", textes_schema(r)))
+    # The same characters in many short texts (each a font and size to find),
+    # and in the longest a field holds.
+    doc("dr5/textes_courts", "dravenel", "dr5", lambda c, r, d: schema(c, "#Texte", textes_schema(r, 20)))
+    doc("dr5/textes_champ_max", "dravenel", "dr5",
+        lambda c, r, d: schema(c, "#Texte", textes_schema(r, LONGUEUR_CHAMP_MAX - 100)))
     doc("dr5/zones_texte", "dravenel", "dr5", lambda c, r, d: schema(c, "#ZoneTexte", zones_texte(r)))
     doc("dr5/dessins", "dravenel", "dr5", lambda c, r, d: schema(c, "#DSansTexte", dessins(r)))
     doc("dr5/dessins_texte", "dravenel", "dr5", lambda c, r, d: schema(c, "#DAvecTexte", dessins_texte(r)))

@@ -17,6 +17,7 @@
 #include "symbol_editor/Option.h"
 #include "symbol_editor/block.h"
 #include "symbol_editor/pressepap.h"
+#include "schematic/model/CaracteresTextes.h"
 
 template class TCommandesBloc<TChild, TBlock>;
 
@@ -44,7 +45,10 @@ bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
                                          PointDoc(coin2.X, coin2.Y, false));
 }
 
-std::string TChild::DepassementBlock(const TBlock& b) const { return m_sym->DepassementBorne(b.LBr.Count()); }
+std::string TChild::DepassementBlock(const TBlock& b) const
+{
+    return m_sym->DepassementBorne(b.LBr.Count(), CaracteresTextes(b.LBr) + CaracteresTextes(b.LMd));
+}
 
 std::string TChild::TexteSupprimerBlock(const TBlock& b) const
 {

@@ -22,6 +22,7 @@
 #include "symbol_editor/Dial11.h"
 #include "symbol_editor/Option.h"
 #include "symbol_editor/dial05.h"
+#include "schematic/model/CaracteresTextes.h"
 
 namespace {
 
@@ -680,5 +681,7 @@ void TChild::Btn_Undo()
 {
     AnnulerSuppression<TUndo>(
         Undo, [this](TUndo& r) { r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd); },
-        [this](const TUndo& r) { return m_sym->DepassementBorne(r.LBr.Count()); });
+        [this](const TUndo& r) {
+            return m_sym->DepassementBorne(r.LBr.Count(), CaracteresTextes(r.LBr) + CaracteresTextes(r.LMd));
+        });
 }

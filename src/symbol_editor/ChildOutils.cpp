@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 #include "editing/BorneDocument.h"
 #include "editing/FenetreOutilsTrace.h"
@@ -23,6 +24,7 @@
 #include "symbol_editor/Option.h"
 #include "symbol_editor/dial05.h"
 #include "symbol_editor/dial06.h"
+#include "schematic/model/CaracteresTextes.h"
 
 namespace {
 
@@ -209,14 +211,15 @@ void TChild::MouseDownNewBr(uint8_t shift, int32_t x, int32_t y)
             platform::MessageAvertissement("Il y a déjà une broche ici !");
             return;
         }
-        if (!AjoutAdmis(m_sym->DepassementBorne(1)))
+        std::unique_ptr<TBroche> nouvelle(static_cast<TBroche*>(Broche1->Dupliquer()));
+        nouvelle->Pos = p;
+        nouvelle->ReplacerNom();
+        nouvelle->ReplacerNum();
+        nouvelle->Num = std::to_string(NumBroche);
+        if (!AjoutAdmis(m_sym->DepassementBorne(1, CaracteresTextes(*nouvelle))))
             return;
-        auto* b = static_cast<TBroche*>(Broche1->Dupliquer());
-        b->Pos = p;
-        b->ReplacerNom();
-        b->ReplacerNum();
-        b->Num = std::to_string(NumBroche);
         ++NumBroche;
+        auto* b = nouvelle.release();
         m_sym->LBr.Add(b);
         BrochePlacee(*b);
         // The ghost comes off first, so that the next move does not invert the new pin.
@@ -288,6 +291,10 @@ void TChild::MouseDownNewDe(uint8_t shift, int32_t x, int32_t y)
     }
     SB->EffacerFantome();
     MiniDessin1->Pos = PointDoc(x, y, true);
+    if (!AjoutAdmis(m_sym->DepassementBorne(0, CaracteresTextes(*MiniDessin1)))) {
+        FantomeMiniDessin();
+        return;
+    }
     auto* m = static_cast<TMiniDessin*>(MiniDessin1->Dupliquer());
     m_sym->LMd.Add(m);
     DessinerBuffer([&] { DessinerMiniDessin(*m, mdNormal); });

@@ -16,6 +16,7 @@
 #include "symbol_editor/Child.h"
 #include "symbol_editor/Declare.h"
 #include "symbol_editor/Option.h"
+#include "schematic/model/CaracteresTextes.h"
 
 using namespace platform;
 
@@ -123,9 +124,12 @@ void TChild::RepeterBroche()
         ::Buzzer("Placement automatique impossible");
         return;
     }
-    if (!AjoutAdmis(m_sym->DepassementBorne(1)))
+    TBroche::TRepetition suite = Repetition;
+    TBroche repetee = TBroche::Repetition(DerniereBroche, suite);
+    if (!AjoutAdmis(m_sym->DepassementBorne(1, CaracteresTextes(repetee))))
         return;
-    auto* b = new TBroche(TBroche::Repetition(DerniereBroche, Repetition));
+    Repetition = suite;
+    auto* b = static_cast<TBroche*>(repetee.Dupliquer());
     m_sym->LBr.Add(b);
     DessinerSur(*SB->GetCanvas(), [&] { DessinerBroche(*b, mdNormal); });
     SB->viewport()->update();

@@ -80,7 +80,7 @@ void TChild::SBDragDrop(int32_t x, int32_t y)
     EffacerFantome();
     if (Option.Sym.Juxta && Sch().ListS.JuxtaSymbole(s)) {
         ::Buzzer("Juxtaposition du symbole");
-    } else if (AjoutAdmis(Sch().DepassementBorne({.Symboles = 1}))) {
+    } else if (AjoutAdmis(Sch().DepassementBorne({.Symboles = 1, .Caracteres = s.NombreCaracteresTextes()}))) {
         s.Folio = Sch().Dive.FActif;
         // A power symbol names its net; a symbol without a prefix keeps its
         // name, as the placement tool does.

@@ -10,6 +10,7 @@
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
 #include "primitives/CustomLogo.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Child1OutilsClic.h"
 #include "schematic/editor/CurseursDR.h"
@@ -144,7 +145,8 @@ void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, T1.get(), shift, x, y))
+    if (!ClicPoseCopies(*this, T1.get(), shift, x, y)
+        || !AjoutAdmis(Sch().DepassementBorne({.Caracteres = CaracteresTextes(*T1)})))
         return;
     if (AvecCartouche)
         T1->ConvertirEnCartouche();
@@ -172,7 +174,8 @@ void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, Zt1.get(), shift, x, y))
+    if (!ClicPoseCopies(*this, Zt1.get(), shift, x, y)
+        || !AjoutAdmis(Sch().DepassementBorne({.Caracteres = CaracteresTextes(*Zt1)})))
         return;
     Sch().ListZt.Add(Zt1->Dupliquer());
     Rafraichir();
@@ -267,9 +270,11 @@ void TChild::MouseDownNewDat(uint8_t shift, int32_t x, int32_t y)
     if (a.X == b.X)
         Dat->PosT.X += 100;
     Dat->Ordonner();
-    Sch().ListDat.Add(Dat->Dupliquer());
     First() = true;
     Valide() = false;
+    if (!AjoutAdmis(Sch().DepassementBorne({.Caracteres = CaracteresTextes(*Dat)})))
+        return;
+    Sch().ListDat.Add(Dat->Dupliquer());
     Rafraichir();
 }
 

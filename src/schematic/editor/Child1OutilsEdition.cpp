@@ -9,6 +9,7 @@
 #include "foundation/Geometrie.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/CurseursDR.h"
 #include "schematic/editor/DialOption.h"
@@ -692,7 +693,12 @@ void TChild::Btn_Undo()
     // Deletions given back past a bound of the file are refused, the record kept.
     if (const int a = Undo.IndexUndo; a >= 1 && a <= Undo.Taille && Undo.Record(a).Valide) {
         const TUndo& r = Undo.Record(a);
-        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = r.ListS.Count(), .Logos = r.ListLo.Count() + r.LCartLog.Count()})))
+        int64_t caracteres = 0;
+        for (const TListObjet* l : {&r.ListS, &r.ListLa, &r.ListE, &r.ListT, &r.ListDat, &r.ListZt, &r.LCartTex})
+            caracteres += CaracteresTextes(*l);
+        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = r.ListS.Count(),
+                                                .Logos = r.ListLo.Count() + r.LCartLog.Count(),
+                                                .Caracteres = caracteres})))
             return;
     }
     Undo.Annuler([this](TUndo& r) { return r.Retablir(Sch()); });

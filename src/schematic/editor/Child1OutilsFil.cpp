@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <climits>
 
+#include "editing/BorneDocument.h"
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Child1OutilsClic.h"
 #include "schematic/editor/CurseursDR.h"
@@ -270,7 +272,7 @@ void TChild::PlacerUnLabel(TPoint p)
     auto l = std::make_unique<TLabele>(p, OldNameLabel, la_sim, 400);
     l->Police.Color = Option.Couleur[coLabel];
     TDlg103 dlg(*l, this);
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
+    if (ExecuterDlg(dlg) != QDialog::Accepted || !AjoutAdmis(Sch().DepassementBorne({.Caracteres = CaracteresTextes(*l)})))
         return;
     l->SetPosition(p);
     l->Folio = folio;
@@ -318,7 +320,7 @@ void TChild::MouseDownNewEn(uint8_t shift, int32_t x, int32_t y)
     TDlg117 dlg(*e, this);
     const bool ok = ExecuterDlg(dlg) == QDialog::Accepted;
     EffacerFantome();
-    if (!ok)
+    if (!ok || !AjoutAdmis(Sch().DepassementBorne({.Caracteres = CaracteresTextes(*e)})))
         return;
     e->Folio = folio;
     e->Ajuster();
@@ -373,9 +375,11 @@ void TChild::RepeterEntreBus()
             ::Buzzer("Placement automatique impossible");
             return;
         }
+    const std::string nom = RepeatEn.Fixe + std::to_string(v[4]);
+    if (!AjoutAdmis(Sch().DepassementBorne({.Caracteres = NombreCaracteres(nom)})))
+        return;
     RepeatEn.Ctr = static_cast<int32_t>(ctr);
-    auto* e = new TEntreBus({int32_t(v[0]), int32_t(v[1])}, {int32_t(v[2]), int32_t(v[3])},
-                            RepeatEn.Fixe + std::to_string(v[4]), RepeatEn.Taille);
+    auto* e = new TEntreBus({int32_t(v[0]), int32_t(v[1])}, {int32_t(v[2]), int32_t(v[3])}, nom, RepeatEn.Taille);
     e->Sens = RepeatEn.Sens;
     // A repeated entry shows its name like the entry it repeats.
     e->Police = Ent1->Police;

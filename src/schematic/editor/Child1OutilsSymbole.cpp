@@ -60,7 +60,7 @@ void TChild::MouseDownNewSy(uint8_t shift, int32_t x, int32_t y)
             ::Buzzer("Juxtaposition du symbole");
             return;
         }
-        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = 1})))
+        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = 1, .Caracteres = Sym0->NombreCaracteresTextes()})))
             return;
         if (!Sym0->IsAlim() && !Sym0->Divers.Designator.empty()) {
             int32_t porte = -1;

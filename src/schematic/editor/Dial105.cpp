@@ -10,8 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editing/BorneDocument.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/BornesDessin.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
@@ -211,6 +213,15 @@ void TDlg105::BitBtn1Click()
     if (!CBChamp->isChecked() && Edit1->text().isEmpty()) {
         platform::MessageAvertissement("Un texte ne peut être vide.");
         return;
+    }
+    // A text of the document made longer past the bound of its file: the
+    // dialog stays open, the text as it was.
+    if (t.IsChamp == -1) {
+        const TFolio* f = sch.FolioActif();
+        const bool place = sch.ListT.IndexOf(&t) >= 0 || (f && f->LCartoucheTex.IndexOf(&t) >= 0);
+        const int64_t ajout = NombreCaracteres(Edit1->text().toStdString()) - NombreCaracteres(t.Text[0]);
+        if (place && ajout > 0 && !AjoutAdmis(sch.DepassementBorne({.Caracteres = ajout})))
+            return;
     }
     t.Police.Haut = platform::Round(SN1->GetValeurR() * 100);
     t.Police.Nom = ComboBox1->currentText().toStdString();

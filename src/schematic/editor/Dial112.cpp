@@ -15,6 +15,7 @@
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
+#include "schematic/model/CaracteresTextes.h"
 
 TDlg112::TDlg112(QWidget* parent, TSchema& sch) : TDlg112(parent, sch, false)
 {
@@ -99,8 +100,10 @@ void TDlg112::OKClick()
 {
     // The title block copied brings its pictures along.
     const TFolio* source = Sch->FolioActif();
-    const int64_t logos = source && RB2->isChecked() && CB1->isChecked() ? source->LCartoucheLog.Count() : 0;
-    if (!AjoutAdmis(Sch->DepassementBorne({.Logos = logos, .Folios = 1})))
+    const bool cartouche = source && RB2->isChecked() && CB1->isChecked();
+    const int64_t logos = cartouche ? source->LCartoucheLog.Count() : 0;
+    const int64_t caracteres = cartouche ? CaracteresTextes(source->LCartoucheTex) : 0;
+    if (!AjoutAdmis(Sch->DepassementBorne({.Logos = logos, .Folios = 1, .Caracteres = caracteres})))
         return;
     const int32_t indice = Sch->ListFo.Count();
     auto* f = new TFolio(Edit1->text().toStdString(), indice, 0);

@@ -5,6 +5,7 @@
 #include "schematic/model/DessinDR.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
+#include "schematic/model/CaracteresTextes.h"
 
 namespace {
 
@@ -157,7 +158,13 @@ void TBlock::Ajouter(TSchema& d) const
 TAjoutSchema TBlock::AjoutBorne(const TSchema& d) const
 {
     // The title block's pictures go to the visible sheet's, when there is one.
-    return {.Symboles = ListS.Count(), .Logos = ListLo.Count() + (d.FolioActif() ? LCartLog.Count() : 0)};
+    int64_t caracteres = CaracteresTextes(ListS) + CaracteresTextes(ListLa) + CaracteresTextes(ListT)
+                         + CaracteresTextes(ListDat) + CaracteresTextes(ListZt)
+                         + (d.FolioActif() ? CaracteresTextes(LCartTex) : 0);
+    for (int i = 0; i < ListDE.Count(); ++i) caracteres += CaracteresTextes(*ListDE.Objet<TDeleteE>(i)->E);
+    return {.Symboles = ListS.Count(),
+            .Logos = ListLo.Count() + (d.FolioActif() ? LCartLog.Count() : 0),
+            .Caracteres = caracteres};
 }
 
 void TBlock::Supprimer(TSchema& d, TUndo* undo)

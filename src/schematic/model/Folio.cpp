@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 #include "primitives/impression0.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/FilBus.h"
 
@@ -404,7 +405,7 @@ void TFolio::Ecrire(platform::TStringList& lignes) const
     EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, int32_t logosPermis)
+void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, int32_t logosPermis, TCompteCaracteres* compte)
 {
     const bool autre = PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
@@ -435,8 +436,13 @@ void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, int32_t logo
     // The header line and the two rulers' lines are always written; checked
     // once they are read, so that a bad line is named first.
     ExigerLignesSection(lignes, "#Autre", 3, lieu);
-    PourLignesSection(lignes, "#CartoucheTexte", lieu,
-                      [&](std::string_view l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
+    TCompteCaracteres propre;
+    TCompteCaracteres& textes = compte ? *compte : propre;
+    PourLignesSection(lignes, "#CartoucheTexte", lieu, [&](std::string_view l, int) {
+        auto* t = new TTexte(std::string_view(l));
+        LCartoucheTex.Add(t);
+        textes.Ajouter(*t);
+    });
     PourLignesSection(lignes, "#CartoucheDessinDst", lieu,
                       [&](std::string_view l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
     LireLogosDR(lignes, "#CartoucheLogo", LCartoucheLog, lieu, logosPermis);

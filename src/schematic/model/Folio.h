@@ -79,6 +79,8 @@ struct TVueFolio {
     double Zoom = 1.0;
 };
 
+class TCompteCaracteres;
+
 class TFolio : public TAncetre {
 public:
     // An empty sheet for reading: lists and rulers only.
@@ -133,7 +135,9 @@ public:
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a sheet's block; errors name the line through lieu. The title
     // block takes at most logosPermis pictures (the room its document has left).
-    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, int32_t logosPermis = NombreLogoMax);
+    // compte: the document's running total of characters of texts.
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, int32_t logosPermis = NombreLogoMax,
+              TCompteCaracteres* compte = nullptr);
 
     std::string TextePublic() const;
     std::string TexteInfo() const;

@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/model/EcritureLigne.h"
 
 using platform::IntToStr;
@@ -217,7 +218,16 @@ TAjoutSchema TSchema::AjoutDupliquerTout(int32_t Source, const TSetFolio& Set) c
     int64_t cibles = 0;
     for (int32_t c = 0; c <= NombreFolioMax; ++c)
         if (Set.Contient(c) && c != Source) ++cibles;
-    return {.Symboles = cibles * ListS.NombreObjet(Source), .Logos = cibles * ListLo.NombreObjet(Source)};
+    // The texts copied, those of the source sheet in the lists DupliquerUnFolio copies.
+    int64_t caracteres = 0;
+    for (const TListObjetAF* l : {static_cast<const TListObjetAF*>(&ListS), static_cast<const TListObjetAF*>(&ListLa),
+                                  static_cast<const TListObjetAF*>(&ListE), static_cast<const TListObjetAF*>(&ListT),
+                                  static_cast<const TListObjetAF*>(&ListDat)})
+        for (int i = 0; i < l->Count(); ++i)
+            if (const TAvecFolio* o = l->ObjetAF(i); o && o->Folio == Source) caracteres += CaracteresTextes(*o);
+    return {.Symboles = cibles * ListS.NombreObjet(Source),
+            .Logos = cibles * ListLo.NombreObjet(Source),
+            .Caracteres = cibles * caracteres};
 }
 
 namespace {

@@ -35,6 +35,7 @@ struct TAjoutSchema {
     int64_t Symboles = 0;
     int64_t Logos = 0; // of the sheets and of the title blocks alike
     int64_t Folios = 0;
+    int64_t Caracteres = 0; // of texts drawn
 };
 
 // Document settings.
@@ -188,11 +189,14 @@ public:
     void PlacerLabel(const TOptionNum& Options);
 
     // The message of the first bound the file puts on a series (sheets,
-    // symbols, pictures, each symbol's pins) that this document, given
+    // symbols, pictures, each symbol's pins, the characters of the texts) that this document, given
     // `ajout` more, would exceed; empty when none. The writer refuses what
     // the reader would refuse, and every edit that adds to a bounded series
     // asks first: a further bound goes here alone.
     std::string DepassementBorne(const TAjoutSchema& ajout = {}) const;
+    // The characters of every text the document draws: its symbols', the
+    // labels, bus entries, texts, text zones, framed drawings and title blocks.
+    int64_t NombreCaracteresTextes() const;
     // Writes FileName, replacing it only once the whole file is written. A
     // backup copy names the document as CopieDe: it takes that file's
     // permissions and group. Retenue: what the window kept of its file's

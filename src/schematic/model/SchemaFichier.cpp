@@ -11,6 +11,7 @@
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
 #include "primitives/CustomLogo.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/LectureSection.h"
 #include "schematic/model/Schema.h"
@@ -75,6 +76,11 @@ void PourSectionsListesSchema(S& schema, F f)
     f(std::type_identity<THestrunCommand>{}, "#HestrunCommand", schema.ListWc);
 }
 
+// The kinds of the lists whose objects draw a text.
+template <class T>
+constexpr bool AvecTextes = std::is_same_v<T, TLabele> || std::is_same_v<T, TEntreBus> || std::is_same_v<T, TTexte>
+                            || std::is_same_v<T, TZoneTexte> || std::is_same_v<T, TDessinDaT>;
+
 } // namespace
 
 std::string TexteNombreSymboleMax() { return TexteNombreMax("symboles", NombreSymboleMax); }
@@ -90,7 +96,18 @@ std::string TSchema::DepassementBorne(const TAjoutSchema& ajout) const
     // pass still checks them all, as the reader reads each block.
     for (int i = 0; i < ListS.Count(); ++i)
         if (std::string depasse = ListS.Symbole(i)->DepassementBorne(); !depasse.empty()) return depasse;
-    return {};
+    return DepassementCaracteres(NombreCaracteresTextes() + ajout.Caracteres);
+}
+
+int64_t TSchema::NombreCaracteresTextes() const
+{
+    int64_t n = 0;
+    for (int i = 0; i < ListFo.Count(); ++i) n += CaracteresTextes(ListFo.Folio(i)->LCartoucheTex);
+    for (const TListObjet* l : {static_cast<const TListObjet*>(&ListS), static_cast<const TListObjet*>(&ListLa),
+                                static_cast<const TListObjet*>(&ListE), static_cast<const TListObjet*>(&ListT),
+                                static_cast<const TListObjet*>(&ListZt), static_cast<const TListObjet*>(&ListDat)})
+        n += CaracteresTextes(*l);
+    return n;
 }
 
 void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtectionFichier& Retenue) const
@@ -168,6 +185,8 @@ void TSchema::LireFichier()
             // document, and out of the file at the next save.
             ExigerBlocsComptes(f, "#NombreFolio", "#Folio\u00B7", nFolio, lieu);
             TVueLignes bloc;
+            // The characters of all the texts, refused at the text that passes their bound.
+            TCompteCaracteres textes;
             // The pictures of the title blocks and of the sheets share one bound.
             int32_t logos = 0;
             for (int32_t i = 0; i < nFolio; ++i) {
@@ -175,7 +194,7 @@ void TSchema::LireFichier()
                 if (!GetSectionMultiple(cle, f, bloc)) continue;
                 auto* folio = new TFolio;
                 ListFo.Add(folio);
-                folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), NombreLogoMax - logos);
+                folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), NombreLogoMax - logos, &textes);
                 logos += folio->LCartoucheLog.Count();
             }
 
@@ -189,13 +208,22 @@ void TSchema::LireFichier()
                 auto* s = new TSymbole;
                 ListS.Add(s);
                 std::string reparation;
-                s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), &reparation);
+                s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), &reparation, &textes);
                 if (!reparation.empty()) Reparations.push_back(std::move(reparation));
             }
 
             PourSectionsListesSchema(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
-                if constexpr (std::is_same_v<T, TLogoDR>) LireLogosDR(f, cle, l, lieu, NombreLogoMax - logos);
-                else LireListe<T>(f, cle, l, lieu);
+                if constexpr (std::is_same_v<T, TLogoDR>) {
+                    LireLogosDR(f, cle, l, lieu, NombreLogoMax - logos);
+                } else if constexpr (AvecTextes<T>) {
+                    PourLignesSection(f, cle, lieu, [&l, &textes](std::string_view ligne, int) {
+                        auto* o = new T(ligne);
+                        l.Add(o);
+                        textes.Ajouter(*o);
+                    });
+                } else {
+                    LireListe<T>(f, cle, l, lieu);
+                }
             });
 
             bool avecSet = false;

@@ -44,6 +44,8 @@ inline constexpr int32_t NombreBrocheMax = 100'000;
 // "Le nombre de broches ne peut dépasser 100000."
 std::string TexteNombreBrocheMax();
 
+class TCompteCaracteres;
+
 class TSymbole : public TAvecFolio {
 public:
     // The symbol's other data.
@@ -220,13 +222,19 @@ public:
     // error prefixed by lieu(index of the line in `lignes`). An active gate
     // beyond the gate list becomes gate A; when `reparation` is given it then
     // receives the sentence that says so.
-    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr);
+    // compte: the running total of the document's characters of texts,
+    // raised at the line of the text that passes its bound.
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr,
+              TCompteCaracteres* compte = nullptr);
     // The message of the first bound the symbol block puts on a series that
     // this symbol, given `broches` more pins, would exceed; empty when none.
     // The writers (of a symbol, of a schematic) refuse what the reader would
     // refuse, and every edit that adds pins asks first: a further bound goes
     // here alone.
-    std::string DepassementBorne(int64_t broches = 0) const;
+    std::string DepassementBorne(int64_t broches = 0, int64_t caracteres = 0) const;
+    // The characters of the texts it draws: the eight fields, the pins'
+    // names and numbers, the small drawings' texts, the contacts' table.
+    int64_t NombreCaracteresTextes() const;
     // Writes a ".kmg" file with the given version in its header; retenue as
     // for a schematic (TSchema::EcrireFichier). A symbol past a bound
     // (DepassementBorne) raises ERangeError with its message, the file on

@@ -14,6 +14,7 @@
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
+#include "schematic/model/CaracteresTextes.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/LectureSection.h"
 #include "schematic/model/Symbole.h"
@@ -50,11 +51,19 @@ void PourSectionsListesSymbole(S& symbole, F f)
 
 std::string TexteNombreBrocheMax() { return TexteNombreMax("broches", NombreBrocheMax); }
 
-std::string TSymbole::DepassementBorne(int64_t broches) const
+std::string TSymbole::DepassementBorne(int64_t broches, int64_t caracteres) const
 {
     if (LBr.Count() + broches > NombreBrocheMax) return TexteNombreBrocheMax();
     int64_t sommets = 0;
-    return DepassementDessin(LCo, LAr, LZo, sommets);
+    if (std::string depasse = DepassementDessin(LCo, LAr, LZo, sommets); !depasse.empty()) return depasse;
+    return DepassementCaracteres(NombreCaracteresTextes() + caracteres);
+}
+
+int64_t TSymbole::NombreCaracteresTextes() const
+{
+    int64_t n = NombreCaracteres(RefCroise.Tableau.NO) + NombreCaracteres(RefCroise.Tableau.NC);
+    for (size_t i = 1; i < Champ.size(); ++i) n += NombreCaracteres(Champ[i].Text);
+    return n + CaracteresTextes(LBr) + CaracteresTextes(LMd);
 }
 
 void TSymbole::Ecrire(TEcritureDocument& e) const
@@ -100,8 +109,12 @@ void TSymbole::Ecrire(platform::TStringList& lignes) const
     EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::string* reparation)
+void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::string* reparation,
+                    TCompteCaracteres* compte)
 {
+    // A symbol read alone counts its own texts.
+    TCompteCaracteres propre;
+    TCompteCaracteres& textes = compte ? *compte : propre;
     int ligneDivers = -1;
     PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         SeparerData(l);
@@ -129,6 +142,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             c.Visible = ChampBooleen(3);
             c.Align = ChampEntier(4);
             c.Police = ChampPolice(5);
+            textes.Ajouter(NombreCaracteres(c.Text));
         }
     });
     // The sections the writer always fills, checked once their lines are
@@ -137,9 +151,11 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
     ExigerLignesSection(lignes, "#Autre", 10, lieu);
     PourSectionsListesSymbole(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
         if constexpr (std::is_same_v<T, TBroche>) {
-            PourLignesSection(lignes, cle, lieu, [&l](std::string_view ligne, int) {
+            PourLignesSection(lignes, cle, lieu, [&l, &textes](std::string_view ligne, int) {
                 if (l.Count() >= NombreBrocheMax) throw platform::ERangeError(TexteNombreBrocheMax());
-                l.Add(new TBroche(ligne));
+                auto* b = new TBroche(ligne);
+                l.Add(b);
+                textes.Ajouter(*b);
             });
         } else if constexpr (std::is_same_v<T, TContour> || std::is_same_v<T, TArc> || std::is_same_v<T, TZoneDessin>) {
             // The drawing is refused at its first line beyond the bound.
@@ -155,6 +171,12 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
                 if constexpr (std::is_same_v<T, TZoneDessin>)
                     if ((sommets += objet->Count()) > NombreSommetsTyponMax)
                         throw platform::ERangeError(TexteNombreSommetsTyponMax());
+            });
+        } else if constexpr (std::is_same_v<T, TMiniDessin>) {
+            PourLignesSection(lignes, cle, lieu, [&l, &textes](std::string_view ligne, int) {
+                auto* m = new TMiniDessin(ligne);
+                l.Add(m);
+                textes.Ajouter(*m);
             });
         } else {
             LireListe<T>(lignes, cle, l, lieu);
@@ -184,6 +206,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
         t.Pos = ChampPoint(5);
         t.NC = ChampTexte(7);
         t.NO = ChampTexte(8);
+        textes.Ajouter(NombreCaracteres(t.NC) + NombreCaracteres(t.NO));
         t.AffP = ChampOctet(9);
         t.nbX = ChampEntier(10);
         t.Police = ChampPolice(11);
