@@ -20,5 +20,20 @@ inline constexpr int32_t NombreDessinsMax = 100000;
 inline constexpr int64_t NombreCaracteresTextesMax = 4000000;
 // "Le nombre de caractères des textes ne peut dépasser 4000000."
 std::string TexteNombreCaracteresTextesMax();
+// The bound every reader, writer and edit of the four programs applies:
+// NombreCaracteresTextesMax but while a TBorneCaracteresEssai lives.
+int64_t BorneCaracteresTextes();
+// For the tests: while it lives, the characters' bound is Max (reader,
+// writer and editor alike), so that it is tried on a few short texts.
+class TBorneCaracteresEssai {
+public:
+    explicit TBorneCaracteresEssai(int64_t Max);
+    ~TBorneCaracteresEssai();
+    TBorneCaracteresEssai(const TBorneCaracteresEssai&) = delete;
+    TBorneCaracteresEssai& operator=(const TBorneCaracteresEssai&) = delete;
+
+private:
+    int64_t m_avant;
+};
 // The characters of a text held in UTF-8 (its code points).
 int64_t NombreCaracteres(std::string_view Texte);

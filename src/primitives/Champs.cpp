@@ -46,6 +46,16 @@ std::string TexteNombreCaracteresTextesMax()
            platform::IntToStr(int32_t(NombreCaracteresTextesMax)) + ".";
 }
 
+namespace {
+int64_t g_borneCaracteres = NombreCaracteresTextesMax;
+} // namespace
+
+int64_t BorneCaracteresTextes() { return g_borneCaracteres; }
+
+TBorneCaracteresEssai::TBorneCaracteresEssai(int64_t Max) : m_avant(g_borneCaracteres) { g_borneCaracteres = Max; }
+
+TBorneCaracteresEssai::~TBorneCaracteresEssai() { g_borneCaracteres = m_avant; }
+
 int64_t NombreCaracteres(std::string_view Texte)
 {
     int64_t n = 0;

@@ -29,12 +29,6 @@ std::array<TBorne, std::size(SeriesTypon)>& Bornes()
 
 TBorne& Borne(TSerieTypon Serie) { return Bornes()[static_cast<size_t>(Serie)]; }
 
-int64_t& Caracteres()
-{
-    static int64_t max = NombreCaracteresTextesMax;
-    return max;
-}
-
 } // namespace
 
 int32_t BorneSerie(TSerieTypon Serie) { return Borne(Serie).max; }
@@ -48,14 +42,9 @@ TBorneEssai::TBorneEssai(TSerieTypon Serie, int32_t Max) : m_serie(Serie), m_ava
 
 TBorneEssai::~TBorneEssai() { Borne(m_serie).max = m_avant; }
 
-int64_t BorneCaracteresTextes() { return Caracteres(); }
-
 std::string TexteBorneCaracteresTextes()
 {
-    if (Caracteres() == NombreCaracteresTextesMax) return TexteNombreCaracteresTextesMax();
-    return TexteNombreMax("caract\u00E8res des textes", int32_t(std::min<int64_t>(Caracteres(), INT32_MAX)));
+    const int64_t borne = BorneCaracteresTextes();
+    if (borne == NombreCaracteresTextesMax) return TexteNombreCaracteresTextesMax();
+    return TexteNombreMax("caract\u00E8res des textes", int32_t(std::min<int64_t>(borne, INT32_MAX)));
 }
-
-TBorneCaracteresEssai::TBorneCaracteresEssai(int64_t Max) : m_avant(Caracteres()) { Caracteres() = Max; }
-
-TBorneCaracteresEssai::~TBorneCaracteresEssai() { Caracteres() = m_avant; }

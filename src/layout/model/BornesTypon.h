@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layout/model/ListeComposant.h"
+#include "primitives/BornesDessin.h"
 
 // A board has a handful of ground planes besides its main one; a file at its
 // size limit of empty plane blocks would hold 1.7 million, too many to read
@@ -46,25 +47,11 @@ struct TAjoutTypon {
     int64_t Caracteres = 0;
 };
 
-// The bound on the characters of all the texts of a board or a footprint
-// together (the sheet's title, board texts, the components' fields) as the
-// program applies it now: NombreCaracteresTextesMax.
-int64_t BorneCaracteresTextes();
-// Its refusal: TexteNombreCaracteresTextesMax() at the real bound.
+// The refusal of the bound on the characters of all the texts of a board or
+// a footprint together (the sheet's title, board texts, the components'
+// fields), BorneCaracteresTextes (primitives/BornesDessin.h):
+// TexteNombreCaracteresTextesMax() at the real bound.
 std::string TexteBorneCaracteresTextes();
-
-// For the tests: while it lives, the characters' bound is Max (reader,
-// writer and editor alike), so that it is tried on a few short texts.
-class TBorneCaracteresEssai {
-public:
-    explicit TBorneCaracteresEssai(int64_t Max);
-    ~TBorneCaracteresEssai();
-    TBorneCaracteresEssai(const TBorneCaracteresEssai&) = delete;
-    TBorneCaracteresEssai& operator=(const TBorneCaracteresEssai&) = delete;
-
-private:
-    int64_t m_avant;
-};
 
 // For the tests: while it lives, the series' bound is Max (reader, writer and
 // editor alike), so that a bound of a million is tried on a few objects.

@@ -38,23 +38,13 @@ int64_t CaracteresTextes(const TListObjet& liste)
     return n;
 }
 
-namespace {
-int64_t BorneEnCours = NombreCaracteresTextesMax;
-} // namespace
-
-int64_t BorneCaracteresTextes() { return BorneEnCours; }
-
-TBorneCaracteresEssai::TBorneCaracteresEssai(int64_t Max) : m_avant(BorneEnCours) { BorneEnCours = Max; }
-
-TBorneCaracteresEssai::~TBorneCaracteresEssai() { BorneEnCours = m_avant; }
-
 void TCompteCaracteres::Ajouter(int64_t n)
 {
     m_total += n;
-    if (m_total > BorneEnCours) throw platform::ERangeError(TexteNombreCaracteresTextesMax());
+    if (m_total > BorneCaracteresTextes()) throw platform::ERangeError(TexteNombreCaracteresTextesMax());
 }
 
 std::string DepassementCaracteres(int64_t total)
 {
-    return total > BorneEnCours ? TexteNombreCaracteresTextesMax() : std::string();
+    return total > BorneCaracteresTextes() ? TexteNombreCaracteresTextesMax() : std::string();
 }

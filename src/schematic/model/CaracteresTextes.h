@@ -35,19 +35,6 @@ private:
 // The message when `total` characters pass the bound; empty otherwise.
 std::string DepassementCaracteres(int64_t total);
 
-// The bound the readers, the writers and the edits apply:
-// NombreCaracteresTextesMax but while a TBorneCaracteresEssai lives.
-int64_t BorneCaracteresTextes();
-
-// For the tests: while it lives, the bound is Max (its message unchanged), so
-// that a bound of millions of characters is tried on a few texts.
-class TBorneCaracteresEssai {
-public:
-    explicit TBorneCaracteresEssai(int64_t Max);
-    ~TBorneCaracteresEssai();
-    TBorneCaracteresEssai(const TBorneCaracteresEssai&) = delete;
-    TBorneCaracteresEssai& operator=(const TBorneCaracteresEssai&) = delete;
-
-private:
-    int64_t m_avant;
-};
+// The bound the readers, the writers and the edits apply, and its test
+// override, are BorneCaracteresTextes and TBorneCaracteresEssai
+// (primitives/BornesDessin.h); here the message stays the real bound's.
