@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include <QRect>
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
@@ -224,10 +227,148 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
     // The hole shows the background, also under a routing highlight.
     if (CV.Past_Trou)
         DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal);
-    if (CV.Past_Num) {
+    if (CV.Past_Num && (!m_numerosVisibles || m_numerosVisibles->count(&p))) {
         const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
         EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10), true);
     }
+}
+
+namespace {
+
+// The pixels a pad's shape surely fills about its centre: a rectangle within
+// each shape, a pixel short of its edges.
+QRect InterieurForme(const TDimPastille& d, TPoint centre, int32_t pas)
+{
+    const double k = pas / 254.0;
+    double a = d.L * k / 2, b = (FormeUneTaille(d.Forme) ? d.L : d.H) * k / 2;
+    switch (d.Forme) {
+    case fRect:
+    case fCarre:
+        break;
+    case fHexa:
+    case fOcto:
+    case fRonde:
+    case fRA:
+    case fEli:
+        // Within a circle, an octagon or a hexagon of that radius, and the
+        // ellipses at a rounded rectangle's corners.
+        a *= 0.5;
+        b *= 0.5;
+        break;
+    default:
+        // An off-centre shape reaches a tenth of its length past the centre.
+        a = d.L * k / 10;
+        b = d.H * k / 10;
+        break;
+    }
+    const int32_t ra = static_cast<int32_t>(std::min(a - 1.0, 1e9)), rb = static_cast<int32_t>(std::min(b - 1.0, 1e9));
+    if (ra < 1 || rb < 1)
+        return {};
+    return QRect(QPoint(centre.X - ra, centre.Y - rb), QPoint(centre.X + ra, centre.Y + rb));
+}
+
+} // namespace
+
+std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<const TComposant*>& composants,
+                                                             int32_t face) const
+{
+    // The pads in the order DessinerComposant draws them on this face: the
+    // box of the number (generous) and the pixels the shape surely fills.
+    struct Trace {
+        const TPastille* p;
+        QRect numero, forme;
+    };
+    std::vector<Trace> vues;
+    // Called on a picture only (the number mode's canvas).
+    const auto* image = dynamic_cast<const platform::TBitmapCanvas*>(&const_cast<TChild*>(this)->Cv());
+    const int32_t largeur = image ? image->Largeur() : 0, hauteur = image ? image->Hauteur() : 0;
+    const QRect ecran(0, 0, largeur, hauteur);
+    auto voir = [&](const TPastille& p) {
+        TPoint centre;
+        if (PastilleHorsEcran(*this, p, centre))
+            return;
+        const TDimPastille* d = nullptr;
+        switch (p.FaceDessin()) {
+        case fCu: d = &p.DimCu; break;
+        case fCo: d = &p.DimCo; break;
+        case fCuCo:
+            d = p.FaceIdem || !FaceDans(fCo, CV.Face) ? (p.FaceIdem || FaceDans(fCu, CV.Face) ? &p.DimCu : nullptr)
+                                                      : &p.DimCo;
+            break;
+        default: break;
+        }
+        const int64_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
+        const int64_t chiffres = static_cast<int64_t>(std::to_string(p.Numero).size());
+        const int64_t demi = chiffres * h / 2 + 4;
+        const int64_t haut = centre.Y - h / 2 - 4, bas = centre.Y + 2 * h + 4;
+        QRect numero;
+        if (centre.X - demi < largeur && centre.X + demi >= 0 && haut < hauteur && bas >= 0)
+            numero = QRect(QPoint(static_cast<int>(std::max<int64_t>(centre.X - demi, 0)), static_cast<int>(std::max<int64_t>(haut, 0))),
+                           QPoint(static_cast<int>(std::min<int64_t>(centre.X + demi, largeur - 1)),
+                                  static_cast<int>(std::min<int64_t>(bas, hauteur - 1))));
+        vues.push_back({&p, numero, d ? InterieurForme(*d, centre, Vue.Pas).intersected(ecran) : QRect()});
+    };
+    for (const TComposant* c : composants) {
+        const uint8_t placement = c->Divers.Face;
+        if (placement == fMixte) {
+            for (int i = 0; i < c->LPa.Count(); ++i)
+                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && p->IsSurFace(face) && p->IsVisible(CV))
+                    voir(*p);
+        } else if ((face == placement || placement == fCuCo) && c->IsVisibleP(CV)) {
+            for (int i = 0; i < c->LPa.Count(); ++i)
+                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i))
+                    voir(*p);
+        }
+    }
+    // Last first, cells of the screen wholly covered by the shapes seen so
+    // far: per row of cells, the next cell not covered (a union of runs).
+    constexpr int Cellule = 8;
+    const int colonnes = (largeur + Cellule - 1) / Cellule, rangees = (hauteur + Cellule - 1) / Cellule;
+    const size_t pas = static_cast<size_t>(colonnes) + 1;
+    std::vector<int32_t> libres(pas * static_cast<size_t>(std::max(rangees, 0)));
+    for (int r = 0; r < rangees; ++r)
+        for (int x = 0; x <= colonnes; ++x)
+            libres[static_cast<size_t>(r) * pas + static_cast<size_t>(x)] = x;
+    auto trouver = [&](int r, int32_t x) {
+        int32_t* l = libres.data() + static_cast<size_t>(r) * pas;
+        while (l[x] != x) {
+            l[x] = l[l[x]];
+            x = l[x];
+        }
+        return x;
+    };
+    // Once every row is covered, no number before is in sight.
+    std::vector<uint8_t> pleines(static_cast<size_t>(std::max(rangees, 0)), 0);
+    int rangeesPleines = 0;
+    std::unordered_set<const TPastille*> visibles;
+    for (auto v = vues.rbegin(); v != vues.rend() && rangeesPleines < rangees; ++v) {
+        if (!v->numero.isEmpty()) {
+            const int c0 = v->numero.left() / Cellule, c1 = v->numero.right() / Cellule;
+            for (int r = v->numero.top() / Cellule; r <= v->numero.bottom() / Cellule; ++r)
+                if (trouver(r, c0) <= c1) {
+                    visibles.insert(v->p);
+                    break;
+                }
+        }
+        if (v->forme.isEmpty())
+            continue;
+        // The last cells, cut by the screen's edges, are covered by a shape
+        // that reaches those edges.
+        const int c0 = (v->forme.left() + Cellule - 1) / Cellule;
+        const int c1 = v->forme.right() == largeur - 1 ? colonnes : (v->forme.right() + 1) / Cellule;
+        const int r0 = (v->forme.top() + Cellule - 1) / Cellule;
+        const int r1 = v->forme.bottom() == hauteur - 1 ? rangees : (v->forme.bottom() + 1) / Cellule;
+        for (int r = r0; r < r1; ++r) {
+            int32_t* l = libres.data() + static_cast<size_t>(r) * pas;
+            for (int32_t x = trouver(r, c0); x < c1; x = trouver(r, x))
+                l[x] = x + 1;
+            if (!pleines[static_cast<size_t>(r)] && trouver(r, 0) >= colonnes) {
+                pleines[static_cast<size_t>(r)] = 1;
+                ++rangeesPleines;
+            }
+        }
+    }
+    return visibles;
 }
 
 void TChild::DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode)
