@@ -13,6 +13,7 @@
 #include "layout/model/Pastille.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/DessinCanvas.h"
@@ -63,6 +64,9 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerComposant()
 {
     const TComposant& c = *m_com0;
+    const platform::TDessinEnNombre enNombre(
+        Cv(), static_cast<size_t>(c.LZo.Count()) + static_cast<size_t>(c.LCo.Count())
+                  + static_cast<size_t>(c.LAr.Count()) + static_cast<size_t>(c.LPa.Count()));
     // A request to end the program gives the paint up (see Interruption.h).
     for (int i = 0; i < c.LZo.Count() && !InterruptionDemandee(); ++i)
         if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
