@@ -3,6 +3,8 @@
 // erase, normal).
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/FenetrePeinture.h"
@@ -10,6 +12,7 @@
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Option.h"
 #include "layout/model/Composant.h"
+#include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
@@ -77,9 +80,41 @@ void TChild::DessinerComposant()
     for (int i = 0; i < c.LAr.Count() && !InterruptionDemandee(); ++i)
         if (const auto* a = c.LAr.Objet<TArc>(i))
             DessinerArc(*a, mdNormal);
+    // Pads by the hundred thousand cover each other's numbers: only those
+    // no later pad covers are drawn.
+    std::vector<uint8_t> numeros;
+    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
+    if (MDIState.NumP && image && image->DessinEnNombre()) {
+        const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
+        const QRect ecran(0, 0, largeur, hauteur);
+        std::vector<std::pair<QRect, QRect>> traces(static_cast<size_t>(c.LPa.Count()));
+        for (int i = 0; i < c.LPa.Count(); ++i) {
+            const TPastille* p = c.LPa.GetPastille(i);
+            if (!p)
+                continue;
+            const TPoint centre = GrilleToScreen(p->Pos);
+            const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
+            const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+            const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
+            const int64_t l = centre.X - demi, r = centre.X + demi, t = centre.Y - h / 2 - 4, b = centre.Y + 2 * h + 4;
+            if (r >= 0 && l < largeur && b >= 0 && t < hauteur)
+                traces[static_cast<size_t>(i)].first =
+                    QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
+                          QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
+                                 static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+            // The shape drawn last on this pad.
+            const TDimPastille* forme = p->FaceDessin() == fCo || (p->FaceDessin() == fCuCo && !p->FaceIdem)
+                                            ? &p->DimCo
+                                            : p->FaceDessin() == fCu || p->FaceDessin() == fCuCo ? &p->DimCu : nullptr;
+            if (forme)
+                if (const TInterieurPastille in = InterieurPastille(*forme, centre, Vue.Pas); !in.Vide())
+                    traces[static_cast<size_t>(i)].second = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
+        }
+        numeros = platform::EnVueApres(traces, largeur, hauteur);
+    }
     for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
         if (const TPastille* p = c.LPa.GetPastille(i))
-            DessinerPastille(*p, mdNormal, MDIState.NumP);
+            DessinerPastille(*p, mdNormal, MDIState.NumP && (numeros.empty() || numeros[static_cast<size_t>(i)]));
     for (int i = 1; i <= 4; ++i)
         if (c.Champ(i).Visible)
             DessinerChamp(c.Champ(i), mdNormal);

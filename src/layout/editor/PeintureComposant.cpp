@@ -16,7 +16,9 @@
 #include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
+#include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "layout/output/impression.h"
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
@@ -233,42 +235,6 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
     }
 }
 
-namespace {
-
-// The pixels a pad's shape surely fills about its centre: a rectangle within
-// each shape, a pixel short of its edges.
-QRect InterieurForme(const TDimPastille& d, TPoint centre, int32_t pas)
-{
-    const double k = pas / 254.0;
-    double a = d.L * k / 2, b = (FormeUneTaille(d.Forme) ? d.L : d.H) * k / 2;
-    switch (d.Forme) {
-    case fRect:
-    case fCarre:
-        break;
-    case fHexa:
-    case fOcto:
-    case fRonde:
-    case fRA:
-    case fEli:
-        // Within a circle, an octagon or a hexagon of that radius, and the
-        // ellipses at a rounded rectangle's corners.
-        a *= 0.5;
-        b *= 0.5;
-        break;
-    default:
-        // An off-centre shape reaches a tenth of its length past the centre.
-        a = d.L * k / 10;
-        b = d.H * k / 10;
-        break;
-    }
-    const int32_t ra = static_cast<int32_t>(std::min(a - 1.0, 1e9)), rb = static_cast<int32_t>(std::min(b - 1.0, 1e9));
-    if (ra < 1 || rb < 1)
-        return {};
-    return QRect(QPoint(centre.X - ra, centre.Y - rb), QPoint(centre.X + ra, centre.Y + rb));
-}
-
-} // namespace
-
 std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<const TComposant*>& composants,
                                                              int32_t face) const
 {
@@ -306,7 +272,11 @@ std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<c
             numero = QRect(QPoint(static_cast<int>(std::max<int64_t>(centre.X - demi, 0)), static_cast<int>(std::max<int64_t>(haut, 0))),
                            QPoint(static_cast<int>(std::min<int64_t>(centre.X + demi, largeur - 1)),
                                   static_cast<int>(std::min<int64_t>(bas, hauteur - 1))));
-        vues.push_back({&p, numero, d ? InterieurForme(*d, centre, Vue.Pas).intersected(ecran) : QRect()});
+        QRect forme;
+        if (d)
+            if (const TInterieurPastille i = InterieurPastille(*d, centre, Vue.Pas); !i.Vide())
+                forme = QRect(QPoint(i.l, i.t), QPoint(i.r, i.b)).intersected(ecran);
+        vues.push_back({&p, numero, forme});
     };
     for (const TComposant* c : composants) {
         const uint8_t placement = c->Divers.Face;
@@ -320,54 +290,15 @@ std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<c
                     voir(*p);
         }
     }
-    // Last first, cells of the screen wholly covered by the shapes seen so
-    // far: per row of cells, the next cell not covered (a union of runs).
-    constexpr int Cellule = 8;
-    const int colonnes = (largeur + Cellule - 1) / Cellule, rangees = (hauteur + Cellule - 1) / Cellule;
-    const size_t pas = static_cast<size_t>(colonnes) + 1;
-    std::vector<int32_t> libres(pas * static_cast<size_t>(std::max(rangees, 0)));
-    for (int r = 0; r < rangees; ++r)
-        for (int x = 0; x <= colonnes; ++x)
-            libres[static_cast<size_t>(r) * pas + static_cast<size_t>(x)] = x;
-    auto trouver = [&](int r, int32_t x) {
-        int32_t* l = libres.data() + static_cast<size_t>(r) * pas;
-        while (l[x] != x) {
-            l[x] = l[l[x]];
-            x = l[x];
-        }
-        return x;
-    };
-    // Once every row is covered, no number before is in sight.
-    std::vector<uint8_t> pleines(static_cast<size_t>(std::max(rangees, 0)), 0);
-    int rangeesPleines = 0;
+    std::vector<std::pair<QRect, QRect>> traces;
+    traces.reserve(vues.size());
+    for (const Trace& v : vues)
+        traces.emplace_back(v.numero, v.forme);
+    const std::vector<uint8_t> enVue = platform::EnVueApres(traces, largeur, hauteur);
     std::unordered_set<const TPastille*> visibles;
-    for (auto v = vues.rbegin(); v != vues.rend() && rangeesPleines < rangees; ++v) {
-        if (!v->numero.isEmpty()) {
-            const int c0 = v->numero.left() / Cellule, c1 = v->numero.right() / Cellule;
-            for (int r = v->numero.top() / Cellule; r <= v->numero.bottom() / Cellule; ++r)
-                if (trouver(r, c0) <= c1) {
-                    visibles.insert(v->p);
-                    break;
-                }
-        }
-        if (v->forme.isEmpty())
-            continue;
-        // The last cells, cut by the screen's edges, are covered by a shape
-        // that reaches those edges.
-        const int c0 = (v->forme.left() + Cellule - 1) / Cellule;
-        const int c1 = v->forme.right() == largeur - 1 ? colonnes : (v->forme.right() + 1) / Cellule;
-        const int r0 = (v->forme.top() + Cellule - 1) / Cellule;
-        const int r1 = v->forme.bottom() == hauteur - 1 ? rangees : (v->forme.bottom() + 1) / Cellule;
-        for (int r = r0; r < r1; ++r) {
-            int32_t* l = libres.data() + static_cast<size_t>(r) * pas;
-            for (int32_t x = trouver(r, c0); x < c1; x = trouver(r, x))
-                l[x] = x + 1;
-            if (!pleines[static_cast<size_t>(r)] && trouver(r, 0) >= colonnes) {
-                pleines[static_cast<size_t>(r)] = 1;
-                ++rangeesPleines;
-            }
-        }
-    }
+    for (size_t i = 0; i < vues.size(); ++i)
+        if (enVue[i])
+            visibles.insert(vues[i].p);
     return visibles;
 }
 
