@@ -2,6 +2,7 @@
 // single objects in one of the three drawing modes the tools use (ghost,
 // erase, normal).
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -82,14 +83,26 @@ void TChild::DessinerComposant()
             DessinerArc(*a, mdNormal);
     // Pads by the hundred thousand cover each other's numbers: only those
     // no later pad covers are drawn.
+    const std::vector<uint8_t> numeros =
+        MDIState.NumP ? NumerosEnVue(c.LPa.Count(), [&c](int i) { return c.LPa.GetPastille(i); }) : std::vector<uint8_t>{};
+    for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
+        if (const TPastille* p = c.LPa.GetPastille(i))
+            DessinerPastille(*p, mdNormal, MDIState.NumP && (numeros.empty() || numeros[static_cast<size_t>(i)]));
+    for (int i = 1; i <= 4; ++i)
+        if (c.Champ(i).Visible)
+            DessinerChamp(c.Champ(i), mdNormal);
+}
+
+std::vector<uint8_t> TChild::NumerosEnVue(int n, const std::function<const TPastille*(int)>& pastille)
+{
     std::vector<uint8_t> numeros;
     const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
-    if (MDIState.NumP && image && image->DessinEnNombre()) {
+    if (image && image->DessinEnNombre()) {
         const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
         const QRect ecran(0, 0, largeur, hauteur);
-        std::vector<std::pair<QRect, QRect>> traces(static_cast<size_t>(c.LPa.Count()));
-        for (int i = 0; i < c.LPa.Count(); ++i) {
-            const TPastille* p = c.LPa.GetPastille(i);
+        std::vector<std::pair<QRect, QRect>> traces(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const TPastille* p = pastille(i);
             if (!p)
                 continue;
             const TPoint centre = GrilleToScreen(p->Pos);
@@ -112,12 +125,7 @@ void TChild::DessinerComposant()
         }
         numeros = platform::EnVueApres(traces, largeur, hauteur);
     }
-    for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
-        if (const TPastille* p = c.LPa.GetPastille(i))
-            DessinerPastille(*p, mdNormal, MDIState.NumP && (numeros.empty() || numeros[static_cast<size_t>(i)]));
-    for (int i = 1; i <= 4; ++i)
-        if (c.Champ(i).Visible)
-            DessinerChamp(c.Champ(i), mdNormal);
+    return numeros;
 }
 
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
