@@ -147,6 +147,9 @@ public:
     void DessinerComposant();
     void AffecterPen(uint8_t mode, int32_t couleur);
     void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
+    // Of n pads drawn in order, those whose number no later one covers on
+    // the screen, in number only (empty: every number).
+    std::vector<uint8_t> NumerosEnVue(int n, const std::function<const TPastille*(int)>& pastille);
     void DessinerContour(const TContour& s, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
     void DessinerOrigine(bool reference);

@@ -17,6 +17,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -30,9 +31,18 @@ bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
 {
+    // A block of shapes by the hundred thousand is drawn in number, and
+    // only the numbers no later pad covers, as the whole footprint is.
+    const platform::TDessinEnNombre enNombre(
+        Cv(), static_cast<size_t>(b.LZo.Count()) + static_cast<size_t>(b.LCo.Count())
+                  + static_cast<size_t>(b.LAr.Count()) + static_cast<size_t>(b.LPa.Count()));
     DessinerTraceBlock(b, mode);
+    const bool avecNumeros = mode != mdFantome && MDIState.NumP;
+    const std::vector<uint8_t> numeros =
+        avecNumeros ? NumerosEnVue(b.LPa.Count(), [&b](int i) { return b.LPa.GetPastille(i); }) : std::vector<uint8_t>{};
     for (int i = 0; i < b.LPa.Count(); ++i)
-        if (const TPastille* p = b.LPa.GetPastille(i)) DessinerPastille(*p, mode, mode != mdFantome && MDIState.NumP);
+        if (const TPastille* p = b.LPa.GetPastille(i))
+            DessinerPastille(*p, mode, avecNumeros && (numeros.empty() || numeros[static_cast<size_t>(i)]));
 }
 
 bool TChild::CreerBlock(TBlock& b, TPoint coin1, TPoint coin2)

@@ -2,7 +2,10 @@
 // single objects in one of the three drawing modes the tools use (ghost,
 // erase, normal).
 #include <algorithm>
+#include <functional>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/FenetrePeinture.h"
@@ -10,9 +13,11 @@
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Option.h"
 #include "layout/model/Composant.h"
+#include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/DessinCanvas.h"
@@ -63,6 +68,9 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerComposant()
 {
     const TComposant& c = *m_com0;
+    const platform::TDessinEnNombre enNombre(
+        Cv(), static_cast<size_t>(c.LZo.Count()) + static_cast<size_t>(c.LCo.Count())
+                  + static_cast<size_t>(c.LAr.Count()) + static_cast<size_t>(c.LPa.Count()));
     // A request to end the program gives the paint up (see Interruption.h).
     for (int i = 0; i < c.LZo.Count() && !InterruptionDemandee(); ++i)
         if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
@@ -73,12 +81,51 @@ void TChild::DessinerComposant()
     for (int i = 0; i < c.LAr.Count() && !InterruptionDemandee(); ++i)
         if (const auto* a = c.LAr.Objet<TArc>(i))
             DessinerArc(*a, mdNormal);
+    // Pads by the hundred thousand cover each other's numbers: only those
+    // no later pad covers are drawn.
+    const std::vector<uint8_t> numeros =
+        MDIState.NumP ? NumerosEnVue(c.LPa.Count(), [&c](int i) { return c.LPa.GetPastille(i); }) : std::vector<uint8_t>{};
     for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
         if (const TPastille* p = c.LPa.GetPastille(i))
-            DessinerPastille(*p, mdNormal, MDIState.NumP);
+            DessinerPastille(*p, mdNormal, MDIState.NumP && (numeros.empty() || numeros[static_cast<size_t>(i)]));
     for (int i = 1; i <= 4; ++i)
         if (c.Champ(i).Visible)
             DessinerChamp(c.Champ(i), mdNormal);
+}
+
+std::vector<uint8_t> TChild::NumerosEnVue(int n, const std::function<const TPastille*(int)>& pastille)
+{
+    std::vector<uint8_t> numeros;
+    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
+    if (image && image->DessinEnNombre()) {
+        const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
+        const QRect ecran(0, 0, largeur, hauteur);
+        std::vector<std::pair<QRect, QRect>> traces(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const TPastille* p = pastille(i);
+            if (!p)
+                continue;
+            const TPoint centre = GrilleToScreen(p->Pos);
+            const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
+            const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+            const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
+            const int64_t l = centre.X - demi, r = centre.X + demi, t = centre.Y - h / 2 - 4, b = centre.Y + 2 * h + 4;
+            if (r >= 0 && l < largeur && b >= 0 && t < hauteur)
+                traces[static_cast<size_t>(i)].first =
+                    QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
+                          QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
+                                 static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+            // The shape drawn last on this pad.
+            const TDimPastille* forme = p->FaceDessin() == fCo || (p->FaceDessin() == fCuCo && !p->FaceIdem)
+                                            ? &p->DimCo
+                                            : p->FaceDessin() == fCu || p->FaceDessin() == fCuCo ? &p->DimCu : nullptr;
+            if (forme)
+                if (const TInterieurPastille in = InterieurPastille(*forme, centre, Vue.Pas); !in.Vide())
+                    traces[static_cast<size_t>(i)].second = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
+        }
+        numeros = platform::EnVueApres(traces, largeur, hauteur);
+    }
+    return numeros;
 }
 
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)

@@ -11,6 +11,7 @@
 #include "editing/TamponDessin.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/FontVerticale.h"
@@ -63,6 +64,10 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerSymbole()
 {
     const TSymbole& s = *m_sym;
+    const platform::TDessinEnNombre enNombre(
+        Cv(), static_cast<size_t>(s.LZo.Count()) + static_cast<size_t>(s.LCo.Count())
+                  + static_cast<size_t>(s.LAr.Count()) + static_cast<size_t>(s.LMd.Count())
+                  + static_cast<size_t>(s.LBr.Count()));
     // A request to end the program gives the paint up (see Interruption.h).
     for (int i = 0; i < s.LZo.Count() && !InterruptionDemandee(); ++i)
         DessinerZone(*s.LZo.Objet<TZoneDessin>(i), mdNormal);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/Annulation.h"
@@ -202,6 +203,10 @@ public:
     // draw again, the same pixels in the same colours, over them. Off, it
     // draws everything the plain way (tests compare both).
     bool PeintureEconome = true;
+    // The pads of the face's components, in the order the face draws them,
+    // whose number no later pad of the face wholly covers on the screen.
+    std::unordered_set<const TPastille*> NumerosVisibles(const std::vector<const TComposant*>& composants,
+                                                         int32_t face) const;
     void DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanPrincipal, uint8_t mode,
                        TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                        TListObjet* segments);
@@ -644,6 +649,8 @@ private:
                             const std::vector<const TComposant*>& composants,
                             const std::vector<const TSegment*>& segments, uint8_t mode);
     void DessinerPMPieces(const TPlanMasse& p, int32_t face);
+    // While a face draws its pads, the only numbers it draws (all when null).
+    const std::unordered_set<const TPastille*>* m_numerosVisibles = nullptr;
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r);
     void MajRegles() override;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/TamponDessin.h"
@@ -186,7 +187,8 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     // converter, within an edge pixel of the painter's stroke.
     size_t formes = parFace[0].size() + parFace[1].size() + parFace[2].size();
     for (const TComposant* co : lesComposants)
-        formes += static_cast<size_t>(co->LAr.Count()) + static_cast<size_t>(co->LCo.Count());
+        formes += static_cast<size_t>(co->LAr.Count()) + static_cast<size_t>(co->LCo.Count())
+                  + static_cast<size_t>(co->LPa.Count()) + static_cast<size_t>(co->LZo.Count());
     auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
     const bool avant = qt && qt->DessinEnNombre();
     if (qt)
@@ -249,6 +251,18 @@ void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* pl
             return;
         DessinerSegment(*s, mode);
     }
+    // Pads by the hundred thousand cover each other's numbers: only those
+    // a later pad of the face leaves in sight are drawn.
+    std::unordered_set<const TPastille*> numeros;
+    const auto* qt = dynamic_cast<const TCanvasQt*>(&Cv());
+    const bool trier = face != 2 && mode == mdNormal && CV.Past_Num && qt && qt->DessinEnNombre();
+    if (trier)
+        numeros = NumerosVisibles(composants, face);
+    struct Remettre {
+        TChild* w;
+        ~Remettre() { w->m_numerosVisibles = nullptr; }
+    } remettre{this};
+    m_numerosVisibles = trier ? &numeros : nullptr;
     for (const TComposant* co : composants) {
         if (InterruptionDemandee())
             return;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include <QRect>
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
@@ -13,7 +16,9 @@
 #include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
+#include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "layout/output/impression.h"
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
@@ -224,10 +229,77 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
     // The hole shows the background, also under a routing highlight.
     if (CV.Past_Trou)
         DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal);
-    if (CV.Past_Num) {
+    if (CV.Past_Num && (!m_numerosVisibles || m_numerosVisibles->count(&p))) {
         const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
         EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10), true);
     }
+}
+
+std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<const TComposant*>& composants,
+                                                             int32_t face) const
+{
+    // The pads in the order DessinerComposant draws them on this face: the
+    // box of the number (generous) and the pixels the shape surely fills.
+    struct Trace {
+        const TPastille* p;
+        QRect numero, forme;
+    };
+    std::vector<Trace> vues;
+    // Called on a picture only (the number mode's canvas).
+    const auto* image = dynamic_cast<const platform::TBitmapCanvas*>(&const_cast<TChild*>(this)->Cv());
+    const int32_t largeur = image ? image->Largeur() : 0, hauteur = image ? image->Hauteur() : 0;
+    const QRect ecran(0, 0, largeur, hauteur);
+    auto voir = [&](const TPastille& p) {
+        TPoint centre;
+        if (PastilleHorsEcran(*this, p, centre))
+            return;
+        const TDimPastille* d = nullptr;
+        switch (p.FaceDessin()) {
+        case fCu: d = &p.DimCu; break;
+        case fCo: d = &p.DimCo; break;
+        case fCuCo:
+            d = p.FaceIdem || !FaceDans(fCo, CV.Face) ? (p.FaceIdem || FaceDans(fCu, CV.Face) ? &p.DimCu : nullptr)
+                                                      : &p.DimCo;
+            break;
+        default: break;
+        }
+        const int64_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
+        const int64_t chiffres = static_cast<int64_t>(std::to_string(p.Numero).size());
+        const int64_t demi = chiffres * h / 2 + 4;
+        const int64_t haut = centre.Y - h / 2 - 4, bas = centre.Y + 2 * h + 4;
+        QRect numero;
+        if (centre.X - demi < largeur && centre.X + demi >= 0 && haut < hauteur && bas >= 0)
+            numero = QRect(QPoint(static_cast<int>(std::max<int64_t>(centre.X - demi, 0)), static_cast<int>(std::max<int64_t>(haut, 0))),
+                           QPoint(static_cast<int>(std::min<int64_t>(centre.X + demi, largeur - 1)),
+                                  static_cast<int>(std::min<int64_t>(bas, hauteur - 1))));
+        QRect forme;
+        if (d)
+            if (const TInterieurPastille i = InterieurPastille(*d, centre, Vue.Pas); !i.Vide())
+                forme = QRect(QPoint(i.l, i.t), QPoint(i.r, i.b)).intersected(ecran);
+        vues.push_back({&p, numero, forme});
+    };
+    for (const TComposant* c : composants) {
+        const uint8_t placement = c->Divers.Face;
+        if (placement == fMixte) {
+            for (int i = 0; i < c->LPa.Count(); ++i)
+                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && p->IsSurFace(face) && p->IsVisible(CV))
+                    voir(*p);
+        } else if ((face == placement || placement == fCuCo) && c->IsVisibleP(CV)) {
+            for (int i = 0; i < c->LPa.Count(); ++i)
+                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i))
+                    voir(*p);
+        }
+    }
+    std::vector<std::pair<QRect, QRect>> traces;
+    traces.reserve(vues.size());
+    for (const Trace& v : vues)
+        traces.emplace_back(v.numero, v.forme);
+    const std::vector<uint8_t> enVue = platform::EnVueApres(traces, largeur, hauteur);
+    std::unordered_set<const TPastille*> visibles;
+    for (size_t i = 0; i < vues.size(); ++i)
+        if (enVue[i])
+            visibles.insert(vues[i].p);
+    return visibles;
 }
 
 void TChild::DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode)

@@ -702,6 +702,45 @@ bool TCanvasQt::PaveEnNombre(const QRect& q)
     return true;
 }
 
+bool TCanvasQt::ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry)
+{
+    // Small shapes come from stamps, their very pixels; a one-pixel pen of
+    // the brush's colour adds a pixel right and below, as to a rectangle.
+    if (!m_enNombre || !PochoirsPossibles() || Brush.Style != bsSolid
+        || !(Pen.Style == psClear || (Pen.Style == psSolid && Pen.Width <= 1 && Pen.Color == Brush.Color))
+        || (q.width() <= 32 && q.height() <= 32))
+        return false;
+    const QRect pixels = Pen.Style == psClear ? q : q.adjusted(0, 0, 1, 1);
+    if (!pixels.intersects(ZoneEcrite()))
+        return true;
+    m_lot.push_back({pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1, std::max(rx, 0),
+                     qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color)), Genre::Arrondi,
+                     std::max(ry, 0)});
+    return true;
+}
+
+bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
+{
+    const bool contour = Pen.Style == psSolid;
+    if (!m_enNombre || !PochoirsPossibles() || Brush.Style != bsSolid || sommets.size() < 3
+        || !(Pen.Style == psClear || (contour && Pen.Width <= 1 && Pen.Color == Brush.Color)))
+        return false;
+    QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
+    if (!boite.adjusted(-1, -1, 1, 1).intersects(ZoneEcrite()))
+        return true;
+    const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+    m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0, 0,
+                     couleur, Genre::Polygone});
+    m_sommetsLot.insert(m_sommetsLot.end(), sommets.begin(), sommets.end());
+    // Its outline, edge by edge, as a thin line draws each.
+    if (contour)
+        for (size_t i = 0; i < sommets.size(); ++i) {
+            const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+            m_lot.push_back({a.x(), a.y(), b.x(), b.y(), 1, couleur, Genre::Fine});
+        }
+    return true;
+}
+
 void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
                         const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const
 {
@@ -711,6 +750,72 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
         if (x0 < x1)
             for (int y = std::max(f.ay, zone.top()); y < std::min(f.by, zone.bottom() + 1); ++y)
                 ecrire(y, x0, x1);
+    } else if (f.genre == Genre::Arrondi) {
+        // Each corner a quarter of the ellipse of axes largeur and ry (at
+        // most the sides), as the painter rounds a rectangle.
+        const double rx = std::min<double>(f.largeur, f.bx - f.ax) / 2, ry = std::min<double>(f.ry, f.by - f.ay) / 2;
+        for (int y = std::max(f.ay, zone.top()); y < std::min(f.by, zone.bottom() + 1); ++y) {
+            double g = f.ax, d = f.bx;
+            if (rx > 0 && ry > 0) {
+                const double yc = CentreLigne(y);
+                const double cy = std::clamp(yc, f.ay + ry, f.by - ry);
+                const double v = (yc - cy) / ry;
+                if (v * v >= 1)
+                    continue;
+                const double retrait = rx * (1 - std::sqrt(1 - v * v));
+                g += retrait;
+                d -= retrait;
+            }
+            int x0, x1;
+            PixelsDe(g, d, x0, x1);
+            x0 = std::max(x0, zone.left());
+            x1 = std::min(x1, zone.right() + 1);
+            if (x0 < x1)
+                ecrire(y, x0, x1);
+        }
+    } else if (f.genre == Genre::Polygone) {
+        // Odd-even at each row's crossings, as the painter's aliased fill
+        // takes them (see RemplirPairImpair): a few vertices, sorted per row.
+        const QPoint* p = m_sommetsLot.data() + f.ax;
+        const size_t n = static_cast<size_t>(f.ay);
+        int haut = p[0].y(), bas = p[0].y();
+        for (size_t i = 1; i < n; ++i) {
+            haut = std::min(haut, p[i].y());
+            bas = std::max(bas, p[i].y());
+        }
+        std::vector<int64_t> croisements;
+        croisements.reserve(n);
+        for (int y = std::max(haut, zone.top()); y < std::min(bas, zone.bottom() + 1); ++y) {
+            croisements.clear();
+            for (size_t i = 0; i < n; ++i) {
+                QPoint a = p[i], b = p[(i + 1) % n];
+                if (a.y() == b.y())
+                    continue;
+                if (a.y() > b.y())
+                    std::swap(a, b);
+                if (y < a.y() || y >= b.y())
+                    continue;
+                const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
+                const int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1
+                                    + ((pente * ((int64_t(y - a.y()) << 16) + (int64_t(1) << 15))) >> 16);
+                croisements.push_back(xfp >> 16);
+            }
+            std::sort(croisements.begin(), croisements.end());
+            for (size_t i = 0; i + 1 < croisements.size(); i += 2) {
+                const int64_t x0 = std::max<int64_t>(croisements[i], zone.left());
+                const int64_t x1 = std::min<int64_t>(croisements[i + 1], zone.right() + 1);
+                if (x0 < x1)
+                    ecrire(y, static_cast<int>(x0), static_cast<int>(x1));
+            }
+        }
+    } else if (f.genre == Genre::Fine) {
+        uchar* bits = m_image->bits();
+        const qsizetype pas = m_image->bytesPerLine();
+        LigneFine(*m_image, zone, f.ax, f.ay, f.bx, f.by, [&](QRgb& pixel) {
+            const auto decalage = reinterpret_cast<uchar*>(&pixel) - bits;
+            const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
+            ecrire(y, x, x + 1);
+        });
     } else if (f.genre == Genre::Cercle) {
         // The ellipse of a rectangle runs through the middle of its edges.
         const double rx = f.bx / 2.0, ry = f.by / 2.0;
@@ -738,6 +843,7 @@ void TCanvasQt::ViderLot() const
                 std::fill(ligne + x0, ligne + x1, couleur);
             });
         m_lot.clear();
+        m_sommetsLot.clear();
         return;
     }
     // Last first: a pixel takes the colour of the first shape to reach it
@@ -781,6 +887,7 @@ void TCanvasQt::ViderLot() const
                 libres[debut] = trouver(debut);
         });
     m_lot.clear();
+    m_sommetsLot.clear();
 }
 
 void TCanvasQt::DebutGroupeInverse()
@@ -928,9 +1035,10 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
 
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
-    ViderLot();
-    if (n < 2)
+    if (n < 2) {
+        ViderLot();
         return;
+    }
     // Vertices that fall on the pixel of the one before them change nothing
     // drawn: a polygon of millions of points at a small zoom keeps a few.
     std::vector<QPoint> sommets;
@@ -943,6 +1051,12 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     if (sommets.size() < 2) {
         sommets.push_back(sommets.front());
     }
+    // A document of shapes by the hundred thousand (pads, zones covering
+    // the board) keeps its small filled outlines with its other shapes.
+    constexpr size_t SommetsNombreux = 32;
+    if (ferme && sommets.size() < SommetsNombreux && PolygoneEnNombre(sommets))
+        return;
+    ViderLot();
     // A closed outline of many vertices in plain copy on our own picture:
     // filled by our own scan converter and stroked edge by edge (the union
     // of its round-capped edges is the painter's round-joined outline), never
@@ -950,7 +1064,6 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     // crossing that ties between two pixel centres may fall one pixel over
     // the painter's: small shapes (pads, real zones) stay the painter's to
     // keep their very pixels.
-    constexpr size_t SommetsNombreux = 32;
     if (ferme && sommets.size() >= SommetsNombreux && PochoirsPossibles() && (Pen.Style == psSolid || Pen.Style == psClear)
         && (Brush.Style == bsSolid || Brush.Style == bsClear)) {
         QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
@@ -1011,8 +1124,10 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
+    if (ArrondiEnNombre(q, q.width() + 1, q.height() + 1))
+        return;
+    ViderLot();
     if (Tamponner(Tampon::Ellipse, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
@@ -1206,8 +1321,10 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
-    ViderLot();
     const QRect q = RectFerme(l, t, r, b);
+    if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)))
+        return;
+    ViderLot();
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) {

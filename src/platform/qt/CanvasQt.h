@@ -126,15 +126,24 @@ private:
     // The shapes drawn in number and not filled yet: a line from (ax, ay) to
     // (bx, by), a circle in the square at (ax, ay) of sides bx and by, or the pixels
     // [ax, bx) x [ay, by) of a rectangle of one colour (the squares at the
-    // ends of each track).
-    enum class Genre : uint8_t { Ligne, Cercle, Pave };
+    // ends of each track), those pixels with corners rounded by an ellipse
+    // of half axes largeur and ry (a pad; an ellipse when they are half its
+    // sides), a polygon of ay vertices from m_sommetsLot[ax] filled odd-even,
+    // or a line of one pixel.
+    enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine };
     struct FormeEnNombre {
         int32_t ax, ay, bx, by;
         int32_t largeur;
         QRgb couleur;
         Genre genre;
+        int32_t ry = 0;
     };
     bool PaveEnNombre(const QRect& q);
+    // A pad's filled rounded shape, and a filled outline of a few vertices,
+    // drawn with a pen of one pixel of the brush's colour, or none.
+    bool ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry);
+    bool PolygoneEnNombre(const std::vector<QPoint>& sommets);
+    mutable std::vector<QPoint> m_sommetsLot;
     // Fills the shapes kept, before anything else is drawn or read.
     void ViderLot() const;
     void RemplirForme(const FormeEnNombre& f, const QRect& zone,

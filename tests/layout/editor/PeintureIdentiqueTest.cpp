@@ -3,6 +3,8 @@
 // exactly the pixels of a canvas on a painter lent by the caller, which draws
 // every call in place and leaves out nothing (neither what is drawn twice nor
 // what lies off the drawing area): at fit, at zoom 1, 4 and 8.
+#include <set>
+
 #include "Support.h"
 #include "support/ComparaisonImages.h"
 #include "layout/model/Composant.h"
@@ -233,4 +235,52 @@ TEST_F(PeintureIdentique, UnComposantPorteGardeSesPixels)
     poser(p);
     QApplication::processEvents();
     EXPECT_EQ(PixelsDifferents(w.SB->Tampon(), Peindre(w, false, 1)), 0);
+}
+
+// Pads by the hundred thousand draw only the numbers a later pad of the face
+// leaves in sight: a number wholly under a later pad is left out, one half
+// under it, or under an earlier pad, or clear of every pad is drawn.
+TEST_F(PeintureIdentique, NumerosCachesParLesPastillesSuivantes)
+{
+    TChild& w = Ouvrir("Zoduv 1", 1200, 700, gcNouveau);
+    TTypon& d = w.Zoduv();
+    auto composant = [&d] {
+        auto* c = new TComposant();
+        c->Divers.Face = fCuCo;
+        d.LCom.AddNew(c);
+        return c;
+    };
+    auto pastille = [](TComposant* c, TPoint pos, int32_t taille, uint8_t forme, int numero) {
+        auto* p = new TPastille();
+        p->Pos = pos;
+        p->Numero = numero;
+        p->Face = sfCuCo;
+        p->FaceIdem = true;
+        p->DimCu = p->DimCo = {taille, taille, forme};
+        p->DimTP = {taille / 4, taille / 4, fRonde};
+        c->LPa.Add(p);
+        return p;
+    };
+    TComposant* premier = composant();
+    const TPastille* dessous = pastille(premier, {5000, 5000}, 200, fRect, 1);
+    const TPastille* aMoitie = pastille(premier, {9000, 5000}, 1000, fRonde, 4);
+    TComposant* second = composant();
+    const TPastille* dessus = pastille(second, {5000, 5000}, 3000, fRect, 2);
+    const TPastille* aCote = pastille(second, {9500, 5000}, 1000, fRonde, 5);
+    const TPastille* seule = pastille(second, {2000, 8000}, 300, fOcto, 3);
+    w.Btn_VueEntier();
+    const auto canvas = TCanvasQt::SurNouvelleImage(w.SB->ClientLargeur(), w.SB->ClientHauteur());
+    std::unordered_set<const TPastille*> visibles;
+    w.DessinerSur(*canvas, [&] { visibles = w.NumerosVisibles({premier, second}, 0); });
+    EXPECT_EQ(visibles, (std::unordered_set<const TPastille*>{aMoitie, dessus, aCote, seule}));
+    EXPECT_FALSE(visibles.count(dessous));
+    // Closer, the pads on the right leave the screen: their numbers, in
+    // sight before, are not drawn.
+    w.ChangerZoom(false, false, 8);
+    w.CentrerSurPoint({2000, 8000});
+    w.DessinerSur(*canvas, [&] { visibles = w.NumerosVisibles({premier, second}, 0); });
+    std::set<int> numeros;
+    for (const TPastille* p : visibles)
+        numeros.insert(p->Numero);
+    EXPECT_EQ(numeros, (std::set<int>{dessus->Numero, seule->Numero}));
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/qt/CanvasQt.h"
@@ -130,6 +131,57 @@ TEST(DessinEnNombre, SquaresOfOneColourAreThoseOfThePainter)
     }
 }
 
+// Large pads in every shape the layout draws them (a pen of one pixel of the
+// brush's colour), a zone's outline of a few vertices with the same pen, one
+// that crosses itself, without a pen, partly outside the picture: the
+// painter's shapes to an edge pixel.
+TEST(DessinEnNombre, PadsAndSmallOutlinesAreThoseOfThePainterToAnEdgePixel)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TCanvas&)> dessin;
+        // Pixels along the edges.
+        double perimetre;
+    };
+    auto sommets = [](std::vector<TPointCanvas> p) {
+        return [p](TCanvas& t) { t.Polygon(p); };
+    };
+    const std::vector<Cas> cas = {
+        {"rond", [](TCanvas& t) { t.RoundRect(40, 30, 160, 150, 120, 120); }, 380},
+        {"arrondi", [](TCanvas& t) { t.RoundRect(20, 40, 190, 120, 85, 40); }, 500},
+        {"ellipse", [](TCanvas& t) { t.Ellipse(15, 25, 185, 140); }, 460},
+        {"ellipse dehors", [](TCanvas& t) { t.Ellipse(-60, -30, 150, 120); }, 500},
+        {"octogone", sommets({{30, 70}, {70, 30}, {120, 30}, {160, 70}, {160, 110}, {120, 150}, {70, 150}, {30, 110}}), 480},
+        {"hexagone", sommets({{20, 90}, {60, 20}, {140, 20}, {180, 90}, {140, 160}, {60, 160}}), 520},
+        {"croisé", sommets({{10, 10}, {190, 160}, {190, 10}, {10, 160}}), 1000},
+        {"zone dehors", sommets({{-40, -20}, {260, -10}, {240, 230}, {-30, 200}}), 500},
+    };
+    for (const Cas& c : cas)
+        for (const bool contour : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.nom << (contour ? " avec contour" : " sans contour"));
+            const Comparaison r = Comparer(200, 180, [&](TCanvas& t) {
+                t.Pen = TPen{clRed, 1, contour ? psSolid : psClear, pmCopy};
+                t.Brush = TBrush{clRed, bsSolid};
+                c.dessin(t);
+                if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+                    qt->DessinEnNombre(false);
+            });
+            ASSERT_GT(r.dessines, 1000);
+            // The painter's curves are a few segments each, a little inside
+            // or outside the ellipse by turns: one pixel in two or three.
+            EXPECT_LE(r.differents, c.perimetre / 2 + 4) << r.differents << " of " << r.dessines;
+            EXPECT_EQ(r.loin, 0.0);
+        }
+    // A pen of another colour than the brush's stays the painter's.
+    const Comparaison autre = Comparer(200, 180, [](TCanvas& t) {
+        t.Pen = TPen{clBlue, 1, psSolid, pmCopy};
+        t.Brush = TBrush{clRed, bsSolid};
+        t.RoundRect(20, 40, 190, 120, 85, 40);
+        t.Polygon(std::vector<TPointCanvas>{{30, 70}, {70, 30}, {120, 30}, {160, 70}});
+    });
+    EXPECT_EQ(autre.differents, 0);
+}
+
 // Without the mode, and with a dashed or inverting pen, the painter draws.
 TEST(DessinEnNombre, OnlyInNumberAndInPlainCopy)
 {
@@ -207,6 +259,17 @@ TEST(DessinEnNombre, ShapesFilledLastFirstAreThoseFilledInOrder)
                 // Drawn in its turn among the shapes kept.
                 c.Brush = TBrush{clGreen, bsSolid};
                 c.Rectangle(hasard(300), hasard(200), 40 + hasard(300), 30 + hasard(200));
+            } else if (i % 11 == 2) {
+                // A pad, or a zone of a few vertices, in one colour.
+                c.Pen.Width = 1;
+                c.Brush = TBrush{c.Pen.Color, bsSolid};
+                const int x = hasard(340) - 20, y = hasard(240) - 20, q = 20 + hasard(50);
+                if (hasard(3) == 0)
+                    c.RoundRect(x - q, y - q / 2, x + q, y + q / 2, q, q / 2);
+                else if (hasard(2) == 0)
+                    c.Ellipse(x - q, y - q, x + q, y + q / 2);
+                else
+                    c.Polygon(std::vector<TPointCanvas>{{x - q, y}, {x, y - q}, {x + q, y + hasard(9)}, {x, y + q}});
             } else if (i % 5 == 0) {
                 const int r = 33 + hasard(60);
                 const int x = hasard(340) - 20, y = hasard(240) - 20;
