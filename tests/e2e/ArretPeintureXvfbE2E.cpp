@@ -102,7 +102,9 @@ void Symbole(const fs::path& chemin)
 }
 
 // A schematic fixture (no pictures, whose absence a box would tell) with
-// long texts added over the sheet in many fonts, sizes and angles.
+// long texts added over the sheet in many fonts, sizes and angles, as many
+// characters as a schematic holds, and lines drawn across it by the
+// hundred thousand.
 void Schema(const fs::path& chemin)
 {
     const std::string fixture = essai::LireTout(fs::path(SUITE_TEST_DATA) / "schematic/vre_exemple.dr5");
@@ -111,7 +113,7 @@ void Schema(const fs::path& chemin)
     std::vector<std::string> l = {fixture.substr(0, fin - 2), Section("#Texte")};
     static const char* const polices[] = {"arial", "times new roman", "courier new", "verdana"};
     std::mt19937 r(102);
-    for (int k = 0; k < 100000; ++k) {
+    for (int k = 0; k < 19000; ++k) {
         std::string mot(200, 'a');
         for (char& c : mot)
             c = char('a' + r() % 26);
@@ -119,6 +121,10 @@ void Schema(const fs::path& chemin)
         l.push_back(Champs({N(r() % 21000), N(r() % 29700), mot, "", "0", "0", police, N(100 + (k * 37) % 4000),
                             N((k * 90) % 360), "8388608", "0", "-1", "0"}));
     }
+    l.push_back(Section("#DSansTexte"));
+    for (int k = 0; k < 400000; ++k)
+        l.push_back(Champs({N(r() % 21000), N(r() % 29700), N(r() % 21000), N(r() % 29700), N(r() % 3), "0", "255",
+                            "200", N(r() % 6), "0", "1", "8454143", "0"}));
     Ecrire(chemin, l);
     std::ofstream(chemin, std::ios::binary | std::ios::app) << fixture.substr(fin);
 }
