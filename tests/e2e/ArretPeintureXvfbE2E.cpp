@@ -186,6 +186,12 @@ unsigned long CadreSeul(const essai::TBureauXvfb& x)
 
 TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQuelquesSecondes)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Built unoptimised under the sanitizer, a program takes longer than the
+    // seconds this test allows to free a document of this weight; the
+    // ordinary build tries the same stops.
+    GTEST_SKIP() << "the programs under the sanitizer free a heavy document too slowly for its timing";
+#endif
     using namespace arret_peinture;
     essai::EnvironnementTemporaire env;
     essai::TBureauXvfb x;
