@@ -77,6 +77,22 @@ struct TOutilsBloc {
         return gbRectangle;
     }
 
+    // The block's ghost, remembered by the drawing area. One inversion for
+    // the whole block: a thousand objects cost one pass over their pixels,
+    // not one per stroke, and what later objects of the block cover whole
+    // need not be drawn at all.
+    static void AfficherFantomeBlock(W& w, B& b)
+    {
+        W* pw = &w;
+        B* pb = &b;
+        w.SB->AfficherFantome([pw, pb](platform::TCanvas& c) {
+            auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
+            if (qt) qt->DebutGroupeInverse();
+            pw->DessinerSur(c, [pw, pb] { pw->DessinerBlock(*pb, mdFantome); });
+            if (qt) qt->FinGroupeInverse();
+        });
+    }
+
     // The shared sequence's view of the window and of the block of its mode.
     class Adaptateur : public IBlocSequence {
     public:
@@ -87,19 +103,7 @@ struct TOutilsBloc {
         {
             m_w.SB->AfficherFantome([&s](platform::TCanvas& c) { s.Tracer(c); });
         }
-        void FantomeBloc() override
-        {
-            B* b = &m_b;
-            W* w = &m_w;
-            // One inversion for the whole block: a thousand objects cost one
-            // pass over their pixels, not one per stroke.
-            m_w.SB->AfficherFantome([w, b](platform::TCanvas& c) {
-                auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
-                if (qt) qt->DebutGroupeInverse();
-                w->DessinerSur(c, [w, b] { w->DessinerBlock(*b, mdFantome); });
-                if (qt) qt->FinGroupeInverse();
-            });
-        }
+        void FantomeBloc() override { AfficherFantomeBlock(m_w, m_b); }
         void EffacerFantome() override { m_w.SB->EffacerFantome(); }
         void DessinerBloc(bool effacer) override
         {
@@ -243,7 +247,7 @@ struct TOutilsBloc {
     static void SupprimerBlock(W& w, B& b)
     {
         if (W::ConfirmerSuppression()) {
-            w.Fantome([&w, &b] { w.DessinerBlock(b, mdFantome); });
+            AfficherFantomeBlock(w, b);
             const bool oui = platform::QuestionOuiNon(w.TexteSupprimerBlock(b));
             w.SB->EffacerFantome();
             if (!oui) {
@@ -262,7 +266,7 @@ struct TOutilsBloc {
     {
         const bool ok = w.CopierBlockDansPressePapier(b, w.SequenceBloc.Selection.Coin1, w.SequenceBloc.Selection.Coin2);
         if (ok && W::ConfirmerCopie()) {
-            w.Fantome([&w, &b] { w.DessinerBlock(b, mdFantome); });
+            AfficherFantomeBlock(w, b);
             platform::MessageInformation("Cette partie est copiée");
             w.SB->EffacerFantome();
             w.DessinerBuffer([&] { w.DessinerBlock(b, mdNormal); });

@@ -147,9 +147,14 @@ public:
     void DessinerComposant();
     void AffecterPen(uint8_t mode, int32_t couleur);
     void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
-    // Of n pads drawn in order, those whose number no later one covers on
-    // the screen, in number only (empty: every number).
-    std::vector<uint8_t> NumerosEnVue(int n, const std::function<const TPastille*(int)>& pastille);
+    // n pads in order in a drawing mode, with their numbers when asked.
+    void DessinerPastilles(int n, const std::function<const TPastille*(int)>& pastille, uint8_t mode,
+                           bool avecNumeros);
+    // Of n pads drawn in order, in number only (empty: all of them), per pad
+    // EnVueForme when no later pad covers all of it on the screen, and
+    // EnVueNumero when none covers its number.
+    static constexpr uint8_t EnVueForme = 1, EnVueNumero = 2;
+    std::vector<uint8_t> PastillesEnVue(int n, const std::function<const TPastille*(int)>& pastille);
     void DessinerContour(const TContour& s, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
     void DessinerOrigine(bool reference);

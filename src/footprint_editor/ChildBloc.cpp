@@ -37,12 +37,8 @@ void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
         Cv(), static_cast<size_t>(b.LZo.Count()) + static_cast<size_t>(b.LCo.Count())
                   + static_cast<size_t>(b.LAr.Count()) + static_cast<size_t>(b.LPa.Count()));
     DessinerTraceBlock(b, mode);
-    const bool avecNumeros = mode != mdFantome && MDIState.NumP;
-    const std::vector<uint8_t> numeros =
-        avecNumeros ? NumerosEnVue(b.LPa.Count(), [&b](int i) { return b.LPa.GetPastille(i); }) : std::vector<uint8_t>{};
-    for (int i = 0; i < b.LPa.Count(); ++i)
-        if (const TPastille* p = b.LPa.GetPastille(i))
-            DessinerPastille(*p, mode, avecNumeros && (numeros.empty() || numeros[static_cast<size_t>(i)]));
+    DessinerPastilles(b.LPa.Count(), [&b](int i) { return b.LPa.GetPastille(i); }, mode,
+                      mode != mdFantome && MDIState.NumP);
 }
 
 bool TChild::CreerBlock(TBlock& b, TPoint coin1, TPoint coin2)

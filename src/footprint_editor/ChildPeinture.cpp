@@ -81,51 +81,77 @@ void TChild::DessinerComposant()
     for (int i = 0; i < c.LAr.Count() && !InterruptionDemandee(); ++i)
         if (const auto* a = c.LAr.Objet<TArc>(i))
             DessinerArc(*a, mdNormal);
-    // Pads by the hundred thousand cover each other's numbers: only those
-    // no later pad covers are drawn.
-    const std::vector<uint8_t> numeros =
-        MDIState.NumP ? NumerosEnVue(c.LPa.Count(), [&c](int i) { return c.LPa.GetPastille(i); }) : std::vector<uint8_t>{};
-    for (int i = 0; i < c.LPa.Count() && !InterruptionDemandee(); ++i)
-        if (const TPastille* p = c.LPa.GetPastille(i))
-            DessinerPastille(*p, mdNormal, MDIState.NumP && (numeros.empty() || numeros[static_cast<size_t>(i)]));
+    DessinerPastilles(c.LPa.Count(), [&c](int i) { return c.LPa.GetPastille(i); }, mdNormal, MDIState.NumP);
     for (int i = 1; i <= 4; ++i)
         if (c.Champ(i).Visible)
             DessinerChamp(c.Champ(i), mdNormal);
 }
 
-std::vector<uint8_t> TChild::NumerosEnVue(int n, const std::function<const TPastille*(int)>& pastille)
+void TChild::DessinerPastilles(int n, const std::function<const TPastille*(int)>& pastille, uint8_t mode,
+                               bool avecNumeros)
 {
-    std::vector<uint8_t> numeros;
-    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
-    if (image && image->DessinEnNombre()) {
-        const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
-        const QRect ecran(0, 0, largeur, hauteur);
-        std::vector<std::pair<QRect, QRect>> traces(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            const TPastille* p = pastille(i);
-            if (!p)
-                continue;
-            const TPoint centre = GrilleToScreen(p->Pos);
-            const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
-            const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
-            const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
-            const int64_t l = centre.X - demi, r = centre.X + demi, t = centre.Y - h / 2 - 4, b = centre.Y + 2 * h + 4;
-            if (r >= 0 && l < largeur && b >= 0 && t < hauteur)
-                traces[static_cast<size_t>(i)].first =
-                    QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
-                          QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
-                                 static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
-            // The shape drawn last on this pad.
-            const TDimPastille* forme = p->FaceDessin() == fCo || (p->FaceDessin() == fCuCo && !p->FaceIdem)
-                                            ? &p->DimCo
-                                            : p->FaceDessin() == fCu || p->FaceDessin() == fCuCo ? &p->DimCu : nullptr;
-            if (forme)
-                if (const TInterieurPastille in = InterieurPastille(*forme, centre, Vue.Pas); !in.Vide())
-                    traces[static_cast<size_t>(i)].second = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
-        }
-        numeros = platform::EnVueApres(traces, largeur, hauteur);
+    // Pads by the hundred thousand cover each other: a pad that later ones
+    // cover whole gives no pixel and is left out, and of the others only the
+    // numbers no later pad covers are written. The pixels are the same: a
+    // ghost inverts the union of its shapes once, and that union already
+    // holds what is left out.
+    const std::vector<uint8_t> enVue = PastillesEnVue(n, pastille);
+    for (int i = 0; i < n && !InterruptionDemandee(); ++i) {
+        const uint8_t v = enVue.empty() ? uint8_t{EnVueForme | EnVueNumero} : enVue[static_cast<size_t>(i)];
+        if (!(v & EnVueForme))
+            continue;
+        if (const TPastille* p = pastille(i))
+            DessinerPastille(*p, mode, avecNumeros && (v & EnVueNumero));
     }
-    return numeros;
+}
+
+std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPastille*(int)>& pastille)
+{
+    std::vector<uint8_t> enVue;
+    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
+    if (!image || !image->DessinEnNombre() || SB->MesureEntiere)
+        return enVue;
+    const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
+    const QRect ecran(0, 0, largeur, hauteur);
+    auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
+        if (r < 0 || l >= largeur || b < 0 || t >= hauteur)
+            return QRect();
+        return QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
+                     QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
+                            static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+    };
+    std::vector<std::pair<QRect, QRect>> numeros(static_cast<size_t>(n)), formes(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TPastille* p = pastille(i);
+        if (!p)
+            continue;
+        const TPoint centre = GrilleToScreen(p->Pos);
+        const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
+        const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+        const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
+        numeros[static_cast<size_t>(i)].first = dansEcran(centre.X - demi, centre.Y - h / 2 - 4, centre.X + demi,
+                                                           centre.Y + 2 * h + 4);
+        // Every pixel of the pad (shapes, hole) lies within its largest
+        // dimension of its centre, as DessinerPastille leaves it out.
+        const int64_t m =
+            std::max({p->DimCu.L, p->DimCu.H, p->DimCo.L, p->DimCo.H, p->DimTP.L, p->DimTP.H}) * Vue.Pas / 254 + 4;
+        formes[static_cast<size_t>(i)].first = dansEcran(centre.X - m, centre.Y - m, centre.X + m, centre.Y + m);
+        // The shape drawn last on this pad.
+        const TDimPastille* forme = p->FaceDessin() == fCo || (p->FaceDessin() == fCuCo && !p->FaceIdem)
+                                        ? &p->DimCo
+                                        : p->FaceDessin() == fCu || p->FaceDessin() == fCuCo ? &p->DimCu : nullptr;
+        if (forme)
+            if (const TInterieurPastille in = InterieurPastille(*forme, centre, Vue.Pas); !in.Vide()) {
+                const QRect couvert = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
+                numeros[static_cast<size_t>(i)].second = couvert;
+                formes[static_cast<size_t>(i)].second = couvert;
+            }
+    }
+    enVue = platform::EnVueApres(formes, largeur, hauteur);
+    const std::vector<uint8_t> chiffres = platform::EnVueApres(numeros, largeur, hauteur);
+    for (size_t i = 0; i < enVue.size(); ++i)
+        enVue[i] = static_cast<uint8_t>((enVue[i] ? EnVueForme : 0) | (chiffres[i] ? EnVueNumero : 0));
+    return enVue;
 }
 
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
