@@ -12,6 +12,7 @@
 #include "footprint_editor/Block.h"
 #include "layout/model/ListeComposant.h"
 #include "support/ComparaisonImages.h"
+#include "platform/qt/DessinEnNombre.h"
 
 namespace essai {
 namespace {
@@ -80,6 +81,69 @@ TEST_F(BlocSouris, LeFantomeDuBlocPorteSeVoitEtNeLaissePasDeTrace)
     Bouger({2032, 2032});
     Echap();
     EXPECT_EQ(w.SB->Tampon().copy(), avant);
+}
+
+// A block of pads by the ten thousand, drawn in number: small pads piled at
+// seven places, a large pad on top of each. The ghost of a block copy inverts the
+// union of its pads, which the seven on top make alone; it goes without a
+// trace, and the pile carried and put down is moved whole.
+TEST_F(BlocSouris, UnePileDePastillesAuFantomeDesSeulesPastillesDuDessus)
+{
+    constexpr int Places = 7;
+    auto pile = [this](int nombre) -> TChild& {
+        TChild& w = Nouvelle();
+        w.MDIState.NumP = false;
+        w.MDIState.TrouP = false;
+        for (int k = 0; k < nombre; ++k) {
+            auto* p = new TPastille(*w.PastilleMem);
+            p->Pos = {254 + 127 * (k % Places), 254 + 64 * (k % Places % 2)};
+            p->Numero = k + 1;
+            // Pads of a third of the size under pads of three times the size.
+            const bool dessus = k >= nombre - Places;
+            for (TDimPastille* d : {&p->DimCu, &p->DimCo, &p->DimTP}) {
+                d->L = dessus ? d->L * 3 : d->L / 3;
+                d->H = dessus ? d->H * 3 : d->H / 3;
+            }
+            w.Com0().LPa.Add(p);
+        }
+        w.ChangerZoom(4, false, false);
+        return w;
+    };
+    // The pixels the ghost of the whole footprint's block copy inverts.
+    auto fantome = [this](TChild& w) {
+        const QImage avant = Rendu().copy();
+        w.BtnSB(700, 15);
+        Glisser({0, 0}, {2032, 2032});
+        const QImage porte = w.SB->Tampon().copy();
+        EXPECT_EQ(porte.size(), avant.size());
+        QImage inverses(avant.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < avant.height(); ++y)
+            for (int x = 0; x < avant.width(); ++x)
+                inverses.setPixel(x, y, avant.pixel(x, y) != porte.pixel(x, y) ? 0xFFFFFFFF : 0xFF000000);
+        Echap();
+        EXPECT_EQ(w.SB->Tampon().copy(), avant);
+        return inverses;
+    };
+    const QImage dessus = fantome(pile(Places));
+    const int nombre = static_cast<int>(platform::FormesDessinEnNombre) + Places;
+    TChild& w = pile(nombre);
+    const QImage tous = fantome(w);
+    int inverses = 0;
+    for (int y = 0; y < dessus.height(); ++y)
+        for (int x = 0; x < dessus.width(); ++x)
+            inverses += dessus.pixelColor(x, y).value() != 0;
+    EXPECT_GT(inverses, 1000);
+    EXPECT_EQ(tous, dessus);
+
+    w.BtnSB(700, 16);
+    Glisser({0, 0}, {2032, 2032});
+    Bouger({2540, 2286});
+    Clic({2540, 2286});
+    auto c = Sauve();
+    ASSERT_EQ(c->LPa.Count(), nombre);
+    for (int k = 0; k < nombre; k += 997)
+        EXPECT_EQ(c->LPa.GetPastille(k)->Pos, (TPoint{254 + 127 * (k % Places) + 508, 254 + 64 * (k % Places % 2) + 254}))
+            << k;
 }
 
 TEST_F(BlocSouris, DeuxPosesDonnentDeuxJeuxIndependants)
