@@ -1138,9 +1138,10 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
         sommets.push_back(sommets.front());
     }
     // A document of shapes by the hundred thousand (pads, zones covering
-    // the board) keeps its small filled outlines with its other shapes.
-    constexpr size_t SommetsNombreux = 32;
-    if (ferme && sommets.size() < SommetsNombreux && PolygoneEnNombre(sommets))
+    // the board) keeps its filled outlines of up to a zone's hundred or so
+    // vertices with its other shapes: those under later ones cost their rows.
+    constexpr size_t SommetsNombreux = 32, SommetsLot = 128;
+    if (ferme && sommets.size() < SommetsLot && PolygoneEnNombre(sommets))
         return;
     ViderLot();
     // A closed outline of many vertices in plain copy on our own picture:
