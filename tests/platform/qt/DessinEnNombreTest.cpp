@@ -297,7 +297,7 @@ namespace {
 // its colour, outlined by a pen of that colour (one pixel or a few) or not: stacked
 // a pixel or two apart over the whole picture (most of them under the
 // later ones), some crossing themselves, some hollow (a frame of two
-// loops), some leaving the picture.
+// loops), some round of many vertices, some leaving the picture.
 void DessinerZones(TCanvas& c, int nombre, int largeur, int hauteur, uint32_t& graine)
 {
     auto hasard = [&graine](int n) {
@@ -310,7 +310,7 @@ void DessinerZones(TCanvas& c, int nombre, int largeur, int hauteur, uint32_t& g
         c.Pen = TPen{c.Brush.Color, hasard(4) == 0 ? 2 + hasard(7) : 1, hasard(3) == 0 ? psClear : psSolid, pmCopy};
         const int dx = hasard(7) - 3, dy = hasard(7) - 3;
         std::vector<TPointCanvas> p;
-        switch (i % 5) {
+        switch (i % 6) {
         case 0:
         case 1:
             // Over the whole picture but its margins.
@@ -332,6 +332,15 @@ void DessinerZones(TCanvas& c, int nombre, int largeur, int hauteur, uint32_t& g
                  {30 + dx, 20 + dy}, {80, 60}, {80, hauteur - 60}, {largeur - 80, hauteur - 60}, {largeur - 80, 60},
                  {80, 60}};
             break;
+        case 5: {
+            // A round zone of a zone's hundred or so vertices.
+            const int cx = hasard(largeur), cy = hasard(hauteur), r = 30 + hasard(150), n = 32 + hasard(90);
+            for (int k = 0; k < n; ++k) {
+                const double a = 2 * std::acos(-1.0) * k / n;
+                p.push_back({cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(0.7 * r * std::sin(a))});
+            }
+            break;
+        }
         default:
             // Out of the picture on two sides.
             p = {{-50 + 3 * dx, hauteur / 2 + dy}, {largeur / 2, -40}, {largeur + 60, hauteur / 3 + dx},
