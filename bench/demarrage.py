@@ -177,6 +177,19 @@ def zones_plein(r):
                  y + HAUTEUR, 0)]
 
 
+def zones_plein_sommets(r, n=40):
+    """Filled zones covering the board, of n vertices each along its edges
+    (past the few vertices of a pad's outline)."""
+    cote = n // 4
+    while True:
+        x, y = r.randrange(-1000, 1000), r.randrange(-1000, 1000)
+        pts = ([(x + LARGEUR * k // cote, y) for k in range(cote)]
+               + [(x + LARGEUR, y + HAUTEUR * k // cote) for k in range(cote)]
+               + [(x + LARGEUR - LARGEUR * k // cote, y + HAUTEUR) for k in range(cote)]
+               + [(x, y + HAUTEUR - HAUTEUR * k // cote) for k in range(cote)])
+        yield [C(r.randrange(1 << 24), 1, 0, len(pts), 0, 0, *[v for p in pts for v in p], 0)]
+
+
 def points(r, octets, n=NOMBRE_SOMMETS_POLYGONE_MAX):
     pts, taille = [], 0
     while len(pts) < n:
@@ -595,6 +608,8 @@ def lignes_banc():
     doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
+    doc("cps/zones_sommets", "riroreraz", "cps",
+        lambda c, r, d: composant(c, "#ZoneDessin", zones_plein_sommets(r), NOMBRE_SOMMETS_DOCUMENT_MAX // 40))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
     # The characters of the texts spread on as many pins as may be (their
     # count bound and the characters' together), then on long names, in many
@@ -607,6 +622,8 @@ def lignes_banc():
     doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
     doc("kmg/zones", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
+    doc("kmg/zones_sommets", "kolmerig", "kmg",
+        lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein_sommets(r), NOMBRE_SOMMETS_DOCUMENT_MAX // 40))
     doc("dr5/symboles_cercles", "dravenel", "dr5", lambda c, r, d: symboles_schema(c, r))
     doc("dr5/fils", "dravenel", "dr5", lambda c, r, d: schema(c, "#FilBus", fils(r)))
     doc("dr5/jonctions", "dravenel", "dr5", lambda c, r, d: schema(c, "#Jonction", jonctions(r)))

@@ -68,8 +68,14 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerComposant()
 {
     const TComposant& c = *m_com0;
+    // A zone weighs its edges: thousands of zones of a hundred vertices over
+    // the drawing are filled last first too.
+    size_t aretes = 0;
+    for (int i = 0; i < c.LZo.Count(); ++i)
+        if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+            aretes += static_cast<size_t>(std::max(z->Count(), 1));
     const platform::TDessinEnNombre enNombre(
-        Cv(), static_cast<size_t>(c.LZo.Count()) + static_cast<size_t>(c.LCo.Count())
+        Cv(), aretes + static_cast<size_t>(c.LCo.Count())
                   + static_cast<size_t>(c.LAr.Count()) + static_cast<size_t>(c.LPa.Count()));
     // A request to end the program gives the paint up (see Interruption.h).
     for (int i = 0; i < c.LZo.Count() && !InterruptionDemandee(); ++i)

@@ -64,8 +64,14 @@ void TChild::SBPaint(TCanvas& canvas)
 void TChild::DessinerSymbole()
 {
     const TSymbole& s = *m_sym;
+    // A zone weighs its edges: thousands of zones of a hundred vertices over
+    // the drawing are filled last first too.
+    size_t aretes = 0;
+    for (int i = 0; i < s.LZo.Count(); ++i)
+        if (const auto* z = s.LZo.Objet<TZoneDessin>(i))
+            aretes += static_cast<size_t>(std::max(z->Count(), 1));
     const platform::TDessinEnNombre enNombre(
-        Cv(), static_cast<size_t>(s.LZo.Count()) + static_cast<size_t>(s.LCo.Count())
+        Cv(), aretes + static_cast<size_t>(s.LCo.Count())
                   + static_cast<size_t>(s.LAr.Count()) + static_cast<size_t>(s.LMd.Count())
                   + static_cast<size_t>(s.LBr.Count()));
     // A request to end the program gives the paint up (see Interruption.h).

@@ -29,6 +29,7 @@
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/FontVerticale.h"
+#include "primitives/ZoneDessin.h"
 
 using namespace platform;
 
@@ -186,9 +187,14 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     // has its wide tracks and circles filled by the canvas's own scan
     // converter, within an edge pixel of the painter's stroke.
     size_t formes = parFace[0].size() + parFace[1].size() + parFace[2].size();
-    for (const TComposant* co : lesComposants)
+    // A drawing zone weighs its edges.
+    for (const TComposant* co : lesComposants) {
         formes += static_cast<size_t>(co->LAr.Count()) + static_cast<size_t>(co->LCo.Count())
-                  + static_cast<size_t>(co->LPa.Count()) + static_cast<size_t>(co->LZo.Count());
+                  + static_cast<size_t>(co->LPa.Count());
+        for (int i = 0; i < co->LZo.Count(); ++i)
+            if (const auto* z = ObjetExact<TZoneDessin>(co->LZo, i))
+                formes += static_cast<size_t>(std::max(z->Count(), 1));
+    }
     auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
     const bool avant = qt && qt->DessinEnNombre();
     if (qt)

@@ -721,28 +721,134 @@ bool TCanvasQt::ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry)
 
 bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
 {
+    // An outline of the fill's colour, thin or wide (a zone's at a close zoom).
     const bool contour = Pen.Style == psSolid;
     if (!m_enNombre || !PochoirsPossibles() || Brush.Style != bsSolid || sommets.size() < 3
-        || !(Pen.Style == psClear || (contour && Pen.Width <= 1 && Pen.Color == Brush.Color)))
+        || !(Pen.Style == psClear || (contour && Pen.Color == Brush.Color)))
         return false;
-    QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
-    if (!boite.adjusted(-1, -1, 1, 1).intersects(ZoneEcrite()))
+    const int32_t largeur = contour ? std::max(Pen.Width, 1) : 0;
+    int gauche = sommets[0].x(), droite = gauche, haut = sommets[0].y(), bas = haut;
+    for (const QPoint& s : sommets) {
+        gauche = std::min(gauche, s.x());
+        droite = std::max(droite, s.x());
+        haut = std::min(haut, s.y());
+        bas = std::max(bas, s.y());
+    }
+    const int marge = largeur / 2 + 1;
+    if (!QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
         return true;
     const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
-    m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0, 0,
-                     couleur, Genre::Polygone});
+    // Its outline, of the fill's colour, is drawn with it (see RemplirPolygone).
+    m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0,
+                     largeur, couleur, Genre::Polygone});
     m_sommetsLot.insert(m_sommetsLot.end(), sommets.begin(), sommets.end());
-    // Its outline, edge by edge, as a thin line draws each.
-    if (contour)
-        for (size_t i = 0; i < sommets.size(); ++i) {
-            const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
-            m_lot.push_back({a.x(), a.y(), b.x(), b.y(), 1, couleur, Genre::Fine});
-        }
     return true;
 }
 
+void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone,
+                                 const std::function<void(int y, int x0, int x1)>& ecrire,
+                                 const std::function<bool(int y, int x0, int x1)>& couverte) const
+{
+    int gauche = p[0].x(), droite = gauche, haut = p[0].y(), bas = haut;
+    for (size_t i = 1; i < n; ++i) {
+        gauche = std::min(gauche, p[i].x());
+        droite = std::max(droite, p[i].x());
+        haut = std::min(haut, p[i].y());
+        bas = std::max(bas, p[i].y());
+    }
+    // Fill and outline write within the vertices' box: the rows of it
+    // already written whole by the shapes after this one are left out,
+    // and a shape under them costs a look at each of its rows.
+    // A pixel of margin past the outline: a thin edge's rounding stays
+    // within it.
+    const int marge = contour / 2 + 1;
+    const int x0 = std::max(gauche - marge, zone.left()), x1 = std::min(droite + marge, zone.right()) + 1;
+    int y0 = std::max(haut - marge, zone.top()), y1 = std::min(bas + marge, zone.bottom());
+    if (x0 >= x1)
+        return;
+    auto rangeeCouverte = [&](int y) { return couverte && couverte(y, x0, x1); };
+    while (y0 <= y1 && rangeeCouverte(y0))
+        ++y0;
+    while (y1 >= y0 && rangeeCouverte(y1))
+        --y1;
+    if (y0 > y1)
+        return;
+    // Odd-even at each row's centre crossings, as the painter's aliased fill
+    // takes them (see RemplirPairImpair), by a scan of the active edges: each
+    // edge steps its crossing from row to row, and a row sorts the few it
+    // crosses.
+    struct Arete {
+        int debut, fin;
+        int64_t xfp, pente;
+    };
+    std::vector<Arete> aretes;
+    aretes.reserve(n);
+    const int finRemplie = std::min(bas, y1 + 1);
+    for (size_t i = 0; i < n; ++i) {
+        QPoint a = p[i], b = p[(i + 1) % n];
+        if (a.y() == b.y())
+            continue;
+        if (a.y() > b.y())
+            std::swap(a, b);
+        const int debut = std::max(a.y(), y0), fin = std::min(b.y(), finRemplie);
+        if (debut >= fin)
+            continue;
+        const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
+        const int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1
+                            + ((pente * ((int64_t(debut - a.y()) << 16) + (int64_t(1) << 15))) >> 16);
+        aretes.push_back({debut, fin, xfp, pente});
+    }
+    std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
+    std::vector<Arete> actives;
+    std::vector<int64_t> croisements;
+    size_t suivante = 0;
+    for (int y = y0; y < finRemplie; ++y) {
+        while (suivante < aretes.size() && aretes[suivante].debut == y)
+            actives.push_back(aretes[suivante++]);
+        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
+        if (!rangeeCouverte(y)) {
+            croisements.clear();
+            for (const Arete& a : actives)
+                croisements.push_back(a.xfp >> 16);
+            std::sort(croisements.begin(), croisements.end());
+            for (size_t i = 0; i + 1 < croisements.size(); i += 2) {
+                const int64_t g = std::max<int64_t>(croisements[i], zone.left());
+                const int64_t d = std::min<int64_t>(croisements[i + 1], zone.right() + 1);
+                if (g < d)
+                    ecrire(y, static_cast<int>(g), static_cast<int>(d));
+            }
+        }
+        for (Arete& a : actives)
+            a.xfp += a.pente;
+    }
+    if (contour == 0)
+        return;
+    // Its outline, edge by edge, within the rows left to write: as a thin
+    // line draws each, or a wide line with round ends (their union is the
+    // painter's round-joined outline).
+    const QRect rangees = zone.intersected(QRect(zone.left(), y0, zone.width(), y1 - y0 + 1));
+    if (contour >= 2) {
+        for (size_t i = 0; i < n; ++i) {
+            const QPoint a = p[i], b = p[(i + 1) % n];
+            RemplirCapsule(a.x(), a.y(), b.x(), b.y(), contour / 2.0, rangees, ecrire);
+        }
+        return;
+    }
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint a = p[i], b = p[(i + 1) % n];
+        LigneFine(*m_image, rangees, a.x(), a.y(), b.x(), b.y(), [&](QRgb& pixel) {
+            const auto decalage = reinterpret_cast<uchar*>(&pixel) - bits;
+            const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
+            ecrire(y, x, x + 1);
+        });
+    }
+}
+
 void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
-                        const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const
+                        const std::function<void(int y, int x0, int x1, QRgb couleur)>& span,
+                        const std::function<bool(int y, int x0, int x1)>& couverte) const
 {
     auto ecrire = [&](int y, int x0, int x1) { span(y, x0, x1, f.couleur); };
     if (f.genre == Genre::Pave) {
@@ -774,40 +880,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
                 ecrire(y, x0, x1);
         }
     } else if (f.genre == Genre::Polygone) {
-        // Odd-even at each row's crossings, as the painter's aliased fill
-        // takes them (see RemplirPairImpair): a few vertices, sorted per row.
-        const QPoint* p = m_sommetsLot.data() + f.ax;
-        const size_t n = static_cast<size_t>(f.ay);
-        int haut = p[0].y(), bas = p[0].y();
-        for (size_t i = 1; i < n; ++i) {
-            haut = std::min(haut, p[i].y());
-            bas = std::max(bas, p[i].y());
-        }
-        std::vector<int64_t> croisements;
-        croisements.reserve(n);
-        for (int y = std::max(haut, zone.top()); y < std::min(bas, zone.bottom() + 1); ++y) {
-            croisements.clear();
-            for (size_t i = 0; i < n; ++i) {
-                QPoint a = p[i], b = p[(i + 1) % n];
-                if (a.y() == b.y())
-                    continue;
-                if (a.y() > b.y())
-                    std::swap(a, b);
-                if (y < a.y() || y >= b.y())
-                    continue;
-                const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
-                const int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1
-                                    + ((pente * ((int64_t(y - a.y()) << 16) + (int64_t(1) << 15))) >> 16);
-                croisements.push_back(xfp >> 16);
-            }
-            std::sort(croisements.begin(), croisements.end());
-            for (size_t i = 0; i + 1 < croisements.size(); i += 2) {
-                const int64_t x0 = std::max<int64_t>(croisements[i], zone.left());
-                const int64_t x1 = std::min<int64_t>(croisements[i + 1], zone.right() + 1);
-                if (x0 < x1)
-                    ecrire(y, static_cast<int>(x0), static_cast<int>(x1));
-            }
-        }
+        RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
     } else if (f.genre == Genre::Fine) {
         uchar* bits = m_image->bits();
         const qsizetype pas = m_image->bytesPerLine();
@@ -841,7 +914,7 @@ void TCanvasQt::ViderLot() const
             RemplirForme(f, zone, [&](int y, int x0, int x1, QRgb couleur) {
                 auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
                 std::fill(ligne + x0, ligne + x1, couleur);
-            });
+            }, {});
         m_lot.clear();
         m_sommetsLot.clear();
         return;
@@ -855,6 +928,19 @@ void TCanvasQt::ViderLot() const
     // short tracks touches a few rows of the picture.
     m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
     int64_t restants = int64_t{largeur} * hauteur;
+    // Whether the pixels [x0, x1) of row y are all written.
+    const std::function<bool(int, int, int)> couverte = [&](int y, int x0, int x1) {
+        const size_t r = static_cast<size_t>(y - zone.top());
+        if (!m_lignesPretes[r])
+            return false;
+        int32_t* libres = m_libres.data() + pasLibres * r;
+        int32_t x = x0 - zone.left();
+        while (libres[x] != x) {
+            libres[x] = libres[libres[x]];
+            x = libres[x];
+        }
+        return x >= x1 - zone.left();
+    };
     for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f)
         RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
             int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
@@ -885,7 +971,7 @@ void TCanvasQt::ViderLot() const
             // Later runs from the start of this one go straight past it.
             if (debut < fin)
                 libres[debut] = trouver(debut);
-        });
+        }, couverte);
     m_lot.clear();
     m_sommetsLot.clear();
 }
@@ -1052,9 +1138,10 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
         sommets.push_back(sommets.front());
     }
     // A document of shapes by the hundred thousand (pads, zones covering
-    // the board) keeps its small filled outlines with its other shapes.
-    constexpr size_t SommetsNombreux = 32;
-    if (ferme && sommets.size() < SommetsNombreux && PolygoneEnNombre(sommets))
+    // the board) keeps its filled outlines of up to a zone's hundred or so
+    // vertices with its other shapes: those under later ones cost their rows.
+    constexpr size_t SommetsNombreux = 32, SommetsLot = 128;
+    if (ferme && sommets.size() < SommetsLot && PolygoneEnNombre(sommets))
         return;
     ViderLot();
     // A closed outline of many vertices in plain copy on our own picture:

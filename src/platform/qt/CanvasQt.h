@@ -128,8 +128,9 @@ private:
     // [ax, bx) x [ay, by) of a rectangle of one colour (the squares at the
     // ends of each track), those pixels with corners rounded by an ellipse
     // of half axes largeur and ry (a pad; an ellipse when they are half its
-    // sides), a polygon of ay vertices from m_sommetsLot[ax] filled odd-even,
-    // or a line of one pixel.
+    // sides), a polygon of ay vertices from m_sommetsLot[ax] filled odd-even
+    // (with its outline of that width when largeur is not 0), or a line of
+    // one pixel.
     enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine };
     struct FormeEnNombre {
         int32_t ax, ay, bx, by;
@@ -139,15 +140,24 @@ private:
         int32_t ry = 0;
     };
     bool PaveEnNombre(const QRect& q);
-    // A pad's filled rounded shape, and a filled outline of a few vertices,
-    // drawn with a pen of one pixel of the brush's colour, or none.
+    // A pad's filled rounded shape, drawn with a pen of one pixel of the
+    // brush's colour, or none; a filled outline of a few vertices, with a
+    // pen of the brush's colour of any width, or none.
     bool ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry);
     bool PolygoneEnNombre(const std::vector<QPoint>& sommets);
     mutable std::vector<QPoint> m_sommetsLot;
     // Fills the shapes kept, before anything else is drawn or read.
     void ViderLot() const;
+    // couverte(y, x0, x1): whether those pixels are all written already
+    // (filled last first), or empty.
     void RemplirForme(const FormeEnNombre& f, const QRect& zone,
-                 const std::function<void(int y, int x0, int x1, QRgb couleur)>& span) const;
+                 const std::function<void(int y, int x0, int x1, QRgb couleur)>& span,
+                 const std::function<bool(int y, int x0, int x1)>& couverte) const;
+    // A polygon of n vertices filled odd-even, with its outline of width
+    // contour (none at 0).
+    void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone,
+                         const std::function<void(int y, int x0, int x1)>& ecrire,
+                         const std::function<bool(int y, int x0, int x1)>& couverte) const;
     mutable std::vector<FormeEnNombre> m_lot;
     // Per row of the picture, the next pixel not written yet by the shapes
     // filled last first (a union of runs, each pixel looked at once).

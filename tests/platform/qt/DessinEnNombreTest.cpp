@@ -12,6 +12,7 @@
 
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
+#include "../../support/CoutLineaire.h"
 
 using namespace platform;
 
@@ -288,4 +289,143 @@ TEST(DessinEnNombre, ShapesFilledLastFirstAreThoseFilledInOrder)
     const auto uneParUne = TCanvasQt::SurNouvelleImage(300, 200);
     dessiner(*uneParUne, true);
     EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0);
+}
+
+namespace {
+
+// Zones by the hundred over a picture, each a polygon of a few vertices in
+// its colour, outlined by a pen of that colour (one pixel or a few) or not: stacked
+// a pixel or two apart over the whole picture (most of them under the
+// later ones), some crossing themselves, some hollow (a frame of two
+// loops), some round of many vertices, some leaving the picture.
+void DessinerZones(TCanvas& c, int nombre, int largeur, int hauteur, uint32_t& graine)
+{
+    auto hasard = [&graine](int n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < nombre; ++i) {
+        c.Brush = TBrush{static_cast<TColor>(0x010305 * (1 + hasard(50))), bsSolid};
+        // A zone's outline at a close zoom is a few pixels wide.
+        c.Pen = TPen{c.Brush.Color, hasard(4) == 0 ? 2 + hasard(7) : 1, hasard(3) == 0 ? psClear : psSolid, pmCopy};
+        const int dx = hasard(7) - 3, dy = hasard(7) - 3;
+        std::vector<TPointCanvas> p;
+        switch (i % 6) {
+        case 0:
+        case 1:
+            // Over the whole picture but its margins.
+            p = {{10 + dx, 8 + dy}, {largeur - 12 + dx, 8 + dy}, {largeur - 12 + dx, hauteur - 9 + dy},
+                 {10 + dx, hauteur - 9 + dy}};
+            break;
+        case 2: {
+            // A star of a few points, crossing itself.
+            const int cx = hasard(largeur), cy = hasard(hauteur), r = 20 + hasard(120), n = 5 + 2 * hasard(6);
+            for (int k = 0; k < n; ++k) {
+                const double a = 2 * std::acos(-1.0) * ((k * 2) % n) / n;
+                p.push_back({cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a))});
+            }
+            break;
+        }
+        case 3:
+            // A frame: its outer and inner loops joined, the hole left.
+            p = {{30 + dx, 20 + dy}, {largeur - 30, 20 + dy}, {largeur - 30, hauteur - 20}, {30 + dx, hauteur - 20},
+                 {30 + dx, 20 + dy}, {80, 60}, {80, hauteur - 60}, {largeur - 80, hauteur - 60}, {largeur - 80, 60},
+                 {80, 60}};
+            break;
+        case 5: {
+            // A round zone of a zone's hundred or so vertices.
+            const int cx = hasard(largeur), cy = hasard(hauteur), r = 30 + hasard(150), n = 32 + hasard(90);
+            for (int k = 0; k < n; ++k) {
+                const double a = 2 * std::acos(-1.0) * k / n;
+                p.push_back({cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(0.7 * r * std::sin(a))});
+            }
+            break;
+        }
+        default:
+            // Out of the picture on two sides.
+            p = {{-50 + 3 * dx, hauteur / 2 + dy}, {largeur / 2, -40}, {largeur + 60, hauteur / 3 + dx},
+                 {largeur / 2 + dy, hauteur + 30}};
+            break;
+        }
+        c.Polygon(p);
+    }
+}
+
+} // namespace
+
+// Zones covering each other filled last first are those the painter fills
+// in turn, to an edge pixel; and exactly those filled one by one as they
+// come, the ones under later zones left out, with a clip too.
+TEST(DessinEnNombre, ZonesCoveringEachOtherAreThoseOfThePainterToAnEdgePixel)
+{
+    const int largeur = 320, hauteur = 220;
+    for (const uint32_t graine : {7u, 1234u, 99991u}) {
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        const Comparaison c = Comparer(largeur, hauteur, [&](TCanvas& t) {
+            uint32_t g = graine;
+            DessinerZones(t, 400, largeur, hauteur, g);
+            if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+                qt->DessinEnNombre(false);
+        });
+        ASSERT_GT(c.dessines, largeur * hauteur / 2);
+        // The edges in sight: the last few zones', a pixel in a few. Where
+        // edges of several colours run a pixel apart, a sliver of one
+        // pixel of one zone may fall on the other side of its neighbour's
+        // edge: a few such pixels, no shape moved.
+        EXPECT_LE(c.differents, 4 * (largeur + hauteur)) << c.differents << " of " << c.dessines;
+        EXPECT_LE(c.loin * largeur * hauteur, 3.0);
+        for (const bool clip : {false, true}) {
+            auto dessiner = [&](TCanvasQt& t, bool uneParUne) {
+                t.DessinEnNombre(true);
+                if (clip)
+                    t.SetClipRect({15, 11, 301, 190});
+                uint32_t g = graine;
+                for (int i = 0; i < 400; ++i) {
+                    DessinerZones(t, 1, largeur, hauteur, g);
+                    if (uneParUne)
+                        t.ImageQt();
+                }
+                t.DessinEnNombre(false);
+            };
+            const auto lot = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+            dessiner(*lot, false);
+            const auto uneParUne = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+            dessiner(*uneParUne, true);
+            EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0) << "clip " << clip;
+        }
+    }
+}
+
+// A zone under later ones costs a look at its rows, whatever its vertices:
+// thousands of zones of 28 vertices under a last one cost about what zones
+// of 4 do.
+TEST(DessinEnNombre, ZonesUnderLaterOnesCostTheirRows)
+{
+    // A box's outline, its vertices along its four sides.
+    auto cadre = [](int sommets, int marge) {
+        std::vector<TPointCanvas> p;
+        const int parCote = sommets / 4, l = 400 - 2 * marge, h = 300 - 2 * marge;
+        for (int k = 0; k < parCote; ++k)
+            p.push_back({marge + k * l / parCote, marge});
+        for (int k = 0; k < parCote; ++k)
+            p.push_back({400 - marge, marge + k * h / parCote});
+        for (int k = 0; k < parCote; ++k)
+            p.push_back({400 - marge - k * l / parCote, 300 - marge});
+        for (int k = 0; k < parCote; ++k)
+            p.push_back({marge, 300 - marge - k * h / parCote});
+        return p;
+    };
+    auto zones = [&](int sommets) {
+        return [dessous = cadre(sommets, 12), dessus = cadre(4, 4)] {
+            const auto c = TCanvasQt::SurNouvelleImage(400, 300);
+            c->DessinEnNombre(true);
+            c->Pen = TPen{clRed, 1, psSolid, pmCopy};
+            c->Brush = TBrush{clRed, bsSolid};
+            for (int i = 0; i < 3000; ++i)
+                c->Polygon(dessous);
+            c->Polygon(dessus);
+            c->ImageQt();
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(zones(4), zones(28)), 3.0);
 }
