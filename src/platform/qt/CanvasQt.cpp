@@ -12,6 +12,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "platform/GeometrieArc.h"
@@ -642,6 +643,114 @@ void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const Q
     }
 }
 
+// Fills, row by row within zone, an arc of the circle of half axes (ax, ay)
+// about (cx, cy) from the angle debut over etendue degrees (counterclockwise,
+// less than a turn) stroked with a pen of width 2e and round ends: the ring
+// cut by the two rays through the ends, and a disc at each end. A row meets
+// the ring in two runs at most, and the angles of its points run one way
+// along it, so each run is cut by a few bounds worked out per row.
+template <class Span>
+void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, double debut, double etendue,
+                     const QRect& zone, Span span)
+{
+    constexpr double Degre = std::numbers::pi / 180;
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    const double rxExt = ax + e, ryExt = ay + e, rxInt = ax - e, ryInt = ay - e;
+    const double a0 = debut * Degre, a1 = (debut + etendue) * Degre;
+    const double bouts[2][2] = {{cx + ax * std::cos(a0), cy - ay * std::sin(a0)},
+                                {cx + ax * std::cos(a1), cy - ay * std::sin(a1)}};
+    // The angles of the arc within [0, 360), in one or two ranges.
+    double s = std::fmod(debut, 360.0);
+    if (s < 0)
+        s += 360;
+    double plages[2][2] = {{s, std::min(s + etendue, 360.0)}, {0, s + etendue - 360}};
+    const int nPlages = s + etendue > 360 ? 2 : 1;
+    auto poser = [&](int y, double g, double d) {
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1)
+            span(y, x0, x1);
+    };
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
+    for (int y = y0; y <= y1; ++y) {
+        const double yc = CentreLigne(y);
+        // Height above the centre: on a row above it the angle falls from
+        // 180 to 0 left to right, below it rises from 180 to 360.
+        const double h = cy - yc;
+        auto abscisse = [&](double angle) {
+            if (angle <= 0 || angle >= 360)
+                return Infini;
+            if (angle == 180)
+                return -Infini;
+            return cx + h * std::cos(angle * Degre) / std::sin(angle * Degre);
+        };
+        // The runs of the row within the arc's angles.
+        double coins[2][2];
+        int nCoins = 0;
+        for (int i = 0; i < nPlages; ++i) {
+            const double bas = h > 0 ? 0 : 180, haut = h > 0 ? 180 : 360;
+            const double t0 = std::max(plages[i][0], bas), t1 = std::min(plages[i][1], haut);
+            if (t0 >= t1)
+                continue;
+            if (h > 0)
+                coins[nCoins][0] = abscisse(t1), coins[nCoins][1] = abscisse(t0);
+            else
+                coins[nCoins][0] = abscisse(t0), coins[nCoins][1] = abscisse(t1);
+            ++nCoins;
+        }
+        auto couper = [&](double g, double d) {
+            for (int i = 0; i < nCoins; ++i) {
+                const double gg = std::max(g, coins[i][0]), dd = std::min(d, coins[i][1]);
+                if (gg < dd)
+                    poser(y, gg, dd);
+            }
+        };
+        const double v = yc - cy;
+        const double ve = v / ryExt;
+        if (ve * ve <= 1) {
+            const double ext = rxExt * std::sqrt(1 - ve * ve);
+            const double vi = ryInt > 0 ? v / ryInt : 2;
+            if (vi * vi >= 1) {
+                couper(cx - ext, cx + ext);
+            } else {
+                const double in = rxInt * std::sqrt(1 - vi * vi);
+                couper(cx - ext, cx - in);
+                couper(cx + in, cx + ext);
+            }
+        }
+        for (const auto& b : bouts) {
+            const double d2 = e * e - (yc - b[1]) * (yc - b[1]);
+            if (d2 >= 0) {
+                const double l = std::sqrt(d2);
+                poser(y, b[0] - l, b[0] + l);
+            }
+        }
+    }
+}
+
+// The points of an arc of the ellipse of half axes (ax, ay) about (cx, cy)
+// from the angle debut over etendue degrees, as a polyline close enough to
+// the curve that a thin line through them takes the pixels the painter's
+// curve takes, give or take one along its edge.
+std::vector<QPointF> PointsArcFin(double cx, double cy, double ax, double ay, double debut, double etendue)
+{
+    constexpr double Degre = std::numbers::pi / 180;
+    const double r = std::max({ax, ay, 1.0});
+    // The chord strays at most r (1 - cos(pas / 2)) from the curve: a tenth
+    // of a pixel.
+    const double pas = 2 * std::acos(1 - std::min(0.1 / r, 1.0));
+    const int n = std::clamp(static_cast<int>(std::ceil(std::abs(etendue) * Degre / pas)), 2, 1 << 16);
+    std::vector<QPointF> points(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = (debut + etendue * i / n) * Degre;
+        points[static_cast<size_t>(i)] = {cx + ax * std::cos(a), cy - ay * std::sin(a)};
+    }
+    return points;
+}
+
 } // namespace
 
 QRect TCanvasQt::ZoneEcrite() const
@@ -654,8 +763,17 @@ QRect TCanvasQt::ZoneEcrite() const
 
 bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
 {
-    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2)
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid)
         return false;
+    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    if (Pen.Width < 2) {
+        // Kept with the others, whose order it must keep; drawn as it
+        // would be at once.
+        const QRect boite(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)));
+        if (boite.intersects(ZoneEcrite()))
+            m_lot.push_back({a.X, a.Y, b.X, b.Y, 1, couleur, Genre::Fine});
+        return true;
+    }
     // The painter draws nothing of a line of one point, round ends or not.
     if (a.X == b.X && a.Y == b.Y)
         return true;
@@ -663,8 +781,7 @@ bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
                             .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1);
     if (!boite.intersects(ZoneEcrite()))
         return true;
-    m_lot.push_back({a.X, a.Y, b.X, b.Y, Pen.Width, qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)),
-                     Genre::Ligne});
+    m_lot.push_back({a.X, a.Y, b.X, b.Y, Pen.Width, couleur, Genre::Ligne});
     return true;
 }
 
@@ -682,6 +799,28 @@ bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
     // longer one way.
     m_lot.push_back({q.left(), q.top(), q.width(), q.height(), w,
                      qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)), Genre::Cercle});
+    return true;
+}
+
+bool TCanvasQt::ArcEnNombre(const QRect& q, int debut, int etendue)
+{
+    // A thin pen takes any arc, a wide one an arc less than a turn (a whole
+    // circle is a ring) with a hole, as for a circle.
+    const bool fin = Pen.Width <= 1;
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || std::abs(q.width() - q.height()) > 1
+        || (!fin && (std::abs(etendue) >= 360 * 16 || std::min(q.width(), q.height()) < 2 * Pen.Width)))
+        return false;
+    const int w = std::max(1, Pen.Width);
+    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
+        return true;
+    if (etendue < 0) {
+        debut += etendue;
+        etendue = -etendue;
+    }
+    m_lot.push_back({q.left(), q.top(), q.width(), q.height(), w,
+                     qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)),
+                     fin ? Genre::ArcFin : Genre::Arc, static_cast<int32_t>(m_anglesLot.size())});
+    m_anglesLot.emplace_back(debut, std::min(etendue, 360 * 16));
     return true;
 }
 
@@ -889,6 +1028,40 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
             const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
             ecrire(y, x, x + 1);
         });
+    } else if (f.genre == Genre::Traits) {
+        const Trait* t = m_traitsLot.data() + f.ax;
+        for (int32_t i = 0; i < f.ay; ++i, ++t) {
+            const int y = f.by + t->y;
+            if (y < zone.top() || y > zone.bottom())
+                continue;
+            const int x0 = std::max(f.bx + t->x, zone.left()), x1 = std::min(f.bx + t->x + t->n, zone.right() + 1);
+            if (x0 < x1)
+                span(y, x0, x1, t->couleur);
+        }
+    } else if (f.genre == Genre::Arc || f.genre == Genre::ArcFin) {
+        const double rx = f.bx / 2.0, ry = f.by / 2.0;
+        const auto [debut, etendue] = m_anglesLot[static_cast<size_t>(f.ry)];
+        if (f.genre == Genre::Arc) {
+            RemplirArcLarge(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, debut / 16.0, etendue / 16.0, zone, ecrire);
+        } else {
+            uchar* bits = m_image->bits();
+            const qsizetype pas = m_image->bytesPerLine();
+            auto pixel = [&](QRgb& p) {
+                const auto decalage = reinterpret_cast<uchar*>(&p) - bits;
+                const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
+                ecrire(y, x, x + 1);
+            };
+            const std::vector<QPointF> points = PointsArcFin(f.ax + rx, f.ay + ry, rx, ry, debut / 16.0, etendue / 16.0);
+            // Only the chords that reach the picture.
+            const QRectF dedans = QRectF(zone).adjusted(-2, -2, 2, 2);
+            for (size_t i = 0; i + 1 < points.size(); ++i) {
+                const QPointF a = points[i], b = points[i + 1];
+                if (std::max(a.x(), b.x()) < dedans.left() || std::min(a.x(), b.x()) > dedans.right()
+                    || std::max(a.y(), b.y()) < dedans.top() || std::min(a.y(), b.y()) > dedans.bottom())
+                    continue;
+                LigneFine(*m_image, zone, a.x(), a.y(), b.x(), b.y(), pixel);
+            }
+        }
     } else if (f.genre == Genre::Cercle) {
         // The ellipse of a rectangle runs through the middle of its edges.
         const double rx = f.bx / 2.0, ry = f.by / 2.0;
@@ -917,6 +1090,8 @@ void TCanvasQt::ViderLot() const
             }, {});
         m_lot.clear();
         m_sommetsLot.clear();
+        m_anglesLot.clear();
+        m_traitsLot.clear();
         return;
     }
     // Last first: a pixel takes the colour of the first shape to reach it
@@ -928,6 +1103,28 @@ void TCanvasQt::ViderLot() const
     // short tracks touches a few rows of the picture.
     m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
     int64_t restants = int64_t{largeur} * hauteur;
+    // The box a shape may write in, or none where it takes longer to say
+    // (outlines, stamps, polygons: these look at their own rows).
+    auto boite = [](const FormeEnNombre& f) -> std::optional<QRect> {
+        auto entre = [](int64_t l, int64_t t, int64_t r, int64_t b) {
+            auto borner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
+            return QRect(QPoint(borner(l), borner(t)), QPoint(borner(r), borner(b)));
+        };
+        const int64_t w = f.largeur / 2 + 2;
+        switch (f.genre) {
+        case Genre::Ligne:
+        case Genre::Fine:
+            return entre(int64_t{std::min(f.ax, f.bx)} - w, int64_t{std::min(f.ay, f.by)} - w,
+                         int64_t{std::max(f.ax, f.bx)} + w, int64_t{std::max(f.ay, f.by)} + w);
+        case Genre::Cercle:
+        case Genre::Arc:
+        case Genre::ArcFin:
+            return entre(int64_t{f.ax} - w, int64_t{f.ay} - w, int64_t{f.ax} + f.bx + w, int64_t{f.ay} + f.by + w);
+        case Genre::Pave:
+        case Genre::Arrondi: return entre(f.ax, f.ay, int64_t{f.bx} - 1, int64_t{f.by} - 1);
+        default: return std::nullopt;
+        }
+    };
     // Whether the pixels [x0, x1) of row y are all written.
     const std::function<bool(int, int, int)> couverte = [&](int y, int x0, int x1) {
         const size_t r = static_cast<size_t>(y - zone.top());
@@ -941,7 +1138,21 @@ void TCanvasQt::ViderLot() const
         }
         return x >= x1 - zone.left();
     };
-    for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f)
+    // Whether every pixel of the box is written already: shapes by the
+    // hundred thousand over the same part of the screen are then passed by
+    // a look per row of theirs, without working out their runs.
+    auto boiteCouverte = [&](const QRect& b) {
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            if (!couverte(y, b.left(), b.right() + 1))
+                return false;
+        return true;
+    };
+    for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f) {
+        if (const std::optional<QRect> b = boite(*f)) {
+            const QRect dedans = b->intersected(zone);
+            if (dedans.isEmpty() || boiteCouverte(dedans))
+                continue;
+        }
         RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
             int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
             if (!m_lignesPretes[static_cast<size_t>(y - zone.top())]) {
@@ -972,8 +1183,11 @@ void TCanvasQt::ViderLot() const
             if (debut < fin)
                 libres[debut] = trouver(debut);
         }, couverte);
+    }
     m_lot.clear();
     m_sommetsLot.clear();
+    m_anglesLot.clear();
+    m_traitsLot.clear();
 }
 
 void TCanvasQt::DebutGroupeInverse()
@@ -1018,8 +1232,8 @@ void TCanvasQt::FinGroupeInverse()
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
-    // Only solid copies of two pixels and more are kept, which none of the
-    // ways below draws.
+    // Solid copies are kept in number: those of two pixels and more none of
+    // the ways below draws, those of one as the thin line below draws them.
     if (LigneEnNombre(a, b))
         return;
     ViderLot();
@@ -1303,6 +1517,28 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
                         [](const Trait& t) { return t.couleur; });
 }
 
+void TCanvasQt::PoserOuGarder(const Pochoir& p, QPoint coin)
+{
+    if (PochoirEnNombre(p, coin))
+        return;
+    ViderLot();
+    Poser(p, coin);
+}
+
+bool TCanvasQt::PochoirEnNombre(const Pochoir& p, QPoint coin)
+{
+    if (!m_enNombre || !p.parTraits)
+        return false;
+    if (!QRect(coin, p.taille).intersects(ZoneEcrite()))
+        return true;
+    if (m_traitsLot.size() + p.traits.size() > TraitsLotMax)
+        ViderLot();
+    m_lot.push_back({static_cast<int32_t>(m_traitsLot.size()), static_cast<int32_t>(p.traits.size()), coin.x(),
+                     coin.y(), 0, 0, Genre::Traits});
+    m_traitsLot.insert(m_traitsLot.end(), p.traits.begin(), p.traits.end());
+    return true;
+}
+
 bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 {
     // Only where copying a stamp cannot differ: our own picture, plain copy
@@ -1358,7 +1594,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         if (r.pochoir && r.cle == cle) {
             if (groupe)
                 return PoserDansGroupe(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
-            Poser(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
+            PoserOuGarder(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
             return true;
         }
     auto it = m_tampons.find(cle);
@@ -1401,7 +1637,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     m_prochainRecent = (m_prochainRecent + 1) % m_recents.size();
     if (groupe)
         return PoserDansGroupe(it->second, QPoint(q.left() - marge, q.top() - marge));
-    Poser(it->second, QPoint(q.left() - marge, q.top() - marge));
+    PoserOuGarder(it->second, QPoint(q.left() - marge, q.top() - marge));
     return true;
 }
 
@@ -1428,12 +1664,20 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
     // Circles of a few pixels by the million: each stroked once on a stamp.
     const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
-    // Large circles only: small ones come from stamps, their very pixels.
-    if (forme == TFormeArc::Arc && (q.width() > 64 || q.height() > 64) && CercleEnNombre(q, etendue))
+    // In number, a shape off the picture leaves the shapes kept alone.
+    if (m_enNombre && PochoirsPossibles()) {
+        const int marge = std::max(1, Pen.Width) + 2;
+        if (!q.adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
+            return;
+    }
+    // In number small circles too: a stamp's runs, kept with the shapes
+    // (see Tamponner), take far more room than a circle, and a stamp is
+    // refused across the top or left edge.
+    if (forme == TFormeArc::Arc && (CercleEnNombre(q, etendue) || ArcEnNombre(q, debut, etendue)))
         return;
-    ViderLot();
     if (Tamponner(tampon, q, debut, etendue))
         return;
+    ViderLot();
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
         switch (forme) {
         case TFormeArc::Arc: p.drawArc(q, debut, etendue); break;
@@ -1614,7 +1858,8 @@ int TCanvasQt::LargeurEstimee(const std::string& texte) const
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
-    ViderLot();
+    // In number the shapes kept are filled only where the painter draws the
+    // text: a text's stamp and streak are kept with them.
     const bool minuscule = TexteMinuscule();
     int asc = 0, desc = 0;
     if (minuscule) {
@@ -1660,6 +1905,20 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             if (texte.empty() || horsImage(estimee, 2))
                 return;
             const auto [dx, dy] = alignement(estimee);
+            if (m_enNombre && Font.Escapement == 0 && PochoirsPossibles()) {
+                auto pave = [&](int haut, int hauteur, TColor c) {
+                    const QRect r(x + dx, y + dy - asc + haut, estimee, hauteur);
+                    if (r.intersects(ZoneEcrite()))
+                        m_lot.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1, 1,
+                                         qRgb(GetRValue(c), GetGValue(c), GetBValue(c)), Genre::Pave});
+                };
+                if (FondOpaque())
+                    pave(0, asc + desc, Brush.Color);
+                if (estimee > 0)
+                    pave((asc + desc - 1) / 2, 1, Font.Color);
+                return;
+            }
+            ViderLot();
             p.save();
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             p.setRenderHint(QPainter::Antialiasing, false);
@@ -1708,7 +1967,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             && (unSeul || (coin.x() >= 0 && coin.y() >= 0))) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
-            enPlace = it == liste.end() && !m.dessine;
+            // In number a text is stamped at once: drawn in place it would
+            // fill the shapes kept.
+            enPlace = it == liste.end() && !m.dessine && !m_enNombre;
             m.dessine = true;
             if (enPlace) {
                 // Drawn in place below: stamped only if drawn again.
@@ -1730,10 +1991,11 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 it = liste.end() - 1;
             }
             if (!enPlace) {
-                Poser(it->second, coin);
+                PoserOuGarder(it->second, coin);
                 return;
             }
         }
+        ViderLot();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FondOpaque())
             p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
@@ -1749,6 +2011,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
+    ViderLot();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);

@@ -71,10 +71,10 @@ public:
     // times. Without a picture of its own (a printer) the canvas ignores it.
     void DebutGroupeInverse();
     void FinGroupeInverse();
-    // A document of shapes by the hundred thousand: while set, wide solid
-    // lines and full circles on our own picture are filled by our own scan
-    // converter, within an edge pixel of the painter's, at a cost of their
-    // rows instead of a stroked path each. They are kept until anything else
+    // A document of shapes by the hundred thousand: while set, solid lines,
+    // circles and arcs of circles on our own picture are filled by our own
+    // scan converter, within an edge pixel of the painter's, at a cost of
+    // their rows instead of a stroked path each. They are kept until anything else
     // is drawn (or the mode ends) and filled then, the last first, each pixel
     // written once: a million tracks across a board cover the picture many
     // times over, and once it is covered the tracks under them cost nothing.
@@ -123,15 +123,19 @@ private:
     // pen's colour, when drawn in number (see DessinEnNombre).
     bool LigneEnNombre(TPointCanvas a, TPointCanvas b);
     bool CercleEnNombre(const QRect& q, int etendue);
+    // An arc of a circle (a whole one with a thin pen), in 1/16 degree.
+    bool ArcEnNombre(const QRect& q, int debut, int etendue);
     // The shapes drawn in number and not filled yet: a line from (ax, ay) to
     // (bx, by), a circle in the square at (ax, ay) of sides bx and by, or the pixels
     // [ax, bx) x [ay, by) of a rectangle of one colour (the squares at the
     // ends of each track), those pixels with corners rounded by an ellipse
     // of half axes largeur and ry (a pad; an ellipse when they are half its
     // sides), a polygon of ay vertices from m_sommetsLot[ax] filled odd-even
-    // (with its outline of that width when largeur is not 0), or a line of
-    // one pixel.
-    enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine };
+    // (with its outline of that width when largeur is not 0), a line of one
+    // pixel, an arc of the circle of a circle's square from the angles
+    // m_anglesLot[ry] (wide, or of one pixel), or the ay runs of a text's
+    // stamp from m_traitsLot[ax] with its corner at (bx, by).
+    enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine, Arc, ArcFin, Traits };
     struct FormeEnNombre {
         int32_t ax, ay, bx, by;
         int32_t largeur;
@@ -146,6 +150,8 @@ private:
     bool ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry);
     bool PolygoneEnNombre(const std::vector<QPoint>& sommets);
     mutable std::vector<QPoint> m_sommetsLot;
+    // Start and extent of each arc kept, in 1/16 degree.
+    mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
     // Fills the shapes kept, before anything else is drawn or read.
     void ViderLot() const;
     // couverte(y, x0, x1): whether those pixels are all written already
@@ -183,6 +189,14 @@ private:
     static Pochoir FairePochoir(QImage image);
     // Copies the stamp with its top left corner at coin.
     void Poser(const Pochoir& p, QPoint coin);
+    // A text's stamp kept with the shapes drawn in number, in its place
+    // among them: a schematic's names and values between its symbols' shapes
+    // would fill the shapes kept at each name. The runs kept are bounded.
+    bool PochoirEnNombre(const Pochoir& p, QPoint coin);
+    // Kept in number, or else copied now.
+    void PoserOuGarder(const Pochoir& p, QPoint coin);
+    mutable std::vector<Trait> m_traitsLot;
+    static constexpr size_t TraitsLotMax = size_t{1} << 20;
 
     // A board repaints the same few fonts, colours and short texts (pad
     // numbers, names) thousands of times: building a QFont, its metrics, a

@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/CustomLogo.h"
@@ -68,6 +69,27 @@ TPointCanvas PC(TPoint p)
     return {p.X, p.Y};
 }
 
+// The shapes a paint of the sheet draws (a symbol and its outlines, arcs,
+// zones, small drawings and pins, the wires, bus entries, junctions, labels
+// and drawings), counted up to where the canvas fills them in number: a
+// schematic of ordinary size keeps the painter's very pixels.
+size_t FormesDuFolio(const TSchema& s, int32_t folio)
+{
+    size_t n = 0;
+    for (int i = 0; i < s.ListS.Count() && n < FormesDessinEnNombre; ++i)
+        if (const auto* sym = s.ListS.Objet<TSymbole>(i); sym && sym->Folio == folio)
+            n += 1 + static_cast<size_t>(sym->LZo.Count()) + static_cast<size_t>(sym->LCo.Count())
+                 + static_cast<size_t>(sym->LAr.Count()) + static_cast<size_t>(sym->LMd.Count())
+                 + static_cast<size_t>(sym->LBr.Count());
+    for (const TListObjet* l : {static_cast<const TListObjet*>(&s.ListF), static_cast<const TListObjet*>(&s.ListE),
+                                static_cast<const TListObjet*>(&s.ListJ), static_cast<const TListObjet*>(&s.ListLa),
+                                static_cast<const TListObjet*>(&s.ListDst), static_cast<const TListObjet*>(&s.ListDat)})
+        for (int i = 0; i < l->Count() && n < FormesDessinEnNombre; ++i)
+            if (const auto* o = l->Objet<TAvecFolio>(i); o && o->Folio == folio)
+                ++n;
+    return n;
+}
+
 } // namespace
 
 TCanvas& TChild::Cv()
@@ -95,6 +117,9 @@ void TChild::SBPaint(TCanvas& canvas)
     DessinerSur(canvas, [this, &canvas] {
         CalculerDimPageEcran();
         DessinerGrille(true, true);
+        // Shapes by the hundred thousand are filled by the canvas's own scan
+        // converter, within an edge pixel of the painter's, each pixel once.
+        const TDessinEnNombre enNombre(canvas, FormesDuFolio(*m_sch, m_sch->Dive.FActif));
         DessinerCadreRepereEtCartouche();
         canvas.Pen.Mode = pmCopy;
         canvas.Pen.Style = psSolid;

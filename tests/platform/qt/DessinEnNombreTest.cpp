@@ -111,6 +111,69 @@ TEST(DessinEnNombre, CirclesAreThoseOfThePainterToAnEdgePixel)
     EXPECT_EQ(arc.differents, 0);
 }
 
+// Arcs of a circle with round ends, from a few degrees to nearly a turn, from
+// every quarter and across the start of the angles, wide and thin, and
+// whole circles of a thin pen, partly outside the picture: the painter's to
+// an edge pixel. An arc of an ellipse stays the painter's, pixel for pixel.
+TEST(DessinEnNombre, ArcsAreThoseOfThePainterToAnEdgePixel)
+{
+    struct Arc {
+        int debut, etendue;
+    };
+    const Arc arcs[] = {{0, 360}, {0, 90}, {30, 5}, {80, 200}, {170, 100}, {260, 150}, {300, 120}, {10, 355}, {-45, 270}};
+    for (const int w : {0, 1, 2, 3, 7, 16})
+        for (const int r : {40, 75, 140})
+            for (const Arc& arc : arcs) {
+                if (w > 1 && arc.etendue == 360)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "largeur " << w << " rayon " << r << " debut " << arc.debut
+                                                << " etendue " << arc.etendue);
+                const int cx = 120, cy = 100;
+                const double a0 = arc.debut * std::acos(-1.0) / 180, a1 = (arc.debut + arc.etendue) * std::acos(-1.0) / 180;
+                // The ends given as points far along their rays, as the
+                // drawings give them.
+                const Comparaison c = Comparer(240, 200, [&](TCanvas& t) {
+                    t.Pen = TPen{clBlue, w, psSolid, pmCopy};
+                    t.Arc(cx - r, cy - r, cx + r + 1, cy + r + 1, cx + static_cast<int>(std::lround(1000 * std::cos(a0))),
+                          cy - static_cast<int>(std::lround(1000 * std::sin(a0))),
+                          cx + static_cast<int>(std::lround(1000 * std::cos(a1))),
+                          cy - static_cast<int>(std::lround(1000 * std::sin(a1))));
+                });
+                ASSERT_GT(c.dessines, 0);
+                const double longueur = std::acos(-1.0) * (r + w / 2.0) * arc.etendue / 180 + 2 * std::acos(-1.0) * w;
+                EXPECT_LE(c.differents, longueur / 3 + 6) << c.differents << " of " << c.dessines;
+                EXPECT_EQ(c.loin, 0.0);
+            }
+    const Comparaison ellipse = Comparer(220, 190, [](TCanvas& t) {
+        t.Pen = TPen{clBlue, 1, psSolid, pmCopy};
+        t.Arc(10, 10, 200, 180, 200, 95, 10, 95);
+    });
+    EXPECT_EQ(ellipse.differents, 0);
+}
+
+// Thin lines kept among the other shapes are the pixels they take drawn at
+// once, whatever their direction, ends outside the picture or of one point.
+TEST(DessinEnNombre, ThinLinesAreThoseDrawnAtOnce)
+{
+    auto dessin = [](TCanvas& t) {
+        for (int i = 0; i < 300; ++i) {
+            t.Pen = TPen{static_cast<TColor>(0x030507 * (i % 40 + 1)), i % 2, psSolid, pmCopy};
+            const int x = (i * 97) % 260 - 30, y = (i * 61) % 220 - 30;
+            t.MoveTo(x, y);
+            t.LineTo(i % 13 == 0 ? x : x + (i * 37) % 300 - 150, i % 13 == 0 ? y : y + (i * 53) % 260 - 130);
+        }
+        if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+            qt->DessinEnNombre(false);
+    };
+    const auto enNombre = TCanvasQt::SurNouvelleImage(200, 180);
+    enNombre->DessinEnNombre(true);
+    dessin(*enNombre);
+    const auto aLaFois = TCanvasQt::SurNouvelleImage(200, 180);
+    dessin(*aLaFois);
+    EXPECT_GT(outils::PartDifferente(*aLaFois->ImageQt(), *TCanvasQt::SurNouvelleImage(200, 180)->ImageQt(), 0), 0.05);
+    EXPECT_EQ(outils::PartDifferente(*enNombre->ImageQt(), *aLaFois->ImageQt(), 0), 0.0);
+}
+
 // The squares at the ends of tracks, in one colour, are the painter's
 // pixels; across the top left edges, to a pixel at a corner.
 TEST(DessinEnNombre, SquaresOfOneColourAreThoseOfThePainter)
@@ -274,7 +337,18 @@ TEST(DessinEnNombre, ShapesFilledLastFirstAreThoseFilledInOrder)
             } else if (i % 5 == 0) {
                 const int r = 33 + hasard(60);
                 const int x = hasard(340) - 20, y = hasard(240) - 20;
-                c.Arc(x - r, y - r, x + r, y + r, x + r, y, x + r, y);
+                // A whole circle, an arc of it, or either with a thin pen.
+                if (hasard(4) == 0)
+                    c.Pen.Width = hasard(2);
+                if (hasard(2) == 0)
+                    c.Arc(x - r, y - r, x + r, y + r, x + r, y, x + r, y);
+                else
+                    c.Arc(x - r, y - r, x + r, y + r, x + hasard(200) - 100, y + hasard(200) - 100, x + hasard(200) - 100,
+                          y + hasard(200) - 100);
+            } else if (i % 13 == 4) {
+                c.Pen.Width = 1;
+                c.MoveTo(hasard(400) - 50, hasard(300) - 50);
+                c.LineTo(hasard(400) - 50, hasard(300) - 50);
             } else {
                 c.MoveTo(hasard(400) - 50, hasard(300) - 50);
                 c.LineTo(hasard(400) - 50, hasard(300) - 50);

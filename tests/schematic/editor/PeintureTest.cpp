@@ -8,12 +8,16 @@
 // the fixture file is written again from ToutesSortes.h).
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <cstdlib>
 
 #include "EssaiDR.h"
 #include "Support.h"
 #include "ToutesSortes.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/Arc.h"
+#include "schematic/model/Symbole.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/Regle.h"
 #include "support/CanvasInterrompu.h"
@@ -158,4 +162,79 @@ TEST_F(Peinture, UneDemandeDArretPendantLaPeintureLaLaisseAuProchainObjet)
         EXPECT_LT(interrompu.Appels().size(), apres + 100);
     }
     EXPECT_FALSE(platform::InterruptionDemandee());
+}
+
+// A sheet of shapes by the hundred thousand is filled by the canvas's own
+// scan converter: its arcs, circles (thin and wide) and wires within an
+// edge pixel of the painter's. A sheet of ordinary size keeps the painter's
+// very pixels. The painter's pictures come from a lent painter, which never
+// fills in number.
+TEST_F(Peinture, UneFeuilleDeFormesParCentainesDeMilleEstCelleDuPeintreAUnPixelDeBordPres)
+{
+    TChild& w = Ouvrir("", mcNouveau);
+    TSchema& s = w.Sch();
+    const int32_t folio = s.Dive.FActif;
+    auto* sym = new TSymbole;
+    sym->Folio = folio;
+    for (int i = 0; i < 12; ++i) {
+        auto* a = new TArc;
+        a->Pos = {3000 + 2500 * (i % 4), 3000 + 3000 * (i / 4)};
+        a->Rayon = 600 + 120 * i;
+        a->Debut = (i * 50) % 360;
+        a->Fin = i % 3 == 0 ? a->Debut : (a->Debut + 40 + 25 * i) % 360;
+        a->Width = i % 2 ? 0 : 40 + 10 * i;
+        sym->LAr.Add(a);
+    }
+    s.ListS.Add(sym);
+    for (int i = 0; i < 30; ++i)
+        s.ListF.Add(new TFilBus({1000 + 300 * i, 1500}, {1500 + 300 * i, 9000}, fil, folio));
+    constexpr int L = 700, H = 500;
+    auto peindre = [&](bool pretee) {
+        if (pretee) {
+            QImage image(L, H, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                platform::TCanvasQt c(&p);
+                w.SBPaint(c);
+            }
+            return image;
+        }
+        const auto c = platform::TCanvasQt::SurNouvelleImage(L, H);
+        w.SBPaint(*c);
+        return c->ImageQt()->copy();
+    };
+    const QImage ordinaire = peindre(false);
+    EXPECT_EQ(ordinaire, peindre(true));
+    // The same wire over and over: the same pixels as once.
+    for (int i = 0; i < 60000; ++i)
+        s.ListF.Add(new TFilBus({1000, 1500}, {1500, 9000}, fil, folio));
+    const QImage enNombre = peindre(false), peintre = peindre(true);
+    ASSERT_EQ(peintre, ordinaire);
+    long differents = 0, loin = 0, arcs = 0;
+    auto pres = [](const QImage& im, int x, int y, QRgb c) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (im.valid(x + dx, y + dy) && im.pixel(x + dx, y + dy) == c)
+                    return true;
+        return false;
+    };
+    const QRgb bleu = qRgb(0, 0, 255);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x) {
+            arcs += peintre.pixel(x, y) == bleu;
+            if (enNombre.pixel(x, y) == peintre.pixel(x, y))
+                continue;
+            ++differents;
+            // A shape's edge pixel may fall on a dot of the grid under it:
+            // the other way only the shapes' own pixels are looked for.
+            const QRgb p = peintre.pixel(x, y);
+            const bool forme = p != qRgb(255, 255, 255) && p != qRgb(0, 0, 0);
+            loin += !pres(peintre, x, y, enNombre.pixel(x, y)) || (forme && !pres(enNombre, x, y, p));
+        }
+    ASSERT_GT(arcs, 2000);
+    // Filled in number, along the edges only.
+    EXPECT_GT(differents, 0);
+    EXPECT_LT(differents, arcs / 4);
+    EXPECT_EQ(loin, 0);
 }
