@@ -167,6 +167,13 @@ private:
                 const int64_t x0 = c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
                 cellule.clear();
+                // A cell of one family has no pair: neither its entries nor
+                // their sort are made (a net of long tracks fills whole
+                // cells with millions of figures).
+                if (UneFamille(m_debut[cel], m_debut[cel + 1])) {
+                    if (!Apres()) return;
+                    continue;
+                }
                 for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
                     const int i = m_contenu[static_cast<size_t>(k)];
                     const size_t u = static_cast<size_t>(i);
@@ -218,6 +225,17 @@ private:
                 if (!Apres()) return;
             }
         }
+    }
+
+    // Whether the entries m_contenu[debut .. fin) are all of one family.
+    bool UneFamille(int debut, int fin) const
+    {
+        if (m_familles.empty() || debut >= fin) return debut >= fin;
+        const int32_t f = m_familles[static_cast<size_t>(m_contenu[static_cast<size_t>(debut)])];
+        if (f < 0) return false;
+        for (int k = debut + 1; k < fin; ++k)
+            if (m_familles[static_cast<size_t>(m_contenu[static_cast<size_t>(k)])] != f) return false;
+        return true;
     }
 
     // D / m_pas rounded down, by a product with the step's inverse and a

@@ -654,15 +654,18 @@ TEST(Figure, IsolementPisteQuiSeCroiseCommeLaReference)
 // pads are as many at both sizes: each is near most of the track.)
 TEST(Figure, IsolementPisteQuiSeCroiseCoutLineaire)
 {
-    auto verifier = [](int n) {
-        return [n] {
-            Carte c;
-            UnePisteQuiSeCroise(c, n, 20, 5);
-            c.Init();
+    Carte petite, grande;
+    UnePisteQuiSeCroise(petite, 1500, 20, 5);
+    UnePisteQuiSeCroise(grande, 12000, 20, 5);
+    petite.Init();
+    grande.Init();
+    auto verifier = [](Carte& c) {
+        return [&c] {
+            for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
             TListObjet pads, segs;
             int32_t paires = 0;
             c.Figures.VerifierIsolement(pads, segs, paires, 50);
         };
     };
-    EXPECT_LT(essai::RapportDurees(verifier(1500), verifier(12000)), 32);
+    EXPECT_LT(essai::RapportDurees(verifier(petite), verifier(grande)), 32);
 }
