@@ -52,7 +52,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer|rien\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -163,12 +163,23 @@ int main(int argc, char** argv)
     };
     w->ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return chemin; };
 
+    // "rien" only opens: what the document costs to open, and what its
+    // opening said (bench/demarrage.py checks its documents are accepted).
+    if (commande == "rien") {
+        banc::Dire("fait", 0);
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+
     // The block tools: a rectangle drawn over the whole window, its
-    // whole board in view.
+    // whole board in view (as opened: the view is set, and painted, before
+    // the command is timed).
     const int largeur = w->SB->width(), hauteur = w->SB->height();
-    auto rectangle = [&](int bouton) {
+    if (commande.rfind("bloc_", 0) == 0) {
         w->Btn_VueEntier();
         banc::Peindre();
+    }
+    auto rectangle = [&](int bouton) {
         mdi.SBClick(bouton);
         w->SBMouseDown(ssGauche, 1, 1);
         w->SBMouseMove(ssGauche, largeur / 2, hauteur / 2);

@@ -407,7 +407,8 @@ void TChild::MouseUpSupBl(uint8_t, int32_t, int32_t)
             return;
         }
     }
-    Dessiner(*this, b, mdEffacer, true);
+    // The whole area is repainted below, without the block: erasing it
+    // first would cost as much as painting it, for nothing.
     TUndo& u = Undo.ValiderUndo(3);
     b.Supprimer(*m_zoduv, &u);
     u.NoterPistesVidees(*m_zoduv);
@@ -473,7 +474,7 @@ void TChild::MouseUpMeCouBl(uint8_t, int32_t, int32_t)
     TBlock nouveau;
     TBlock* pp = RectangleDansPressePapier(nouveau, true);
     if (!pp) return;
-    Dessiner(*this, nouveau, mdEffacer, true);
+    // Repainted whole below, without the cut objects.
     nouveau.Supprimer(*m_zoduv, nullptr);
     // The cut objects belong to the clipboard block: the highlights let them go.
     NettoyerSurbrillance();

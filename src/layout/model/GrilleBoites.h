@@ -160,12 +160,20 @@ private:
     {
         using T = decltype(E::Xmin);
         std::vector<E> cellule;
+        std::vector<int32_t> apresFamille;
         for (int64_t r = 0; r < m_rangees; ++r) {
             const int64_t y0 = r * m_pas;
             for (int64_t c = 0; c < m_colonnes; ++c) {
                 const int64_t x0 = c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
                 cellule.clear();
+                // A cell of one family has no pair: neither its entries nor
+                // their sort are made (a net of long tracks fills whole
+                // cells with millions of figures).
+                if (UneFamille(m_debut[cel], m_debut[cel + 1])) {
+                    if (!Apres()) return;
+                    continue;
+                }
                 for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
                     const int i = m_contenu[static_cast<size_t>(k)];
                     const size_t u = static_cast<size_t>(i);
@@ -180,14 +188,29 @@ private:
                 std::sort(cellule.begin(), cellule.end(), [](const E& a, const E& b) {
                     return a.Xmin != b.Xmin ? a.Xmin < b.Xmin : a.Indice < b.Indice;
                 });
+                // Past entry k, the first one of another family than k's: a
+                // family of a million figures in one cell (a net of long
+                // tracks) is stepped over at once, so that A meets only the
+                // figures of other families, and a few runs between them.
+                const size_t n = cellule.size();
+                if (!m_familles.empty()) {
+                    apresFamille.resize(n);
+                    for (size_t k = n; k-- > 0;)
+                        apresFamille[k] = k + 1 < n && cellule[k + 1].Famille == cellule[k].Famille
+                                              ? apresFamille[k + 1]
+                                              : static_cast<int32_t>(k + 1);
+                }
                 const E* debut = cellule.data();
-                const E* fin = debut + cellule.size();
+                const E* fin = debut + n;
                 for (const E* A = debut; A < fin; ++A) {
                     const int64_t limiteX = static_cast<int64_t>(A->Xmax) + m_croissance;
                     for (const E* B = A + 1; B < fin; ++B) {
                         if (B->Xmin > limiteX) break;
+                        if (A->Famille >= 0 && B->Famille == A->Famille) {
+                            B = debut + apresFamille[static_cast<size_t>(B - debut)] - 1;
+                            continue;
+                        }
                         if ((B->Etiquette & A->Etiquette) == 0) continue;
-                        if (A->Famille >= 0 && B->Famille == A->Famille) continue;
                         const int64_t y = std::max<int64_t>(A->Ymin, B->Ymin);
                         if (y > std::min<int64_t>(A->Ymax, B->Ymax) + m_croissance) continue;
                         // Two boxes share every cell of their common part: the
@@ -202,6 +225,17 @@ private:
                 if (!Apres()) return;
             }
         }
+    }
+
+    // Whether the entries m_contenu[debut .. fin) are all of one family.
+    bool UneFamille(int debut, int fin) const
+    {
+        if (m_familles.empty() || debut >= fin) return debut >= fin;
+        const int32_t f = m_familles[static_cast<size_t>(m_contenu[static_cast<size_t>(debut)])];
+        if (f < 0) return false;
+        for (int k = debut + 1; k < fin; ++k)
+            if (m_familles[static_cast<size_t>(m_contenu[static_cast<size_t>(k)])] != f) return false;
+        return true;
     }
 
     // D / m_pas rounded down, by a product with the step's inverse and a

@@ -16,6 +16,7 @@
 #include "layout/model/ListeComposant.h"
 #include "layout/model/ListeSegment.h"
 #include "layout/model/PlanMasse.h"
+#include "support/CoutLineaire.h"
 
 namespace {
 
@@ -602,4 +603,69 @@ TEST(Figure, IsolementArreteParEchap)
     EXPECT_EQ(pads.Count() + segs.Count(), 0);
     EXPECT_TRUE(c.Lignes().empty());
     ArretCalcul = false;
+}
+
+namespace {
+
+// One track of n long segments that cross at random over a square board,
+// on both faces, and pads of other nets among them: the clearance check
+// has no pair of the track to look at, only the pads against it.
+void UnePisteQuiSeCroise(Carte& c, int n, int pads, uint32_t graine)
+{
+    uint32_t e = graine;
+    auto tirer = [&e](int32_t m) {
+        e = e * 1664525u + 1013904223u;
+        return static_cast<int32_t>((e >> 8) % static_cast<uint32_t>(m));
+    };
+    const int32_t cote = 20000;
+    for (int k = 0; k < n; ++k)
+        c.Segment({tirer(cote), tirer(cote)}, {tirer(cote), tirer(cote)}, 7, static_cast<uint8_t>(k % 2 ? fCu : fCo),
+                  30 + tirer(60));
+    for (int k = 0; k < pads; ++k)
+        c.Pad(c.Composant(k + 1, "P" + std::to_string(k + 1)), 1, {tirer(cote), tirer(cote)},
+              {60, 40, k % 3 ? fRonde : fRect}, k % 4 ? sfCuCo : sfCu);
+}
+
+} // namespace
+
+// Long segments of one track crossing each other: what the check finds
+// is what comparing every pair finds, the pads near the track and those
+// near one another.
+TEST(Figure, IsolementPisteQuiSeCroiseCommeLaReference)
+{
+    for (uint32_t graine : {3u, 8u}) {
+        Carte c;
+        UnePisteQuiSeCroise(c, 150, 120, graine);
+        c.Init();
+        const auto paires = reference::Isolement(c.Figures, 150, reference::Groupes(c.Figures));
+        ASSERT_GT(paires.size(), 5u) << "graine " << graine; // enough findings to tell
+        for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
+        c.Jou.Lignes.clear();
+        TListObjet pads, segs;
+        int32_t n = 0;
+        EXPECT_TRUE(c.Figures.VerifierIsolement(pads, segs, n, 150));
+        EXPECT_EQ(n, static_cast<int32_t>(paires.size()));
+        EXPECT_EQ(c.Lignes(), reference::LignesJournal(paires)) << "graine " << graine;
+    }
+}
+
+// Such a track checked at two sizes eight times apart: the pairs of its own
+// segments, nearly all the pairs of the board, are never gone through. (The
+// pads are as many at both sizes: each is near most of the track.)
+TEST(Figure, IsolementPisteQuiSeCroiseCoutLineaire)
+{
+    Carte petite, grande;
+    UnePisteQuiSeCroise(petite, 1500, 20, 5);
+    UnePisteQuiSeCroise(grande, 12000, 20, 5);
+    petite.Init();
+    grande.Init();
+    auto verifier = [](Carte& c) {
+        return [&c] {
+            for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
+            TListObjet pads, segs;
+            int32_t paires = 0;
+            c.Figures.VerifierIsolement(pads, segs, paires, 50);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(verifier(petite), verifier(grande)), 32);
 }

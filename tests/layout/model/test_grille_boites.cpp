@@ -43,13 +43,16 @@ TEST(GrilleBoites, ChaquePaireProcheUneFois)
             std::vector<TBoite64> b = Boites(graine, 700);
             for (TBoite64& x : b) x = {x.Xmin * echelle, x.Ymin * echelle, x.Xmax * echelle, x.Ymax * echelle};
             const int64_t g0 = croissance * echelle;
-            const bool etiquetees = graine == 2;
+            // Families mixed box by box (2), or one family holding most
+            // boxes, beside a few others and boxes of none (3).
+            const bool etiquetees = graine >= 2;
             std::vector<uint8_t> etiquettes;
             std::vector<int32_t> familles;
             if (etiquetees)
                 for (size_t i = 0; i < b.size(); ++i) {
                     etiquettes.push_back(static_cast<uint8_t>(1 + i % 3));
-                    familles.push_back(i % 5 == 0 ? -1 : static_cast<int32_t>(i % 7));
+                    if (graine == 2) familles.push_back(i % 5 == 0 ? -1 : static_cast<int32_t>(i % 7));
+                    else familles.push_back(i % 11 == 0 ? -1 : i % 6 == 0 ? static_cast<int32_t>(1 + i % 4) : 0);
                 }
             std::map<std::pair<int, int>, int> attendu, vu;
             for (int i = 0; i < static_cast<int>(b.size()); ++i)
