@@ -329,7 +329,6 @@ TEST(MesureTextes, UnTextePasseParMillePolicesEstDessineCommeParUnCanvasNeuf)
     constexpr int Cles = 5 * Hauteurs;
     static constexpr uint8_t Styles[] = {0,           fsBold,     fsItalic,   fsUnderline, fsStrikeOut, fsBold | fsItalic,
                                          fsBold | fsUnderline, fsItalic | fsStrikeOut, 0, fsBold};
-    constexpr int Textes = Cles * std::size(Styles);
     auto placer = [](TCanvas& c, int i, bool famille) {
         const int k = (i * 11) % Cles;
         const std::string nom = NomPolice(k);
