@@ -1709,9 +1709,11 @@ QFont TCanvasQt::PoliceQt() const
 
 namespace {
 std::atomic<uint64_t> misesEnPage{0};
+std::atomic<uint64_t> policesFaites{0};
 } // namespace
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
+uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
 
 TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 {
@@ -1732,10 +1734,27 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     m_clePolice = ClePolice{famille->second.first, famille->second.second, Font.Height, Font.Style, dpi};
     auto it = m_polices.find(m_clePolice);
     if (it == m_polices.end()) {
-        // The canvas that measures a document's texts meets every height the
-        // document holds: their fonts and texts are not all kept.
-        if (m_polices.size() >= 512)
-            m_polices.clear();
+        // A document of thousands of fonts and heights draws them in no
+        // order: each must be made once, not again at each text once a few
+        // hundred others came between. The fonts used lately are kept, and
+        // those used before them: when the first are many, they take the
+        // place of the others, so that the fonts of a paint stay however
+        // many they are, while those of a former zoom are let go.
+        auto faireDePlace = [this] {
+            if (m_polices.size() < PolicesGeneration)
+                return;
+            m_policesAnciennes = std::move(m_polices);
+            m_polices = {};
+        };
+        if (auto ancienne = m_policesAnciennes.find(m_clePolice); ancienne != m_policesAnciennes.end()) {
+            // Moved whole: its measures keep their place in memory.
+            auto noeud = m_policesAnciennes.extract(ancienne);
+            faireDePlace();
+            m_police = &m_polices.insert(std::move(noeud)).position->second;
+            return *m_police;
+        }
+        faireDePlace();
+        policesFaites.fetch_add(1, std::memory_order_relaxed);
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
         const int asc = fm.ascent(), desc = fm.descent();
@@ -1802,11 +1821,12 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
         // The fonts kept are many (a drawing of many sizes): their texts
         // together are bounded too, the fonts themselves kept.
         if (++m_textesGardes > TextesGardesMax) {
-            for (auto& [cle, autre] : m_polices) {
-                autre.textes = TableTextes();
-                autre.anciens = TableTextes();
-                autre.recents.fill({});
-            }
+            for (auto* polices : {&m_polices, &m_policesAnciennes})
+                for (auto& [cle, autre] : *polices) {
+                    autre.textes = TableTextes();
+                    autre.anciens = TableTextes();
+                    autre.recents.fill({});
+                }
             m_textesGardes = 1;
             return;
         }

@@ -98,6 +98,8 @@ public:
     // text measured again, or whose width is a sum of known advances, costs
     // none. Tests read it.
     static uint64_t TextesMisEnPage();
+    // The fonts made for texts since the start, by every canvas.
+    static uint64_t PolicesFaites();
     // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
     // is drawn as a streak of its estimated length (EstimerTexte), and
     // measured by that estimate: no glyph of it could be read.
@@ -253,7 +255,10 @@ private:
     const QPen& PenQt();
     const QPen& PenTexte(TColor c);
     const QBrush& BrushQt();
+    // The fonts used lately, and those used before them.
     std::map<ClePolice, PoliceMesuree> m_polices;
+    std::map<ClePolice, PoliceMesuree> m_policesAnciennes;
+    static constexpr size_t PolicesGeneration = 4096;
     ClePolice m_clePolice;
     // The name asked for last, whose font is m_police.
     std::string m_nomPolice;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -279,4 +280,79 @@ TEST(MesureTextes, LaMesureDesDocumentsEstFaiteUneFoisParTextePoliceEtTaille)
     EXPECT_EQ(grand, 12000u);
     EXPECT_EQ(petitEncore, 0u);
     EXPECT_EQ(grandEncore, 0u);
+}
+
+namespace {
+
+// Five names that resolve to five fonts (the suite's own font apart from
+// arial, whose texts change), the fifth under a new unknown name each time.
+std::string NomPolice(int i)
+{
+    static const char* const connus[] = {"arial", "times new roman", "courier new", "varnosti cao"};
+    return i % 5 < 4 ? connus[i % 5] : "Police inconnue " + std::to_string(i);
+}
+
+} // namespace
+
+TEST(MesureTextes, LesPolicesFaitesSontCellesDesClesDistinctesPasDesTextes)
+{
+    // Texts in many more fonts and heights than a few hundred, met in no
+    // order and again: a font is made once per family, style and height,
+    // whatever the number of texts and of unknown names. Two counts of
+    // texts over the same fonts make as many fonts.
+    constexpr int Hauteurs = 700;
+    constexpr int Cles = 5 * Hauteurs;
+    for (const int textes : {Cles, 4 * Cles}) {
+        const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+        const uint64_t avant = TCanvasQt::PolicesFaites();
+        for (int passe = 0; passe < 2; ++passe)
+            for (int i = 0; i < textes; ++i) {
+                // Strided so that each font comes back after all the others.
+                const int k = (i * 11) % Cles;
+                c->Font.Name = NomPolice(k % 5 == 4 ? k + 5 * Cles * (i / Cles + 1) : k);
+                c->Font.Style = 0;
+                c->Font.Height = 10 + k / 5;
+                c->TextWidth("Texte " + std::to_string(i % 50));
+            }
+        EXPECT_EQ(TCanvasQt::PolicesFaites() - avant, uint64_t{Cles}) << textes;
+    }
+}
+
+TEST(MesureTextes, UnTextePasseParMillePolicesEstDessineCommeParUnCanvasNeuf)
+{
+    // One canvas draws texts in thousands of fonts, heights and styles, the
+    // styles of one pass coming back in a later one: its fonts are kept,
+    // let go and found again. The same texts drawn each by a canvas of its
+    // own, an unknown name given as the family it stands for: the same
+    // pixels.
+    constexpr int Hauteurs = 120;
+    constexpr int Cles = 5 * Hauteurs;
+    static constexpr uint8_t Styles[] = {0,           fsBold,     fsItalic,   fsUnderline, fsStrikeOut, fsBold | fsItalic,
+                                         fsBold | fsUnderline, fsItalic | fsStrikeOut, 0, fsBold};
+    auto placer = [](TCanvas& c, int i, bool famille) {
+        const int k = (i * 11) % Cles;
+        const std::string nom = NomPolice(k);
+        c.Font.Name = famille && k % 5 == 4 ? FamillePolice(nom) : nom;
+        c.Font.Style = Styles[i / Cles];
+        c.Font.Height = 5 + k / 5;
+        c.Font.Color = i % 2 ? 0x0000C0 : 0x006000;
+        c.Font.Escapement = i % 4 == 1 ? 900 : 0;
+        c.Brush.Style = bsClear;
+        c.TextAlign = AlignGauche | AlignHaut;
+        c.TextOut((i * 571) % 1450 - 50, (i * 337) % 1050 - 50, i % 2 ? "Ag\u00A3 1" : "Wx");
+    };
+    // Each pass on a picture of its own, so that no pass hides another.
+    const auto un = TCanvasQt::SurNouvelleImage(1400, 1000, 0xFFFFFF);
+    for (int passe = 0; passe < static_cast<int>(std::size(Styles)); ++passe) {
+        un->ImageQt()->fill(Qt::white);
+        for (int i = passe * Cles; i < (passe + 1) * Cles; ++i)
+            placer(*un, i, false);
+        QImage reference(1400, 1000, QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        for (int i = passe * Cles; i < (passe + 1) * Cles; ++i) {
+            TCanvasQt neuf(&reference);
+            placer(neuf, i, true);
+        }
+        EXPECT_EQ(outils::PartDifferente(*un->ImageQt(), reference, 0), 0.0) << passe;
+    }
 }
