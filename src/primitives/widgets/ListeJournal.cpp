@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -355,11 +356,42 @@ void TListeJournal::selectAll()
     viewport()->update();
 }
 
+QString TListeJournal::HtmlSelection() const
+{
+    const auto [debut, fin] = Selection();
+    QString html;
+    for (size_t l = debut.Ligne; l <= fin.Ligne && l < m_lignes.Nombre(); ++l) {
+        const QString t = TexteLigne(l);
+        const int a = l == debut.Ligne ? debut.Colonne : 0;
+        const int b = l == fin.Ligne ? fin.Colonne : int(t.size());
+        const uint8_t style = m_lignes.Style(l);
+        QString css = QStringLiteral("color:") + VersQColor(m_lignes.Couleur(l)).name();
+        if (style & fsBold)
+            css += QStringLiteral(";font-weight:bold");
+        if (style & fsItalic)
+            css += QStringLiteral(";font-style:italic");
+        if (style & (fsUnderline | fsStrikeOut))
+            css += QStringLiteral(";text-decoration:") + (style & fsUnderline ? QStringLiteral(" underline") : QString())
+                   + (style & fsStrikeOut ? QStringLiteral(" line-through") : QString());
+        if (l > debut.Ligne)
+            html += QStringLiteral("<br>");
+        html += QStringLiteral("<span style=\"") + css + QStringLiteral("\">") + t.mid(a, b - a).toHtmlEscaped()
+                + QStringLiteral("</span>");
+    }
+    return html;
+}
+
 void TListeJournal::copy()
 {
+    // As plain text, and with the lines' colours and styles for a program
+    // that takes them.
     const QString t = TexteSelection();
-    if (!t.isEmpty())
-        QGuiApplication::clipboard()->setText(t);
+    if (t.isEmpty())
+        return;
+    auto* donnees = new QMimeData;
+    donnees->setText(t);
+    donnees->setHtml(HtmlSelection());
+    QGuiApplication::clipboard()->setMimeData(donnees);
 }
 
 void TListeJournal::Deplacer(TPosition p, bool etendre)

@@ -93,6 +93,8 @@ public:
     QRect RectangleCurseur(TPosition p) const;
 
     QString TexteSelection() const;
+    // The selection in HTML, each line in its colour and style.
+    QString HtmlSelection() const;
     void selectAll();
     void copy();
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -635,6 +636,19 @@ TEST(Journal, CaracteresEtSautsDeLigne)
     QTest::mouseRelease(j.RE->viewport(), Qt::LeftButton, {}, point(12));
     j.CopierSelection();
     EXPECT_EQ(Presse(), "Ω");
+
+    // Copied with their colours and styles for a word processor.
+    QTest::keyClick(j.RE, Qt::Key_A, Qt::ControlModifier);
+    j.CopierSelection();
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(html.contains("<span style=\"color:#ff0000\">troisième</span>")) << html.toStdString();
+    EXPECT_TRUE(html.startsWith("<span style=\"color:#000000\">Résistance Ω 4,7 kΩ</span><br>")) << html.toStdString();
+    j.Texte("a < b", CouleurJournalVert, fsBold);
+    j.RE->selectAll();
+    j.CopierSelection();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().endsWith(
+        "<br><span style=\"color:#008000;font-weight:bold\">a &lt; b</span>"))
+        << QGuiApplication::clipboard()->mimeData()->html().toStdString();
 }
 
 // The list scrolls by the wheel, the keys and the bar, and shows the lines
