@@ -51,30 +51,6 @@ QTextCharFormat FormatLigne(int32_t couleur, uint8_t style)
     return f;
 }
 
-QTextCharFormat FormatDe(const QTextBlock& b)
-{
-    return b.begin() != b.end() ? b.begin().fragment().charFormat() : b.charFormat();
-}
-
-// The journal's list: after its own handling of a press (which moves the
-// caret), tells the journal.
-class TListeJournal : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    std::function<void()> AvantClic;
-    std::function<void(const QPoint&)> ApresClic;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (AvantClic)
-            AvantClic();
-        QPlainTextEdit::mousePressEvent(e);
-        if (ApresClic)
-            ApresClic(e->position().toPoint());
-    }
-};
-
 } // namespace
 
 IClicJournal::~IClicJournal()
@@ -143,21 +119,12 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, GenreFenetreSecondaire)
     setAttribute(Qt::WA_QuitOnClose, false);
     Journaux().push_back(this);
 
-    auto* liste = new TListeJournal(this);
-    liste->AvantClic = [this] { FinirAjouts(); };
-    liste->ApresClic = [this](const QPoint& pos) { ClicLigne(pos); };
-    RE = liste;
+    RE = new TListeJournal(this);
+    RE->ApresClic = [this](const QPoint& pos) { ClicLigne(pos); };
     RE->setObjectName(QStringLiteral("RE"));
-    RE->setReadOnly(true);
-    // Nothing of a read-only list is ever undone: a record per line would
-    // only cost memory.
-    RE->setUndoRedoEnabled(false);
     RE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Long lines wrap: the list scrolls only vertically, so a line cut at the
-    // window's edge could not be read.
-    RE->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Long lines wrap: the list scrolls only vertically.
     RE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RE->installEventFilter(this);
     RE->viewport()->installEventFilter(this);
     RE->move(8, 8);
@@ -212,66 +179,14 @@ TJournal::~TJournal()
 
 void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
 {
-    // Lines of one format gather in one text, written into the list at once:
-    // line by line, the list's cursor costs more than the lines themselves.
-    if (m_bloc.Ouvert && (m_bloc.Couleur != couleur || m_bloc.Style != style || m_bloc.Texte.size() > TailleBlocMax))
-        EcrireBloc();
-    if (m_bloc.Ouvert)
-        m_bloc.Texte += QChar(u'\n');
-    m_bloc.Texte += QString::fromStdString(s);
-    m_bloc.Ouvert = true;
-    m_bloc.Couleur = couleur;
-    m_bloc.Style = style;
+    RE->Ajouter(s, couleur, style);
     SuivreFin();
-}
-
-void TJournal::EcrireBloc()
-{
-    if (!m_bloc.Ouvert)
-        return;
-    CommencerAjouts();
-    // Written into the empty last block, which a new empty block then
-    // follows: a line appended costs no search and no split of the list.
-    // Each line break of the text opens a block of the same format.
-    if (m_formatAjout.couleur != m_bloc.Couleur || m_formatAjout.style != m_bloc.Style)
-        m_formatAjout = {m_bloc.Couleur, m_bloc.Style, FormatLigne(m_bloc.Couleur, m_bloc.Style)};
-    m_ajouts.movePosition(QTextCursor::End);
-    m_ajouts.setBlockCharFormat(m_formatAjout.format);
-    m_ajouts.insertText(m_bloc.Texte, m_formatAjout.format);
-    m_ajouts.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    m_bloc.Texte.clear();
-    m_bloc.Ouvert = false;
-}
-
-void TJournal::EcrireAttente() const
-{
-    const_cast<TJournal*>(this)->EcrireBloc();
 }
 
 void TJournal::Inserer(size_t index, const std::string& s, int32_t couleur, uint8_t style)
 {
-    EcrireBloc();
-    CommencerAjouts();
-    RE_Inserer(RE->document(), static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
+    RE->Inserer(index, s, couleur, style);
     SuivreFin();
-}
-
-void TJournal::CommencerAjouts()
-{
-    if (m_ajouts.isNull()) {
-        m_ajouts = QTextCursor(RE->document());
-        m_ajouts.beginEditBlock();
-    }
-}
-
-void TJournal::FinirAjouts()
-{
-    EcrireBloc();
-    if (m_ajouts.isNull())
-        return;
-    QTextCursor c = m_ajouts;
-    m_ajouts = QTextCursor();
-    c.endEditBlock();
 }
 
 void TJournal::SuivreFin()
@@ -290,32 +205,28 @@ void TJournal::SuivreFin()
 
 size_t TJournal::NombreLignes() const
 {
-    EcrireAttente();
-    return static_cast<size_t>(RE_NombreLignes(RE->document()));
+    return RE->Lignes().Nombre();
 }
 
 std::string TJournal::Ligne(int index) const
 {
-    EcrireAttente();
-    return RE->document()->findBlockByNumber(index).text().toStdString();
+    if (index < 0 || static_cast<size_t>(index) >= NombreLignes())
+        return {};
+    return std::string(RE->Lignes().Texte(static_cast<size_t>(index)));
 }
 
 int32_t TJournal::CouleurLigne(int index) const
 {
-    EcrireAttente();
-    return DeQColor(FormatDe(RE->document()->findBlockByNumber(index)).foreground().color());
+    if (index < 0 || static_cast<size_t>(index) >= NombreLignes())
+        return CouleurJournalNoir;
+    return RE->Lignes().Couleur(static_cast<size_t>(index));
 }
 
 uint8_t TJournal::StyleLigne(int index) const
 {
-    EcrireAttente();
-    const QTextCharFormat f = FormatDe(RE->document()->findBlockByNumber(index));
-    uint8_t s = 0;
-    if (f.fontWeight() >= QFont::Bold) s |= fsBold;
-    if (f.fontItalic()) s |= fsItalic;
-    if (f.fontUnderline()) s |= fsUnderline;
-    if (f.fontStrikeOut()) s |= fsStrikeOut;
-    return s;
+    if (index < 0 || static_cast<size_t>(index) >= NombreLignes())
+        return 0;
+    return RE->Lignes().Style(static_cast<size_t>(index));
 }
 
 void TJournal::Afficher()
@@ -343,38 +254,41 @@ void TJournal::PlacerDansLeCadre()
 
 void TJournal::EffacerTout()
 {
-    FinirAjouts();
-    RE->clear();
+    RE->Vider();
 }
 
 void TJournal::AfficherFin()
 {
-    FinirAjouts();
-    RE->moveCursor(QTextCursor::End);
-    RE->ensureCursorVisible();
-    // Down to the list's bottom margin too.
-    RE->verticalScrollBar()->setValue(RE->verticalScrollBar()->maximum());
+    RE->AllerALaFin();
 }
 
 void TJournal::Sauver()
 {
-    platform::TStringList lignes;
-    for (size_t i = 0; i < NombreLignes(); ++i)
-        lignes.Add(Ligne(static_cast<int>(i)));
+    // A text for a person's editor: UTF-8, so the accents read right; each
+    // line ended by CR LF.
+    const TLignesJournal& l = RE->Lignes();
+    size_t taille = 0;
+    for (size_t i = 0; i < l.Nombre(); ++i)
+        taille += l.Texte(i).size() + 2;
+    std::string octets;
+    octets.reserve(taille);
+    for (size_t i = 0; i < l.Nombre(); ++i) {
+        octets += l.Texte(i);
+        octets += "\r\n";
+    }
     // A folder that exists but is not the user's (an installed program's
     // folder) gets the journal in the suite's folder of the home instead.
     const std::string dossier = std::filesystem::path(m_fichierJournal).parent_path().string();
     if (platform::DossierExiste(dossier) && !platform::DossierInscriptible(dossier))
         m_fichierJournal = DossierFichiersUtilisateur() + std::filesystem::path(m_fichierJournal).filename().string();
-    // A text for a person's editor: UTF-8, so the accents read right.
     try {
-        lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Utf8);
+        platform::EcrireFichierAtomique(m_fichierJournal, octets);
     } catch (const platform::EFileError&) {
         const std::string choisi = ChoisirFichier ? ChoisirFichier("journal.txt") : std::string();
         if (!choisi.empty()) {
             m_fichierJournal = choisi;
             try {
-                lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Utf8);
+                platform::EcrireFichierAtomique(m_fichierJournal, octets);
             } catch (const platform::EFileError& e) {
                 platform::MessageAvertissement(e.Message());
             }
@@ -385,9 +299,16 @@ void TJournal::Sauver()
 
 void TJournal::CopierTout()
 {
+    const TLignesJournal& l = RE->Lignes();
+    size_t taille = 0;
+    for (size_t i = 0; i < l.Nombre(); ++i)
+        taille += l.Texte(i).size() + 1;
     std::string texte;
-    for (size_t i = 0; i < NombreLignes(); ++i)
-        texte += Ligne(static_cast<int>(i)) + "\r";
+    texte.reserve(taille);
+    for (size_t i = 0; i < l.Nombre(); ++i) {
+        texte += l.Texte(i);
+        texte += '\r';
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(texte));
 }
 
@@ -406,21 +327,16 @@ void TJournal::BasculerToujoursVisible(bool dessus)
 
 void TJournal::ClicLigne(const QPoint& pos)
 {
-    FinirAjouts();
-    const QTextBlock bloc = RE->cursorForPosition(pos).block();
-    const int index = bloc.blockNumber();
-    if (index < 0 || index >= RE_NombreLignes(RE->document()))
+    const size_t index = RE->PositionAuPoint(pos).Ligne;
+    if (index >= NombreLignes())
         return;
-    TexteCommun = bloc.text().toStdString();
+    TexteCommun = RE->Lignes().Texte(index);
     if (Child)
         Child->ClickDansJournal(TexteCommun);
 }
 
 bool TJournal::eventFilter(QObject* o, QEvent* e)
 {
-    // The list drawn or resized knows every line of the burst first.
-    if (o == RE->viewport() && (e->type() == QEvent::Paint || e->type() == QEvent::Resize))
-        FinirAjouts();
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         ArretCalcul = true;
         return true;

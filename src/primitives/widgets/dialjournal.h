@@ -5,9 +5,6 @@
 // as "journal.txt" (then opened in the text editor), copy it, clear it, keep it
 // on top, press Esc to stop a running computation, and click a line to hand it
 // to the document window linked to the journal.
-#include <QPlainTextEdit>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -16,6 +13,7 @@
 #include "foundation/Journal.h"
 
 #include "platform/qt/DeclarationsQt.h"
+#include "primitives/widgets/ListeJournal.h"
 
 // What a document window implements to receive clicked journal lines. Its
 // destruction unlinks it from every journal, so a journal never calls a
@@ -85,10 +83,9 @@ public:
     // cannot be written; the empty text means cancelled.
     std::function<std::string(const std::string& propose)> ChoisirFichier;
 
-    // A plain-text list lays out only the lines in view: an import may write a
-    // million lines, which a rich-text list would lay out, every one, again
-    // and again as they come.
-    QPlainTextEdit* RE;
+    // The lines, and the list that lays out only those in view: a check may
+    // write a million lines.
+    TListeJournal* RE;
     QWidget* Panel1;
     QPushButton* BtnF;
     QPushButton* BitBtn1;
@@ -106,35 +103,9 @@ private:
     void Disposer();
     // Brings the last line into view once the lines being added are in.
     void SuivreFin();
-    // The lines of a burst go into the list as one change, told to its
-    // layout once when the burst ends (at the next turn of the event loop, or
-    // before anything needs the layout); told line by line, the list would
-    // work out its size and scroll bars again for each.
-    void CommencerAjouts();
-    void FinirAjouts();
-    // The lines gathered and not yet in the list go in.
-    void EcrireBloc();
-    void EcrireAttente() const;
 
     std::string m_fichierJournal;
     // Placed in the frame once; afterwards it stays where the user puts it.
     bool m_place = false;
     bool m_finAttendue = false;
-    QTextCursor m_ajouts;
-    // The last lines given, of one format, joined by line breaks; written
-    // into the list when the format changes, past a size, or when the burst ends.
-    static constexpr qsizetype TailleBlocMax = 1 << 20;
-    struct {
-        QString Texte;
-        bool Ouvert = false;
-        int32_t Couleur = 0;
-        uint8_t Style = 0;
-    } m_bloc;
-    // The format of the last line appended, kept for the next ones: an
-    // operation writes its lines mostly in one colour.
-    struct {
-        int32_t couleur = -1; // no colour yet
-        uint8_t style = 0;
-        QTextCharFormat format;
-    } m_formatAjout;
 };

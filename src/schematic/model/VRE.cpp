@@ -1,10 +1,10 @@
 #include "schematic/model/VRE.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/Journal.h"
@@ -13,6 +13,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/HachageCle.h"
+#include "schematic/model/IndexConnexion.h"
 #include "schematic/model/ListesReseau.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/connexion01.h"
@@ -24,21 +25,19 @@ TParamVRE ParamVRE;
 
 // ---------------------------------------------------------------- TVRE
 
-TVRE::TVRE(int32_t folio, const std::string& message, uint8_t tipe, TPoint pos) : Tipe(tipe), Pos(pos), Folio(folio)
+TVRE::TVRE(int32_t folio, std::string_view message, uint8_t tipe, TPoint pos) : Tipe(tipe), Pos(pos), Folio(folio)
 {
     AffecterMsg(message);
 }
 
-void TVRE::AffecterMsg(const std::string& message)
+void TVRE::AffecterMsg(std::string_view message)
 {
     const size_t barre = message.find('|');
-    if (barre == std::string::npos) {
-        Text1 = message;
+    Text1.assign(message.substr(0, barre));
+    if (barre == std::string_view::npos)
         Text2.clear();
-    } else {
-        Text1 = message.substr(0, barre);
-        Text2 = message.substr(barre + 1);
-    }
+    else
+        Text2.assign(message.substr(barre + 1));
 }
 
 std::string TVRE::Msg() const
@@ -69,20 +68,20 @@ public:
     TVerification(TListObjet& alertes, int32_t& nbAvertissement, int32_t& nbErreur)
         : m_alertes(alertes), m_nbAver(nbAvertissement), m_nbErreur(nbErreur)
     {
-        for (int i = 0; i < m_alertes.Count(); ++i) {
-            TVRE* v = m_alertes.Objet<TVRE>(i);
-            m_parPoint.try_emplace({v->Folio, v->Pos}, v);
-        }
+        for (int i = 0; i < m_alertes.Count(); ++i)
+            if (TCase& c = Case(Cle(i)); c.Index < 0)
+                Ranger(c, i);
     }
 
     int32_t NbErreur() const { return m_nbErreur; }
 
     // One finding per point of a sheet: an error found where a warning stands
     // takes the warning's place.
-    void Ajouter(int32_t folio, TPoint pos, uint8_t tipe, const std::string& message)
+    void Ajouter(int32_t folio, TPoint pos, uint8_t tipe, std::string_view message)
     {
-        if (auto it = m_parPoint.find({folio, pos}); it != m_parPoint.end()) {
-            TVRE& v = *it->second;
+        TCase& c = Case({folio, pos});
+        if (c.Index >= 0) {
+            TVRE& v = Alerte(c.Index);
             if (v.Tipe == aver && tipe == stop) {
                 --m_nbAver;
                 ++m_nbErreur;
@@ -95,21 +94,92 @@ public:
         auto* v = new TVRE(folio, message, tipe, pos);
         v->Num = tipe == stop ? ++m_nbErreur : ++m_nbAver;
         m_alertes.Add(v);
-        m_parPoint.emplace(TPointFolio{folio, pos}, v);
-        Journal().Texte(IntToStr(m_alertes.Count()) + ": " + "F" + IntToStr(folio) + ": "
-                            + (tipe == stop ? "Erreur fatale n°" : "Avertissement n°") + ":" + IntToStr(v->Num) + " "
-                            + ":" + " " + v->Msg(),
-                        CouleurJournalRouge);
+        Ranger(c, m_alertes.Count() - 1);
+        // The line built in one text kept from finding to finding: a check
+        // may write millions.
+        std::string& l = m_ligne;
+        l.clear();
+        Nombre(l, m_alertes.Count());
+        l += ": F";
+        Nombre(l, folio);
+        l += tipe == stop ? ": Erreur fatale n°:" : ": Avertissement n°:";
+        Nombre(l, v->Num);
+        l += " : ";
+        l += v->Text1;
+        if (!v->Text2.empty()) {
+            l += ' ';
+            l += v->Text2;
+        }
+        Journal().Texte(l, CouleurJournalRouge);
     }
 
 private:
+    static void Nombre(std::string& s, int64_t n)
+    {
+        char t[24];
+        s.append(t, std::to_chars(t, t + sizeof t, n).ptr);
+    }
+
+    // The list holds findings only, this check's and those of the sheets it
+    // leaves alone.
+    TVRE& Alerte(int32_t i) const { return *static_cast<TVRE*>(m_alertes.Items(i)); }
+    TPointFolio Cle(int32_t i) const
+    {
+        const TVRE& v = Alerte(i);
+        return {v.Folio, v.Pos};
+    }
+
+    // The findings by point: an open-addressed table of their indices, with
+    // the high bits of their hash to turn most other points away without
+    // reading the finding; a few bytes a finding where a hash map would
+    // allocate a node for each.
+    struct TCase {
+        int32_t Index = -1;
+        uint32_t Empreinte = 0;
+    };
+    static uint32_t Empreinte(uint64_t h) { return static_cast<uint32_t>(h >> 32); }
+
+    TCase& Case(const TPointFolio& p)
+    {
+        if (m_cases.empty())
+            m_cases.resize(1024);
+        const uint64_t h = HacherCle(p);
+        const size_t masque = m_cases.size() - 1;
+        for (size_t k = h & masque;; k = (k + 1) & masque) {
+            TCase& c = m_cases[k];
+            if (c.Index < 0) {
+                c.Empreinte = Empreinte(h);
+                return c;
+            }
+            if (c.Empreinte == Empreinte(h) && Cle(c.Index) == p)
+                return c;
+        }
+    }
+
+    // Fills the empty case c with finding i; at half full the table doubles.
+    void Ranger(TCase& c, int32_t i)
+    {
+        c.Index = i;
+        if (++m_pleines * 2 <= m_cases.size())
+            return;
+        std::vector<TCase> anciennes(m_cases.size() * 2);
+        anciennes.swap(m_cases);
+        const size_t masque = m_cases.size() - 1;
+        for (const TCase& a : anciennes) {
+            if (a.Index < 0)
+                continue;
+            size_t k = HacherCle(Cle(a.Index)) & masque;
+            while (m_cases[k].Index >= 0) k = (k + 1) & masque;
+            m_cases[k] = a;
+        }
+    }
+
     TListObjet& m_alertes;
     int32_t& m_nbAver;
     int32_t& m_nbErreur;
-    struct THachagePoint {
-        size_t operator()(const TPointFolio& p) const { return static_cast<size_t>(HacherCle(p)); }
-    };
-    std::unordered_map<TPointFolio, TVRE*, THachagePoint> m_parPoint;
+    std::vector<TCase> m_cases;
+    size_t m_pleines = 0;
+    std::string m_ligne;
 };
 
 // The wait window of a long check: its bar moves and Esc is heard every few

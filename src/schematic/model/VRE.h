@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
@@ -37,7 +38,7 @@ extern TParamVRE ParamVRE;
 // One finding of the check.
 class TVRE : public TObject {
 public:
-    TVRE(int32_t folio, const std::string& message, uint8_t tipe, TPoint pos);
+    TVRE(int32_t folio, std::string_view message, uint8_t tipe, TPoint pos);
 
     uint8_t Tipe = aver; // TVREType
     TPoint Pos;
@@ -47,7 +48,7 @@ public:
     std::string Text2;   // empty for a message of one line
 
     // Cuts the message at its first "|" into Text1 and Text2 (the "|" dropped).
-    void AffecterMsg(const std::string& message);
+    void AffecterMsg(std::string_view message);
     // Text1, or Text1 + " " + Text2.
     std::string Msg() const;
 };

@@ -5,20 +5,22 @@
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 #include "support/BoiteEnregistree.h"
+#include "support/CoutLineaire.h"
 #include "support/EnvironnementTemporaire.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +60,13 @@ std::vector<std::string> Lignes(const TJournal& j)
     return v;
 }
 
-QPoint PointLigne(const TJournal& j, int index)
+// A point on a line's text, the line scrolled into view first.
+QPoint PointLigne(TJournal& j, int index)
 {
-    // The lines given are in the list once it is drawn or read through the journal.
-    j.NombreLignes();
-    const QTextBlock b = j.RE->document()->findBlockByNumber(index);
-    return j.RE->cursorRect(QTextCursor(b)).center() + QPoint(10, 0);
+    j.RE->MontrerLigne(size_t(index));
+    const QRect r = j.RE->RectangleCurseur({size_t(index), 0});
+    EXPECT_FALSE(r.isNull()) << index;
+    return r.center() + QPoint(10, 0);
 }
 
 // A long operation as the model writes one: it knows only the journal and
@@ -257,17 +260,19 @@ TEST(Journal, UneLigneLongueSeLitEntiere)
     j.Texte("Avertissement n°1: piste trop proche de la pastille U3.14 sur la face cuivre", CouleurJournalRouge);
     j.Texte("ligne suivante");
     QApplication::processEvents();
-    // The list scrolls only vertically: the whole line lies inside it.
-    const QTextBlock longue = j.RE->document()->firstBlock();
-    QTextCursor fin(longue);
-    fin.movePosition(QTextCursor::EndOfBlock);
-    EXPECT_LE(j.RE->cursorRect(fin).right(), j.RE->viewport()->width());
+    // The list scrolls only vertically: the whole line lies inside it, its
+    // end on a row below its start.
+    const TListeJournal::TPosition fin{0, int(QString::fromStdString(j.Ligne(0)).size())};
+    const QRect rectFin = j.RE->RectangleCurseur(fin);
+    EXPECT_LE(rectFin.right(), j.RE->viewport()->width());
+    EXPECT_GT(rectFin.top(), j.RE->RectangleCurseur({0, 0}).bottom());
+    EXPECT_LT(rectFin.bottom(), j.RE->RectangleCurseur({1, 0}).top());
     EXPECT_EQ(j.RE->horizontalScrollBar()->maximum(), 0);
     // Still one journal line, and a click on its second row hands the whole of it.
     EXPECT_EQ(j.NombreLignes(), 2u);
     TFenetreDoc doc;
     j.Child = &doc;
-    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, j.RE->cursorRect(fin).center() - QPoint(5, 0));
+    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, rectFin.center() - QPoint(5, 0));
     ASSERT_EQ(doc.Clics.size(), 1u);
     EXPECT_EQ(doc.Clics[0], j.Ligne(0));
 }
@@ -464,7 +469,7 @@ TEST(Journal, LesLignesAjouteesMontrentLaDerniere)
 
 // Lines written one after another without the event loop turning (an import
 // writing its findings) read back, draw and save as they were written, and go
-// into the list as one change laid out once, in view only.
+// into the list laid out in view only.
 TEST(Journal, UneRafaleDeLignesGardeSesLignesEtNeSeMetEnPageQuUneFois)
 {
     essai::EnvironnementTemporaire env;
@@ -473,8 +478,7 @@ TEST(Journal, UneRafaleDeLignesGardeSesLignesEtNeSeMetEnPageQuUneFois)
     j.resize(367, 300);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
-    int changements = 0;
-    QObject::connect(j.RE->document(), &QTextDocument::contentsChange, [&] { ++changements; });
+    const int64_t misesEnPage = j.RE->MisesEnPage();
 
     struct Attendu { std::string texte; int32_t couleur; uint8_t style; };
     std::vector<Attendu> attendus;
@@ -509,19 +513,15 @@ TEST(Journal, UneRafaleDeLignesGardeSesLignesEtNeSeMetEnPageQuUneFois)
         }
     };
     verifier("pendant la rafale");
-    EXPECT_EQ(changements, 0) << "the list's layout was told of each line";
+    EXPECT_EQ(j.RE->MisesEnPage(), misesEnPage) << "lines laid out as they came";
 
-    // The burst ends at the next turn of the event loop: one change, the last
-    // line in view, and only the lines in view laid out.
+    // The burst ends at the next turn of the event loop: the last line in
+    // view, and only the lines in view laid out.
     QTest::qWait(50);
     verifier("après la rafale");
-    EXPECT_EQ(changements, 1);
     QScrollBar* barre = j.RE->verticalScrollBar();
     EXPECT_EQ(barre->value(), barre->maximum());
-    int misesEnPage = 0;
-    for (QTextBlock b = j.RE->document()->begin(); b.isValid(); b = b.next())
-        if (b.layout() && b.layout()->lineCount() > 0) ++misesEnPage;
-    EXPECT_LT(misesEnPage, 200);
+    EXPECT_LT(j.RE->MisesEnPage() - misesEnPage, 200);
     // What the window shows: the last line, red.
     const QImage image = j.RE->viewport()->grab().toImage();
     bool rouge = false;
@@ -544,4 +544,195 @@ TEST(Journal, UneRafaleDeLignesGardeSesLignesEtNeSeMetEnPageQuUneFois)
     j.Sauver();
     EXPECT_EQ(essai::LireTout(chemin), texte);
     verifier("après la sauvegarde");
+}
+
+namespace {
+
+// A journal on screen with the given lines, all black.
+void Remplir(TJournal& j, const std::vector<std::string>& lignes)
+{
+    for (const auto& l : lignes)
+        j.Texte(l);
+    j.resize(367, 300);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QTest::qWait(10);
+}
+
+QString Presse()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+// What the user selects with the mouse and the keyboard is what "Copier
+// sélection" and Ctrl+C put on the clipboard: lines joined by a line feed.
+TEST(Journal, SelectionALaSourisEtAuClavier)
+{
+    TJournal j;
+    Remplir(j, {"alpha beta", "gamma", "delta epsilon"});
+    QWidget* vue = j.RE->viewport();
+    const auto point = [&](size_t ligne, int colonne) {
+        return j.RE->RectangleCurseur({ligne, colonne}).center() + QPoint(1, 0);
+    };
+
+    // Dragged from inside the first line to inside the third.
+    QTest::mousePress(vue, Qt::LeftButton, {}, point(0, 6));
+    QMouseEvent glisse(QEvent::MouseMove, point(2, 5), vue->mapToGlobal(point(2, 5)), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(vue, &glisse);
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, point(2, 5));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(Presse(), "beta\ngamma\ndelta");
+
+    // Shift+click moves the end of the selection, the start stays.
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::ShiftModifier, point(1, 2));
+    j.CopierSelection();
+    EXPECT_EQ(Presse(), "beta\nga");
+
+    // The keyboard: a click puts the caret, Shift+End and Shift+Down extend.
+    QTest::mouseClick(vue, Qt::LeftButton, {}, point(1, 0));
+    j.RE->setFocus();
+    QTest::keyClick(j.RE, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(j.RE, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(j.RE, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Presse(), "gamma\ndelta epsilon");
+
+    // A double click takes a word; a plain click takes the selection away.
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, point(2, 8));
+    j.CopierSelection();
+    EXPECT_EQ(Presse(), "epsilon");
+    QTest::mouseClick(vue, Qt::LeftButton, {}, point(0, 1));
+    QGuiApplication::clipboard()->setText("inchangé");
+    j.CopierSelection();
+    EXPECT_EQ(Presse(), "inchangé");
+
+    // Everything, up to the empty line after the last.
+    QTest::keyClick(j.RE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(j.RE, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Presse(), "alpha beta\ngamma\ndelta epsilon\n");
+}
+
+// Accented and non-Latin characters are counted as the user sees them, and a
+// line given with line breaks in it becomes several lines, as in a text list.
+TEST(Journal, CaracteresEtSautsDeLigne)
+{
+    TJournal j;
+    Remplir(j, {"Résistance Ω 4,7 kΩ"});
+    j.Texte("premier\nsecond\r\ntroisième", CouleurJournalRouge);
+    j.Inserer(1, "a\nb");
+    EXPECT_EQ(Lignes(j), (std::vector<std::string>{"Résistance Ω 4,7 kΩ", "a", "b", "premier", "second", "",
+                                                   "troisième"}));
+    EXPECT_EQ(j.CouleurLigne(6), CouleurJournalRouge);
+    QTest::qWait(10);
+    j.RE->MontrerLigne(0);
+    const auto point = [&](int colonne) { return j.RE->RectangleCurseur({0, colonne}).center() + QPoint(1, 0); };
+    QTest::mousePress(j.RE->viewport(), Qt::LeftButton, {}, point(11));
+    QMouseEvent glisse(QEvent::MouseMove, point(12), j.RE->viewport()->mapToGlobal(point(12)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(j.RE->viewport(), &glisse);
+    QTest::mouseRelease(j.RE->viewport(), Qt::LeftButton, {}, point(12));
+    j.CopierSelection();
+    EXPECT_EQ(Presse(), "Ω");
+
+    // Copied with their colours and styles for a word processor.
+    QTest::keyClick(j.RE, Qt::Key_A, Qt::ControlModifier);
+    j.CopierSelection();
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(html.contains("<span style=\"color:#ff0000\">troisième</span>")) << html.toStdString();
+    EXPECT_TRUE(html.startsWith("<span style=\"color:#000000\">Résistance Ω 4,7 kΩ</span><br>")) << html.toStdString();
+    j.Texte("a < b", CouleurJournalVert, fsBold);
+    j.RE->selectAll();
+    j.CopierSelection();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().endsWith(
+        "<br><span style=\"color:#008000;font-weight:bold\">a &lt; b</span>"))
+        << QGuiApplication::clipboard()->mimeData()->html().toStdString();
+}
+
+// The list scrolls by the wheel, the keys and the bar, and shows the lines
+// of the place it scrolled to: a red line among black ones shows only when
+// it is in view.
+TEST(Journal, DefilementMontreLesLignesDeLaPlace)
+{
+    TJournal j;
+    std::vector<std::string> lignes;
+    for (int i = 0; i < 2000; ++i)
+        lignes.push_back("ligne " + std::to_string(i));
+    Remplir(j, lignes);
+    j.Inserer(1000, "LIGNE ROUGE", CouleurJournalRouge, fsBold);
+    j.AfficherFin();
+    QScrollBar* barre = j.RE->verticalScrollBar();
+    const auto rouge = [&] {
+        const QImage image = j.RE->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_EQ(barre->value(), barre->maximum());
+    EXPECT_FALSE(rouge());
+
+    // The bar to the red line.
+    barre->setValue(998);
+    EXPECT_TRUE(rouge());
+    // Three lines a notch of the wheel.
+    QWheelEvent roue(QPointF(20, 20), j.RE->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(j.RE->viewport(), &roue);
+    EXPECT_EQ(barre->value(), 1001);
+    EXPECT_FALSE(rouge());
+
+    // Ctrl+Home, then pages down: the caret drags the view with it.
+    j.RE->setFocus();
+    QTest::keyClick(j.RE, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(barre->value(), 0);
+    const int page = barre->pageStep();
+    EXPECT_GT(page, 3);
+    for (int i = 0; i < 1000 / page + 1; ++i)
+        QTest::keyClick(j.RE, Qt::Key_PageDown);
+    EXPECT_TRUE(rouge());
+    EXPECT_GE(j.RE->Curseur().Ligne, 1000u);
+    QTest::keyClick(j.RE, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(barre->value(), barre->maximum());
+    EXPECT_EQ(j.RE->Curseur().Ligne, j.NombreLignes());
+
+    // The last line sits at the bottom, whole.
+    const QRect derniere = j.RE->RectangleCurseur({j.NombreLignes() - 1, 0});
+    ASSERT_FALSE(derniere.isNull());
+    EXPECT_LE(derniere.bottom(), j.RE->viewport()->height());
+    // Cleared, the list starts again at its top.
+    j.EffacerTout();
+    QTest::qWait(10);
+    EXPECT_EQ(barre->value(), 0);
+    EXPECT_EQ(barre->maximum(), 0);
+}
+
+// A report of many lines costs in proportion to its lines, written, shown at
+// its end and saved: only the lines in view are laid out.
+TEST(Journal, CoutLineaireEnLignes)
+{
+    essai::EnvironnementTemporaire env;
+    const auto rapport = [&](int n) {
+        TJournal j;
+        j.resize(367, 300);
+        j.SetFichierJournal((env.racine / "journal.txt").string());
+        j.Editeur = [] { return std::string("true"); };
+        j.SetEnTete("DRAVENEL", "Vérification des règles électriques (VRE)");
+        for (int i = 0; i < n; ++i)
+            j.Texte(std::to_string(i + 1) + ": F0: Erreur fatale n°:" + std::to_string(i + 1) + " : Fil oblique",
+                    CouleurJournalRouge);
+        j.StopTime();
+        j.Afficher();
+        QApplication::processEvents();
+        j.RE->viewport()->grab();
+        j.Sauver();
+        EXPECT_LT(j.RE->MisesEnPage(), 400);
+    };
+    const double rapportDurees = essai::RapportDurees([&] { rapport(20000); }, [&] { rapport(200000); });
+    EXPECT_LT(rapportDurees, 40.0);
 }

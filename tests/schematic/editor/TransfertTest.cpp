@@ -3,7 +3,6 @@
 // The program folder is an empty temporary one: nothing is ever started.
 #include <QAbstractTextDocumentLayout>
 #include <QTest>
-#include <QTextBlock>
 
 #include "Support.h"
 #include "foundation/Version.h"
@@ -74,10 +73,8 @@ protected:
     // Clicks the journal line as the user would.
     void CliquerLigne(int index)
     {
-        QTextBlock b = journal.RE->document()->findBlockByNumber(index);
-        journal.RE->setTextCursor(QTextCursor(b));
-        journal.RE->ensureCursorVisible();
-        const QRect r = journal.RE->cursorRect();
+        journal.RE->MontrerLigne(size_t(index));
+        const QRect r = journal.RE->RectangleCurseur({size_t(index), 0});
         QTest::mouseClick(journal.RE->viewport(), Qt::LeftButton, {}, r.center() + QPoint(4, 0));
     }
 

@@ -8,6 +8,7 @@
 #include "OutilsSchema.h"
 #include "foundation/Progression.h"
 #include "platform/Erreurs.h"
+#include "support/CoutLineaire.h"
 #include "schematic/model/ElementsSymbole.h"
 
 using namespace reseau;
@@ -431,4 +432,57 @@ TEST(VRE, UneVerificationArreteeNeGardeRien)
     EXPECT_FALSE(attente.Visible);
     DefinirProgression(nullptr);
     ArretCalcul = false;
+}
+
+// Findings by the thousand, two more at each point: the warning and the
+// error of a label fold into the error of the oblique wire under it, however
+// many points the check has already filed; a finding of another sheet left
+// from before keeps its place and number.
+TEST(VRE, ManyFindingsFoldAtTheirPoints)
+{
+    TSchema s;
+    Propre(s);
+    constexpr int N = 5000;
+    for (int i = 0; i < N; ++i) {
+        Fil(s, {i * 20, 5000}, {i * 20 + 10, 5100});
+        // Its midpoint: a label used once and on no wire there.
+        Label(s, {i * 20 + 5, 5050}, "L" + std::to_string(i));
+    }
+    Resultat r;
+    r.alertes.Add(new TVRE(3, "ancienne", stop, {5, 5050}));
+    Lancer(s, VRE_TRA, r);
+    ASSERT_EQ(r.alertes.Count(), N + 1);
+    EXPECT_EQ(r.erreurs, N);
+    EXPECT_EQ(r.aver, 0);
+    EXPECT_EQ(r.alertes.Objet<TVRE>(0)->Msg(), "ancienne");
+    for (int i = 1; i <= N; ++i) {
+        const TVRE& v = *r.alertes.Objet<TVRE>(i);
+        ASSERT_EQ(v.Msg(), "Fil oblique") << i;
+        ASSERT_EQ(v.Num, i);
+        ASSERT_EQ(v.Pos, (TPoint{(i - 1) * 20 + 5, 5050}));
+    }
+    std::vector<std::string> lignes;
+    for (const auto& l : r.journal.Lignes)
+        if (l.Texte.find("n°:") != std::string::npos) lignes.push_back(l.Texte);
+    ASSERT_EQ(lignes.size(), size_t(N));
+    EXPECT_EQ(lignes.front(), "2: F0: Erreur fatale n°:1 : Fil oblique");
+    EXPECT_EQ(lignes.back(), "5001: F0: Erreur fatale n°:5000 : Fil oblique");
+}
+
+// The check's work grows with its findings as an index makes it grow, one
+// finding a wire.
+TEST(VRE, CoutLineaireEnConstats)
+{
+    const auto schema = [](int n) {
+        auto s = std::make_unique<TSchema>();
+        for (int i = 0; i < n; ++i) Fil(*s, {(i % 1000) * 20, (i / 1000) * 200}, {(i % 1000) * 20 + 10, (i / 1000) * 200 + 100});
+        return s;
+    };
+    const auto petit = schema(10000), grand = schema(100000);
+    const auto verifier = [](TSchema& s, int n) {
+        Resultat r;
+        Lancer(s, VRE_TRA, r);
+        EXPECT_EQ(r.alertes.Count(), n);
+    };
+    EXPECT_LT(essai::RapportDurees([&] { verifier(*petit, 10000); }, [&] { verifier(*grand, 100000); }), 40.0);
 }
