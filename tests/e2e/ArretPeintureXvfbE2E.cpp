@@ -54,20 +54,25 @@ void Ecrire(const fs::path& chemin, const std::vector<std::string>& lignes)
         f << l << "\r\n";
 }
 
-// Filled drawing zones covering the drawing, four vertices each: the heaviest
-// paint per byte of a footprint or a symbol.
+// Filled drawing zones across the drawing, each of 127 random vertices
+// whose edges cross all over it, as many as a document's vertices allow:
+// filled odd-even they leave holes, so no zone hides another and every row
+// of every zone is worked out, the heaviest paint of a footprint or a symbol.
 void AjouterZones(std::vector<std::string>& lignes, int n)
 {
     std::mt19937 r(102);
     lignes.push_back(Section("#ZoneDessin"));
+    constexpr int sommets = 127;
     for (int k = 0; k < n; ++k) {
-        const long x = long(r() % 2000) - 1000, y = long(r() % 2000) - 1000;
-        lignes.push_back(Champs({N(r() % (1 << 24)), "1", "0", "4", "0", "0", N(x), N(y), N(x + 160000), N(y),
-                                 N(x + 160000), N(y + 110000), N(x), N(y + 110000), "0"}));
+        std::string l = Champs({N(r() % (1 << 24)), "1", "0", N(sommets), "0", "0"});
+        for (int i = 0; i < sommets; ++i)
+            l += Champs({N(long(r() % 162000) - 1000), N(long(r() % 112000) - 1000)});
+        l += Champs({"0"});
+        lignes.push_back(l);
     }
 }
 
-void Empreinte(const fs::path& chemin, int zones = 100000)
+void Empreinte(const fs::path& chemin, int zones = 7800)
 {
     std::vector<std::string> l = {
         "<< Composant Plavirex >>", Section("#Version"), Champs({"5", "2"}), Champs({"Varnosti Labs", "Varnosti"}),
@@ -90,7 +95,7 @@ void Symbole(const fs::path& chemin)
                                   Champs({"100", "Essai", "e", "E", "U", "1", "1", "0", "0", "0", "4", "0"})};
     for (int k = 0; k < 8; ++k)
         l.push_back(Champs({k ? "" : "U1", "200", N(300 + 300 * k), "1", "0", "arial", "300", "0", "0", "0", "0"}));
-    AjouterZones(l, 100000);
+    AjouterZones(l, 7800);
     l.push_back(Section("#RefCroise"));
     l.push_back(Champs({"-1", "1", "-1", "0", "0", "8600", "2400", "NC", "NO", "13", "5", "arial", "200", "0", "0",
                         "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -258,7 +263,7 @@ TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQues
     const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
     AssocierExtension("cps", fs::canonical(exe).string());
     const fs::path doc = env.home / "lourd.cps";
-    Empreinte(doc, 20000);
+    Empreinte(doc, 2000);
     const std::string avant = essai::LireTout(doc);
     QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
     ASSERT_TRUE(p->waitForStarted(5000));
