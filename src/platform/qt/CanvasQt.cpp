@@ -1092,6 +1092,7 @@ void TCanvasQt::ViderLot() const
         m_sommetsLot.clear();
         m_anglesLot.clear();
         m_traitsLot.clear();
+        m_encresLot.clear();
         return;
     }
     // Last first: a pixel takes the colour of the first shape to reach it
@@ -1104,8 +1105,8 @@ void TCanvasQt::ViderLot() const
     m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
     int64_t restants = int64_t{largeur} * hauteur;
     // The box a shape may write in, or none where it takes longer to say
-    // (outlines, stamps, polygons: these look at their own rows).
-    auto boite = [](const FormeEnNombre& f) -> std::optional<QRect> {
+    // (outlines, polygons: these look at their own rows).
+    auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
         auto entre = [](int64_t l, int64_t t, int64_t r, int64_t b) {
             auto borner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
             return QRect(QPoint(borner(l), borner(t)), QPoint(borner(r), borner(b)));
@@ -1122,6 +1123,7 @@ void TCanvasQt::ViderLot() const
             return entre(int64_t{f.ax} - w, int64_t{f.ay} - w, int64_t{f.ax} + f.bx + w, int64_t{f.ay} + f.by + w);
         case Genre::Pave:
         case Genre::Arrondi: return entre(f.ax, f.ay, int64_t{f.bx} - 1, int64_t{f.by} - 1);
+        case Genre::Traits: return m_encresLot[static_cast<size_t>(f.ry)];
         default: return std::nullopt;
         }
     };
@@ -1188,6 +1190,7 @@ void TCanvasQt::ViderLot() const
     m_sommetsLot.clear();
     m_anglesLot.clear();
     m_traitsLot.clear();
+    m_encresLot.clear();
 }
 
 void TCanvasQt::DebutGroupeInverse()
@@ -1475,6 +1478,8 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
     }
     if (p.parTraits) {
         p.traits.shrink_to_fit();
+        for (const Trait& t : p.traits)
+            p.encre |= QRect(t.x, t.y, t.n, 1);
     } else {
         p.traits.clear();
         p.image = std::move(image);
@@ -1534,7 +1539,8 @@ bool TCanvasQt::PochoirEnNombre(const Pochoir& p, QPoint coin)
     if (m_traitsLot.size() + p.traits.size() > TraitsLotMax)
         ViderLot();
     m_lot.push_back({static_cast<int32_t>(m_traitsLot.size()), static_cast<int32_t>(p.traits.size()), coin.x(),
-                     coin.y(), 0, 0, Genre::Traits});
+                     coin.y(), 0, 0, Genre::Traits, static_cast<int32_t>(m_encresLot.size())});
+    m_encresLot.push_back(p.encre.translated(coin));
     m_traitsLot.insert(m_traitsLot.end(), p.traits.begin(), p.traits.end());
     return true;
 }
@@ -1710,10 +1716,13 @@ QFont TCanvasQt::PoliceQt() const
 namespace {
 std::atomic<uint64_t> misesEnPage{0};
 std::atomic<uint64_t> policesFaites{0};
+std::atomic<uint64_t> traces{0};
 } // namespace
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
+
+uint64_t TCanvasQt::TextesTraces() { return traces.load(std::memory_order_relaxed); }
 
 TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 {
@@ -1973,9 +1982,11 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // to forget the pen the shapes left on it.
         m_etat.reset();
         // Small texts on a clear background (pad numbers, names) from a stamp
-        // of their run. Only at positive coordinates: the glyphs' positions
-        // are rounded, and rounding is the same for a shifted position only
-        // when both are on the same side of zero.
+        // of their run. Only where the text starts at positive coordinates:
+        // the glyphs' positions are rounded, and rounding is the same for a
+        // shifted position only when both are on the same side of zero (in
+        // the stamp the text starts past its margin; the margin itself may
+        // leave the picture).
         const int marge = (asc + desc) / 2 + 2;
         const QPoint coin(x + dx - marge, y + dy - asc - marge);
         // One glyph (a digit of a pad number drawn digit by digit) stands at
@@ -1983,8 +1994,14 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // shifted by whole pixels: its stamp holds across the top left edges.
         const double fraction = police.ligneDeBase - std::floor(police.ligneDeBase);
         const bool unSeul = texte.size() == 1 && std::abs(fraction - 0.5) > 1.0 / 128;
-        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256
-            && (unSeul || (coin.x() >= 0 && coin.y() >= 0))) {
+        // A digit is stamped at any size a screen shows: past the glyphs Qt
+        // keeps (64 pixels), each drawing of it would trace its outline
+        // again, and a board's numbers are that digit a hundred thousand
+        // times. Its stamp is a few runs a row, kept as those of small ones.
+        const bool petit = w <= 1024 && asc + desc <= 256;
+        const bool chiffre = texte.size() == 1 && w <= 4096 && asc + desc <= 4096;
+        if (!FondOpaque() && PochoirsPossibles() && (petit || chiffre)
+            && (unSeul || (x + dx >= 0 && y + dy - police.ligneDeBase >= 0))) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
             // In number a text is stamped at once: drawn in place it would
@@ -2016,6 +2033,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             }
         }
         ViderLot();
+        traces.fetch_add(1, std::memory_order_relaxed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FondOpaque())
             p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
@@ -2032,6 +2050,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         return;
     }
     ViderLot();
+    traces.fetch_add(1, std::memory_order_relaxed);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);

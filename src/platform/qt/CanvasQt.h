@@ -100,6 +100,10 @@ public:
     static uint64_t TextesMisEnPage();
     // The fonts made for texts since the start, by every canvas.
     static uint64_t PolicesFaites();
+    // The texts drawn by the painter's glyphs rather than from a stamp, by
+    // every canvas of the process: past the sizes Qt keeps glyphs for, each
+    // traces its outlines. Tests read it.
+    static uint64_t TextesTraces();
     // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
     // is drawn as a streak of its estimated length (EstimerTexte), and
     // measured by that estimate: no glyph of it could be read.
@@ -186,6 +190,8 @@ private:
         // Kept only where runs cannot say it (a blended pixel, another format).
         QImage image;
         std::vector<Trait> traits;
+        // The bounds of its runs, from its top left corner.
+        QRect encre;
         bool parTraits = false;
     };
     static Pochoir FairePochoir(QImage image);
@@ -198,6 +204,9 @@ private:
     // Kept in number, or else copied now.
     void PoserOuGarder(const Pochoir& p, QPoint coin);
     mutable std::vector<Trait> m_traitsLot;
+    // The ink of each stamp kept, on the picture: a digit under the later
+    // pads and numbers is passed by a look per row, not run by run.
+    mutable std::vector<QRect> m_encresLot;
     static constexpr size_t TraitsLotMax = size_t{1} << 20;
 
     // A board repaints the same few fonts, colours and short texts (pad

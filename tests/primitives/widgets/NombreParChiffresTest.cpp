@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
 #include "primitives/DessinCanvas.h"
+#include "../../support/CoutLineaire.h"
 
 using namespace platform;
 
@@ -16,7 +18,7 @@ using namespace platform;
 // of glyphs traced as outlines, the digits also across the top left edges.
 TEST(DessinEnNombre, NumbersDigitByDigitAreTheWholeNumber)
 {
-    for (const int h : {8, 13, 30, 100, 228}) {
+    for (const int h : {8, 13, 30, 100, 228, 302, 360, 700}) {
         SCOPED_TRACE(testing::Message() << "hauteur " << h);
         auto police = [h](TCanvas& t) {
             t.Font.Name = "arial";
@@ -53,7 +55,7 @@ TEST(DessinEnNombre, NumbersDigitByDigitAreTheWholeNumber)
             for (int passe = 0; passe < 2; ++passe)
                 for (int x = -h; x < 10; x += 7)
                     for (int y = -h; y < 10; y += 9)
-                        t.TextOut(x, y, std::to_string((x * 7 + y) & 7));
+                        t.TextOut(x, y, std::to_string((x * 7 + y) & 31));
         };
         const auto propre = TCanvasQt::SurNouvelleImage(300, 300);
         chiffresAuBord(*propre);
@@ -66,4 +68,67 @@ TEST(DessinEnNombre, NumbersDigitByDigitAreTheWholeNumber)
         }
         EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
     }
+}
+
+// Numbers past the size Qt keeps glyphs for, a new one each time (a board's
+// half million pads): each costs a few copies of the ten digits' stamps,
+// made once, however many numbers came between (in number as on a plain
+// paint): no layout, no glyph traced, and twice the numbers twice the time.
+TEST(DessinEnNombre, LargeNumbersCostTheirDigitsStamps)
+{
+    for (const bool enNombre : {false, true}) {
+        SCOPED_TRACE(enNombre ? "en nombre" : "un par un");
+        const auto c = TCanvasQt::SurNouvelleImage(1280, 800);
+        c->DessinEnNombre(enNombre);
+        c->Font.Name = "arial";
+        c->Font.Style = fsBold;
+        c->Font.Height = 300;
+        c->Font.Color = clBlack;
+        c->Brush.Style = bsClear;
+        int suivant = 1;
+        auto dessiner = [&](int nombre) {
+            for (int i = 0; i < nombre; ++i, ++suivant)
+                EcrireNombreParChiffres(*c, (suivant * 389) % 1400 - 60, (suivant * 131) % 900 - 60,
+                                        std::to_string(suivant));
+            c->ImageQt();
+        };
+        dessiner(100);
+        const uint64_t avant = TCanvasQt::TextesMisEnPage(), tracesAvant = TCanvasQt::TextesTraces();
+        dessiner(20000);
+        EXPECT_EQ(TCanvasQt::TextesMisEnPage() - avant, 0u);
+        EXPECT_EQ(TCanvasQt::TextesTraces() - tracesAvant, 0u);
+        EXPECT_LT(essai::RapportDurees([&] { dessiner(3000); }, [&] { dessiner(12000); }), 16);
+    }
+}
+
+// In number, large numbers between pads that cover them wholly or in part
+// (a box passed over by its ink) are the picture of drawing each in turn.
+TEST(DessinEnNombre, LargeNumbersUnderLaterPadsAreThoseDrawnInTurn)
+{
+    auto dessiner = [](TCanvasQt& c, bool uneParUne) {
+        c.DessinEnNombre(true);
+        for (int i = 0; i < 400; ++i) {
+            const int x = (i * 389) % 700 - 40, y = (i * 131) % 420 - 40, q = 10 + (i * 53) % 90;
+            c.Pen = TPen{static_cast<TColor>(0x030507 * (1 + i % 40)), 1, psSolid, pmCopy};
+            c.Brush = TBrush{c.Pen.Color, bsSolid};
+            if (i % 2)
+                c.Polygon(std::vector<TPointCanvas>{{x - q, y - q / 2}, {x + q, y - q / 2}, {x + q, y + q / 2}, {x - q, y + q / 2}});
+            else
+                c.RoundRect(x - q, y - q / 2, x + q, y + q / 2, q / 2, q / 4);
+            c.Font.Name = "arial";
+            c.Font.Style = fsBold;
+            c.Font.Height = 60 + (i % 3) * 150;
+            c.Font.Color = i % 2 ? clBlack : clYellow;
+            c.Brush.Style = bsClear;
+            EcrireNombreParChiffres(c, x, y - c.Font.Height / 2, std::to_string(1 + i * 7919 % 1000));
+            if (uneParUne)
+                c.ImageQt();
+        }
+        c.DessinEnNombre(false);
+    };
+    const auto lot = TCanvasQt::SurNouvelleImage(640, 400);
+    dessiner(*lot, false);
+    const auto uneParUne = TCanvasQt::SurNouvelleImage(640, 400);
+    dessiner(*uneParUne, true);
+    EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0);
 }
