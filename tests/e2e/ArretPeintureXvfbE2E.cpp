@@ -255,6 +255,11 @@ TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQ
 // once; "Annuler" leaves the program running, the footprint painted whole.
 TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQuestionAussitot)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Unoptimised under the sanitizer, the fill of these zones lasts longer
+    // than the seconds the question is given; the ordinary build tries it.
+    GTEST_SKIP() << "the programs under the sanitizer fill these zones too slowly for its timing";
+#endif
     using namespace arret_peinture;
     essai::EnvironnementTemporaire env;
     essai::TBureauXvfb x;
