@@ -525,6 +525,17 @@ inline void PixelsDe(double g, double d, int& x0, int& x1)
     x0 = static_cast<int>(std::ceil(g - 0.5 + Decalage));
     x1 = static_cast<int>(std::ceil(d - 0.5 + Decalage));
 }
+// Hands span the run of row y whose centres lie in [g, d), cut to zone.
+template <class Span>
+void PoserRun(const QRect& zone, Span& span, int y, double g, double d)
+{
+    int x0, x1;
+    PixelsDe(g, d, x0, x1);
+    x0 = std::max(x0, zone.left());
+    x1 = std::min(x1, zone.right() + 1);
+    if (x0 < x1)
+        span(y, x0, x1);
+}
 
 // Fills, row by row within zone, the points no farther than r from the
 // segment [a, b]: a line of width 2r with round ends, as the painter strokes
@@ -618,14 +629,7 @@ void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const Q
     const double rxExt = ax + e, ryExt = ay + e, rxInt = ax - e, ryInt = ay - e;
     const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
     const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
-    auto poser = [&](int y, double g, double d) {
-        int x0, x1;
-        PixelsDe(g, d, x0, x1);
-        x0 = std::max(x0, zone.left());
-        x1 = std::min(x1, zone.right() + 1);
-        if (x0 < x1)
-            span(y, x0, x1);
-    };
+    auto poser = [&](int y, double g, double d) { PoserRun(zone, span, y, g, d); };
     for (int y = y0; y <= y1; ++y) {
         const double v = CentreLigne(y) - cy;
         const double ve = v / ryExt;
@@ -665,14 +669,7 @@ void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, doubl
         s += 360;
     double plages[2][2] = {{s, std::min(s + etendue, 360.0)}, {0, s + etendue - 360}};
     const int nPlages = s + etendue > 360 ? 2 : 1;
-    auto poser = [&](int y, double g, double d) {
-        int x0, x1;
-        PixelsDe(g, d, x0, x1);
-        x0 = std::max(x0, zone.left());
-        x1 = std::min(x1, zone.right() + 1);
-        if (x0 < x1)
-            span(y, x0, x1);
-    };
+    auto poser = [&](int y, double g, double d) { PoserRun(zone, span, y, g, d); };
     const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
     const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
     for (int y = y0; y <= y1; ++y) {
