@@ -610,12 +610,7 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
         }
         if (!(g <= d))
             continue;
-        int x0, x1;
-        PixelsDe(g, d, x0, x1);
-        x0 = std::max(x0, zone.left());
-        x1 = std::min(x1, zone.right() + 1);
-        if (x0 < x1)
-            span(y, x0, x1);
+        PoserRun(zone, span, y, g, d);
     }
 }
 
