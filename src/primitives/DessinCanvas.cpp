@@ -78,12 +78,23 @@ void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut,
         Canvas.TextOut(X, Haut, Chiffres);
         return;
     }
-    const int32_t gauche = X - Canvas.TextWidth(Chiffres) / 2;
+    EcrireNombreParChiffresGauche(Canvas, X - Canvas.TextWidth(Chiffres) / 2, Haut, Chiffres);
+}
+
+void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres)
+{
+    using namespace platform;
     Canvas.TextAlign = AlignGauche | AlignHaut;
+    if (Chiffres.size() <= 1) {
+        Canvas.TextOut(X, Haut, Chiffres);
+        return;
+    }
     std::string chiffre(1, ' ');
     for (size_t i = 0; i < Chiffres.size(); ++i) {
         chiffre[0] = Chiffres[i];
+        // The width of the digits before it as the whole number lays them out
+        // (its total rounded once), not a sum of rounded widths.
         const int32_t avant = i == 0 ? 0 : Canvas.TextWidth(Chiffres.substr(0, i));
-        Canvas.TextOut(gauche + avant, Haut, chiffre);
+        Canvas.TextOut(X + avant, Haut, chiffre);
     }
 }

@@ -29,3 +29,6 @@ void DessinerPointille(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Fa
 // whole number where the font's digits add up (no kerning between them).
 // A single digit is drawn centred, as a whole number.
 void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);
+
+// The same, the number's left edge at X (a text aligned left and top).
+void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);

@@ -630,7 +630,9 @@ void TChild::DessinerVRE(const TVRE& v)
     c.Font.Height = 4 * a;
     c.Font.Style = platform::fsBold;
     c.Font.Color = couleur;
-    c.TextOut(p.X, p.Y, std::to_string(v.Num));
+    // A check may leave a million markers, each its own number: drawn digit
+    // by digit, from the ten digits the canvas keeps.
+    EcrireNombreParChiffresGauche(c, p.X, p.Y, std::to_string(v.Num));
     c.Font.Height = 2 * a;
     c.TextOut(p.X + 3 * a, p.Y, v.Text1);
     c.TextOut(p.X + 3 * a, p.Y + 2 * a, v.Text2);
