@@ -50,11 +50,11 @@ void ConstruireRectanglesDetourage(const TTypon& Typon, int32_t F, double A, dou
 // The work the milling paths may take. Each edge met by another's box and
 // each rectangle looked at around a point counts one, each piece kept
 // PoidsPieceDetourage, since it stays in memory until the files are
-// written (the bound keeps them to two million). A dense board of 5,000
+// written (the bound keeps them to a million). A dense board of 5,000
 // tracks and 2,500 pads takes about 5 million, one of 20,000 tracks 27
 // million; a board of long tracks crossing each other everywhere would take
 // days and more memory than the machine has.
-inline constexpr int64_t TravailDetourageMax = 200000000;
+inline constexpr int64_t TravailDetourageMax = 100000000;
 inline constexpr int64_t PoidsPieceDetourage = 100;
 
 // The work of one generation, shared by its faces.
