@@ -3,16 +3,22 @@
 // COMMAND, COMMAND one of vre ("Vérification VRE"), tra (the netlist in TRA
 // format, its check first), calay (the Calay netlist), cir (the simulation
 // netlist), liste ("Liste des objets"), sauver (Ctrl+S), renumeroter,
-// copier_tout ("Copier Tout", the whole schematic to the clipboard). Run by bench/commandes.py.
+// copier_tout ("Copier Tout", the whole schematic to the clipboard), imprimer
+// (the print dialog's "Imprimer", to a PDF file). Run by bench/commandes.py.
 #include <QApplication>
+#include <QMarginsF>
+#include <QPageSize>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Commun.h"
 #include "editing/Demarrage.h"
 #include "foundation/Journal.h"
 #include "foundation/Progression.h"
+#include "platform/Imprimante.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -22,13 +28,14 @@
 #include "schematic/editor/Dial100.h"
 #include "schematic/editor/Dial105.h"
 #include "schematic/editor/Dial113.h"
+#include "schematic/editor/Dial114.h"
 #include "schematic/editor/Dial120.h"
 #include "schematic/editor/uToolC.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_dravenel FICHIER.dr5 vre|tra|calay|cir|liste|sauver|renumeroter|copier_tout\n");
+        std::fprintf(stderr, "banc_commandes_dravenel FICHIER.dr5 vre|tra|calay|cir|liste|sauver|renumeroter|copier_tout|imprimer\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -68,6 +75,12 @@ int main(int argc, char** argv)
             d->OKClick();
             return d->result();
         }
+        if (auto* d = dynamic_cast<TDlg114*>(&q)) {
+            d->show();
+            QApplication::processEvents();
+            d->BtnPrintClick();
+            return int(QDialog::Accepted);
+        }
         q.show();
         QApplication::processEvents();
         return int(QDialog::Rejected);
@@ -82,10 +95,18 @@ int main(int argc, char** argv)
                     : commande == "renumeroter" ? 313
                     : commande == "cir"         ? 460
                     : commande == "copier_tout" ? 64
+                    : commande == "imprimer"    ? 12
                                                 : 0;
     if (!tag) {
         std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
         return 2;
+    }
+    // Printing goes to a PDF file, the name proposed taken as a user would.
+    if (tag == 12) {
+        auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4),
+                                                             QMarginsF(5, 5, 5, 5));
+        pdf->ChoisirFichierPdf = [](const std::string& p) { return p; };
+        platform::DefinirImprimante(std::move(pdf));
     }
     const double t1 = banc::Processeur();
     if (tag == 3)

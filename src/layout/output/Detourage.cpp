@@ -8,6 +8,7 @@
 #include "foundation/Progression.h"
 #include "layout/model/CoinPiste.h"
 #include "layout/model/GrilleBoites.h"
+#include "layout/model/ListeComposant.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "platform/HachageCle.h"
@@ -198,8 +199,17 @@ std::pair<TPoint, TPoint> Normaliser(TPoint a, TPoint b)
 
 } // namespace
 
-void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat, double A, double B)
+std::string TexteTravailDetourageMax(int64_t Max)
 {
+    return TexteNombreMax("calculs du d\u00E9tourage", int32_t(std::clamp<int64_t>(Max, 0, INT32_MAX))) + "\n"
+           + "Aucun fichier de d\u00E9tourage n'est \u00E9crit.";
+}
+
+bool CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat, double A, double B,
+                       TTravailDetourage* Travail)
+{
+    TTravailDetourage propre;
+    TTravailDetourage& w = Travail ? *Travail : propre;
     TListObjet rectangles;
     TListObjet segments;
     struct Liberer {
@@ -225,31 +235,7 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
         boites[size_t(i)] = BoiteDe(segs[size_t(i)]->A1, segs[size_t(i)]->A2);
     }
     TGrilleBoites grilleSeg;
-    grilleSeg.Construire(boites);
-    std::vector<int> voisins;
-    std::vector<const TSegDroite*> autres;
-    // Edges crossing thousands of others take a while: the wait window is
-    // painted as the work goes, and Esc stops it (ArretCalcul, the caller
-    // drops what was made).
-    size_t travail = 0;
-    auto pomper = [&travail](size_t fait) {
-        travail += fait + 1;
-        if (travail < 200000) return false;
-        travail = 0;
-        Progression().TraiterMessages();
-        return ArretCalcul;
-    };
-    for (int i = 0; i < n; ++i) {
-        TSegmentGr* s = segs[size_t(i)];
-        voisins.clear();
-        grilleSeg.Chercher(boites[size_t(i)], 0, voisins);
-        if (pomper(voisins.size())) return;
-        autres.clear();
-        for (int j : voisins)
-            if (j != i) autres.push_back(segs[size_t(j)]);
-        s->ChercherIntersections(autres);
-        s->LPt.Trier(s->IsHorizontal());
-    }
+    grilleSeg.Construire(std::move(boites));
 
     // A point strictly inside a rectangle lies in the rectangle's box.
     std::vector<const TRectangle*> rects(size_t(rectangles.Count()));
@@ -261,25 +247,56 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
                                  std::max(a.Ymax, c.Ymax)};
     }
     TGrilleBoites grilleRect;
-    grilleRect.Construire(boitesRect);
+    grilleRect.Construire(std::move(boitesRect));
+
+    // Every edge met and every rectangle looked at counts, and every piece
+    // kept weighs more since it stays until the files are written: past the
+    // bound the work would not end in any real time, or not within memory.
+    // The wait window is painted as the work goes, and Esc stops it
+    // (ArretCalcul, the caller drops what was made).
+    int64_t pompe = 0;
+    auto compter = [&](int64_t fait) {
+        w.Fait += fait;
+        if (w.Depasse()) return true;
+        pompe += fait + 1;
+        if (pompe < 200000) return false;
+        pompe = 0;
+        Progression().TraiterMessages();
+        return ArretCalcul;
+    };
     std::vector<int> candidats;
+    bool arret = false;
     auto dedans = [&](const TVecteurR& p) {
         candidats.clear();
         const TBoite64 z{int64_t(std::floor(p.X)), int64_t(std::floor(p.Y)), int64_t(std::ceil(p.X)),
                          int64_t(std::ceil(p.Y))};
         grilleRect.Chercher(z, 0, candidats);
+        if (compter(int64_t(candidats.size()))) {
+            arret = true;
+            return true;
+        }
         for (int i : candidats)
             if (rects[size_t(i)]->Contient(p)) return true;
         return false;
     };
 
     std::unordered_set<std::pair<TPoint, TPoint>, CleSegment> deja;
-    deja.reserve(size_t(n) * 2);
     for (int i = 0; i < Resultat.Count(); ++i)
         if (const TSegDroite* s = Resultat.Segment(i)) deja.insert(Normaliser(s->A1, s->A2));
+    std::vector<int> voisins;
+    std::vector<const TSegDroite*> autres;
+    // Edge by edge, its crossings found, cut into pieces and let go: the
+    // crossings of a board of long tracks far outnumber its pieces kept.
     for (int i = 0; i < n; ++i) {
-        const TSegmentGr* s = segs[size_t(i)];
-        if (pomper(size_t(s->LPt.Count()))) return;
+        TSegmentGr* s = segs[size_t(i)];
+        voisins.clear();
+        grilleSeg.Chercher(grilleSeg.Boite(i), 0, voisins);
+        if (compter(int64_t(voisins.size()))) return !w.Depasse();
+        autres.clear();
+        for (int j : voisins)
+            if (j != i) autres.push_back(segs[size_t(j)]);
+        s->ChercherIntersections(autres);
+        s->LPt.Trier(s->IsHorizontal());
         for (int k = 0; k + 1 < s->LPt.Count(); ++k) {
             const TPoint a = s->LPt.GetPoint(k);
             const TPoint b = s->LPt.GetPoint(k + 1);
@@ -288,11 +305,16 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
             PointVersVecteurR(a, va);
             PointVersVecteurR(b, vb);
             MilieuVecteurR(va, vb, vm);
-            if (dedans(va) || dedans(vb) || dedans(vm)) continue;
+            const bool dans = dedans(va) || dedans(vb) || dedans(vm);
+            if (arret) return !w.Depasse();
+            if (dans) continue;
             if (!deja.insert(Normaliser(a, b)).second) continue;
             Resultat.Add(new TSegDroite(a, b));
+            if (compter(PoidsPieceDetourage)) return !w.Depasse();
         }
+        s->LPt.FreeObjetPointe();
     }
     Resultat.OptimiserAngle();
     Resultat.Chainer();
+    return true;
 }

@@ -6,6 +6,7 @@
 // chained into paths. Document units (1/100 mm, y downward), integers.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -46,5 +47,30 @@ bool Intersection(const TSegDroite& S1, const TSegDroite& S2, TPoint& P);
 void ConstruireRectanglesDetourage(const TTypon& Typon, int32_t F, double A, double B, TListObjet& Rectangles,
                                    TListObjet& Segments);
 
+// The work the milling paths may take. Each edge met by another's box and
+// each rectangle looked at around a point counts one, each piece kept
+// PoidsPieceDetourage, since it stays in memory until the files are
+// written (the bound keeps them to a million). A dense board of 5,000
+// tracks and 2,500 pads takes about 5 million, one of 20,000 tracks 27
+// million; a board of long tracks crossing each other everywhere would take
+// days and more memory than the machine has.
+inline constexpr int64_t TravailDetourageMax = 100000000;
+inline constexpr int64_t PoidsPieceDetourage = 100;
+
+// The work of one generation, shared by its faces.
+struct TTravailDetourage {
+    int64_t Max = TravailDetourageMax;
+    int64_t Fait = 0;
+    bool Depasse() const { return Fait > Max; }
+};
+
+// "Le nombre de calculs du détourage ne peut dépasser Max." and that no
+// file is written.
+std::string TexteTravailDetourageMax(int64_t Max = TravailDetourageMax);
+
 // Appends to Resultat the isolation paths of face F, joined and chained.
-void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat, double A, double B);
+// Counts its work in *Travail (its own count when null): false, Resultat
+// partly filled, once the work passes its bound; true too when Esc stopped
+// it (ArretCalcul).
+bool CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat, double A, double B,
+                       TTravailDetourage* Travail = nullptr);

@@ -135,12 +135,17 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
     struct Cacher {
         ~Cacher() { Progression().Hide(); }
     } cacher;
+    // The faces share one bound: their paths are all kept until written.
+    TTravailDetourage travail;
+    travail.Max = D.TravailMax;
     for (int f = 0; f < 3; ++f) {
         if (!D.Creer[size_t(f)]) continue;
         // On the copper faces the tool's centre runs a radius off the copper:
         // on the copper's edge it would mill a radius off every track and pad.
-        if (f < 2) CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_Doutil, o.fao_d_Doutil);
-        else CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_EppaisC, o.fao_d_Doutil);
+        const bool fini =
+            f < 2 ? CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_Doutil, o.fao_d_Doutil, &travail)
+                  : CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_EppaisC, o.fao_d_Doutil, &travail);
+        if (!fini) return TexteTravailDetourageMax(travail.Max);
         if (ArretCalcul) {
             j.Texte("Arrêt par Touche ESC ", CouleurJournalRouge, fsBold);
             return "Calcul arrêté par la touche Echap : aucun fichier de détourage n'est écrit.";

@@ -9,6 +9,7 @@
 
 #include "foundation/Types.h"
 #include "layout/model/Geometrique.h"
+#include "layout/output/Detourage.h"
 #include "layout/output/Magasin.h"
 #include "platform/StringList.h"
 
@@ -38,6 +39,7 @@ struct TDemandeDetourage {
     TOptionDetourage Option;
     int32_t VitesseOutil1 = 0; // the feed of tool 1, which the ISO files select
     TPoint Origine;            // the board's origin, as the drill files take it
+    int64_t TravailMax = TravailDetourageMax; // the bound on the paths' work
 };
 
 // A document point in the files' frame: from Origine, y upward.
@@ -46,8 +48,9 @@ TPoint PointDetourage(TPoint P, TPoint Origine);
 // Files 1 to 3 computed into Fichiers (every file gets the start, the border
 // and the end lines; a face is computed when its file is asked for; the
 // copper faces' paths run a tool radius off the copper), the
-// journal told as the work goes. An ISO generation with tool 1 at speed 0
-// writes nothing and gives the warning text.
+// journal told as the work goes. An ISO generation with tool 1 at speed 0,
+// one stopped by Esc and one whose paths pass the bound on their work
+// write nothing and give the warning text.
 std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
                              std::array<platform::TStringList, 3>& Fichiers);
 // GenererDetourage, then the asked files saved as one set (all of them or

@@ -12,6 +12,7 @@
 #include "layout/output/Detourage.h"
 #include "support/CoutLineaire.h"
 #include "layout/model/Bordure.h"
+#include "primitives/Contour.h"
 #include "layout/output/DetourageFichiers.h"
 #include "SerieFichiers.h"
 #include "support/EnvironnementTemporaire.h"
@@ -309,4 +310,75 @@ TEST(DetourageFichiers, CroisementsDUnBordEnTempsLineaire)
     };
     const double rapport = essai::RapportDurees([&] { croiser(2000); }, [&] { croiser(16000); });
     EXPECT_LT(rapport, 32) << "8 fois plus de croisements";
+}
+
+// The paths' work is bounded over the faces together: at the bound the
+// files are those of an unbounded generation; one under it, nothing is
+// computed further, no file of the series is written nor an older one
+// touched, and the warning names the bound.
+TEST(DetourageFichiers, TravailBorneALaBorneEtAuDela)
+{
+    namespace fs = std::filesystem;
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    essai::EnvironnementTemporaire env;
+    TTypon t;
+    Maillage(t, 30);
+    // Some silkscreen too, so that the third face takes its share.
+    auto* c = NouveauComposant(1, "R1", {{500, 500}, {1500, 500}});
+    c->LCo.Add(new TContour({0, 0}, {2000, 0}));
+    c->LCo.Add(new TContour({2000, 0}, {2000, 2000}));
+    t.LCom.Add(c);
+    TTravailDetourage mesure;
+    mesure.Max = INT64_MAX;
+    for (int f = 0; f < 3; ++f) {
+        ::Possede<TListSegDroite> p;
+        ASSERT_TRUE(CalculerDetourage(t, f, p, f == 2 ? 1.0 : 0.8, 0.8, &mesure));
+        ASSERT_GT(p.Count(), 0) << f;
+    }
+    const int64_t travail = mesure.Fait;
+    ASSERT_GT(travail, 1000);
+
+    TDemandeDetourage d = Demande(false);
+    std::array<platform::TStringList, 3> libre, borne;
+    ASSERT_EQ(GenererDetourage(t, d, libre), "");
+    d.TravailMax = travail;
+    ASSERT_EQ(GenererDetourage(t, d, borne), "");
+    for (size_t f = 0; f < 3; ++f) EXPECT_EQ(borne[f].Lignes(), libre[f].Lignes()) << f;
+
+    const V noms{"carte1.iso", "carte2.iso", "carte3.iso"};
+    const fs::path dossier = env.racine / "fao";
+    fs::create_directories(dossier);
+    for (size_t f = 0; f < 3; ++f) d.Noms[f] = (dossier / noms[f]).string();
+    const essai::TAnciensFichiers anciens(dossier, noms);
+    // One under: the last face passes it. Far under: the first does.
+    for (const int64_t max : {travail - 1, int64_t(10)}) {
+        SCOPED_TRACE(max);
+        d.TravailMax = max;
+        j.Lignes.clear();
+        EXPECT_EQ(CreerFichiersDetourage(t, d), "Le nombre de calculs du détourage ne peut dépasser "
+                                                    + std::to_string(max) + "."
+                                                    + "\n" + "Aucun fichier de détourage n'est écrit.");
+        EXPECT_TRUE(anciens.Intacts({}));
+        for (const auto& l : j.Lignes) EXPECT_FALSE(l.Texte.starts_with("Création du fichier: "));
+    }
+    EXPECT_EQ(TexteTravailDetourageMax(), "Le nombre de calculs du détourage ne peut dépasser "
+                                              + std::to_string(TravailDetourageMax) + "."
+                                              + "\n" + "Aucun fichier de détourage n'est écrit.");
+}
+
+// Past the bound the computation stops where it is: a mesh whose crossings
+// would take minutes to cut stops after about the bound's work.
+TEST(DetourageFichiers, TravailBorneArreteAussitot)
+{
+    TTypon t;
+    Maillage(t, 3000);
+    TTravailDetourage w;
+    w.Max = 100000;
+    ::Possede<TListSegDroite> p;
+    EXPECT_FALSE(CalculerDetourage(t, 0, p, 0.8, 0.8, &w));
+    EXPECT_GT(w.Fait, w.Max);
+    // One edge's search at most past it: the mesh's edges meet some
+    // thousands of others each.
+    EXPECT_LT(w.Fait, w.Max + 10000);
 }
