@@ -160,16 +160,16 @@ private:
     mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
     // Fills the shapes kept, before anything else is drawn or read.
     void ViderLot() const;
-    // couverte(y, x0, x1): whether those pixels are all written already
-    // (filled last first), or empty.
-    void RemplirForme(const FormeEnNombre& f, const QRect& zone,
-                 const std::function<void(int y, int x0, int x1, QRgb couleur)>& span,
-                 const std::function<bool(int y, int x0, int x1)>& couverte) const;
+    // span(y, x0, x1, couleur) writes the pixels [x0, x1) of row y;
+    // couverte(y, x0, x1) says whether they are all written already (filled
+    // last first). Called per run or per pixel: both are inlined.
+    template <class Span, class Couverte>
+    void RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& span, Couverte& couverte) const;
     // A polygon of n vertices filled odd-even, with its outline of width
     // contour (none at 0).
-    void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone,
-                         const std::function<void(int y, int x0, int x1)>& ecrire,
-                         const std::function<bool(int y, int x0, int x1)>& couverte) const;
+    template <class Ecrire, class Couverte>
+    void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone, Ecrire& ecrire,
+                         Couverte& couverte) const;
     mutable std::vector<FormeEnNombre> m_lot;
     // Per row of the picture, the next pixel not written yet by the shapes
     // filled last first (a union of runs, each pixel looked at once).
