@@ -2068,6 +2068,34 @@ int32_t TCanvasQt::TextWidth(const std::string& texte)
     return Mesurer(police, texte).largeur;
 }
 
+QRect TCanvasQt::EncreNombre(int32_t x, int32_t haut, const std::string& chiffres)
+{
+    if (chiffres.empty() || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    // As EcrireNombreParChiffres places its digits: centred on x, the last
+    // one where the others end.
+    const int32_t gauche = x - TextWidth(chiffres) / 2;
+    const int32_t dernier = chiffres.size() > 1 ? TextWidth(chiffres.substr(0, chiffres.size() - 1)) : 0;
+    if (TexteMinuscule()) {
+        // Each digit a streak across the cell's middle row (see TextOut).
+        const int32_t un = LargeurEstimee(chiffres.substr(chiffres.size() - 1));
+        const int32_t rangee = haut + (std::abs(Font.Height) - 1) / 2;
+        return QRect(QPoint(gauche, rangee), QPoint(gauche + std::max(dernier + un, TextWidth(chiffres)) - 1, rangee));
+    }
+    PoliceMesuree& p = PoliceCourante();
+    if (!p.encreChiffres) {
+        QRect e;
+        for (char c = '0'; c <= '9'; ++c)
+            e = e.united(p.metriques.boundingRect(QChar(c)));
+        // The glyphs' positions and the baseline are rounded to pixels.
+        p.encreChiffres = e.adjusted(-1, -1, 1, 1);
+    }
+    const QRect& e = *p.encreChiffres;
+    // A text written from its top has its baseline its ascent below.
+    const int32_t base = haut + p.ascent;
+    return QRect(QPoint(gauche + e.left(), base + e.top()), QPoint(gauche + dernier + e.right(), base + e.bottom()));
+}
+
 int32_t TCanvasQt::TextHeight(const std::string&)
 {
     if (TexteMinuscule())

@@ -109,6 +109,12 @@ public:
     // measured by that estimate: no glyph of it could be read.
     static constexpr int HauteurTexteTrait = 4;
 
+    // The pixels a number written digit by digit in the current font
+    // (EcrireNombreParChiffres at x, haut) may write, a pixel of rounding
+    // around its digits' ink: what covers this box hides the whole number.
+    // Empty for a text that is not digits alone.
+    QRect EncreNombre(int32_t x, int32_t haut, const std::string& chiffres);
+
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
     void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
@@ -248,6 +254,9 @@ private:
         // numbers are the same few short texts over and over.
         std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
         size_t prochainRecent = 0;
+        // The union of the ten digits' ink from the pen's point on the
+        // baseline, a pixel wider each way (see EncreNombre).
+        std::optional<QRect> encreChiffres;
     };
     // A font is kept by the family it resolves to (whether it is the suite's
     // own font as well, whose texts change), not by the name asked for: a
