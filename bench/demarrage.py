@@ -209,6 +209,37 @@ def zones_aleatoires(r):
         yield [C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)]
 
 
+# The most vertices a zone kept with the drawing's other shapes may have
+# (TCanvasQt::DoPoly): the heaviest zone filled in number.
+SOMMETS_ZONE_LOT = 127
+
+
+def zones_croisees(r):
+    """Zones of SOMMETS_ZONE_LOT random vertices over the whole board, in
+    random colours: their edges cross everywhere and, filled odd-even, they
+    leave holes, so no zone hides the ones under it. As many as the
+    document's vertices allow."""
+    while True:
+        pts = b"".join(C(r.randrange(-1000, LARGEUR + 1000), r.randrange(-1000, HAUTEUR + 1000))
+                       for _ in range(SOMMETS_ZONE_LOT))
+        yield [C(r.randrange(1 << 24), 1, 0, SOMMETS_ZONE_LOT, 0, 0) + pts + C(0)]
+
+
+ZONES_CROISEES = NOMBRE_SOMMETS_DOCUMENT_MAX // SOMMETS_ZONE_LOT
+
+
+def typon_plans_croises(chemin, r):
+    """Ground planes of SOMMETS_ZONE_LOT random vertices each over the whole
+    board, as many as the board's vertices allow."""
+    def blocs():
+        for k in range(ZONES_CROISEES):
+            pts = b"".join(C(r.randrange(LARGEUR), r.randrange(HAUTEUR)) for _ in range(SOMMETS_ZONE_LOT))
+            yield [E("#PlanMasse\xb7%d" % k), E("#PMAutre"), C(k % 2, 1, 100, 100, 1, 0, ""),
+                   C(SOMMETS_ZONE_LOT, 0) + pts, E("#FIN")]
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(ZONES_CROISEES)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
+
+
 def pastilles(r):
     """Pads of a large size in every shape (copper shape field 0..14)."""
     k = 0
@@ -573,6 +604,9 @@ def lignes_banc():
     doc("pv5/composant_zones", "plavirex", "pv5",
         lambda c, r, d: typon_composants(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX,
                                          NOMBRE_SOMMETS_DOCUMENT_MAX // 4))
+    doc("pv5/zones_croisees", "plavirex", "pv5",
+        lambda c, r, d: typon_composants(c, "#ZoneDessin", zones_croisees(r), NOMBRE_DESSINS_MAX, ZONES_CROISEES))
+    doc("pv5/plans_croises", "plavirex", "pv5", lambda c, r, d: typon_plans_croises(c, r))
     doc("pv5/pastilles", "plavirex", "pv5",
         lambda c, r, d: typon_composants(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
     doc("pv5/plan_points", "plavirex", "pv5", lambda c, r, d: typon_plan(c, r))
@@ -610,6 +644,8 @@ def lignes_banc():
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("cps/zones_sommets", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#ZoneDessin", zones_plein_sommets(r), NOMBRE_SOMMETS_DOCUMENT_MAX // 40))
+    doc("cps/zones_croisees", "riroreraz", "cps",
+        lambda c, r, d: composant(c, "#ZoneDessin", zones_croisees(r), ZONES_CROISEES))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
     # The characters of the texts spread on as many pins as may be (their
     # count bound and the characters' together), then on long names, in many
@@ -624,6 +660,8 @@ def lignes_banc():
     doc("kmg/zones", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zones_sommets", "kolmerig", "kmg",
         lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein_sommets(r), NOMBRE_SOMMETS_DOCUMENT_MAX // 40))
+    doc("kmg/zones_croisees", "kolmerig", "kmg",
+        lambda c, r, d: symbole(c, "#ZoneDessin", zones_croisees(r), ZONES_CROISEES))
     doc("dr5/symboles_cercles", "dravenel", "dr5", lambda c, r, d: symboles_schema(c, r))
     doc("dr5/fils", "dravenel", "dr5", lambda c, r, d: schema(c, "#FilBus", fils(r)))
     doc("dr5/jonctions", "dravenel", "dr5", lambda c, r, d: schema(c, "#Jonction", jonctions(r)))

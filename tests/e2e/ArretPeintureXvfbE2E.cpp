@@ -268,7 +268,9 @@ TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQues
     const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
     AssocierExtension("cps", fs::canonical(exe).string());
     const fs::path doc = env.home / "lourd.cps";
-    Empreinte(doc, 2000);
+    // As many zones as the vertices allow: fewer, filled in number, are
+    // painted again before the close comes.
+    Empreinte(doc);
     const std::string avant = essai::LireTout(doc);
     QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
     ASSERT_TRUE(p->waitForStarted(5000));

@@ -239,16 +239,27 @@ std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<c
                                                              int32_t face) const
 {
     // The pads in the order DessinerComposant draws them on this face: the
-    // box of the number (generous) and the pixels the shape surely fills.
+    // pixels its number may write and those the shape surely fills.
     struct Trace {
         const TPastille* p;
         QRect numero, forme;
     };
     std::vector<Trace> vues;
     // Called on a picture only (the number mode's canvas).
-    const auto* image = dynamic_cast<const platform::TBitmapCanvas*>(&const_cast<TChild*>(this)->Cv());
+    auto* image = dynamic_cast<platform::TCanvasQt*>(&const_cast<TChild*>(this)->Cv());
     const int32_t largeur = image ? image->Largeur() : 0, hauteur = image ? image->Hauteur() : 0;
     const QRect ecran(0, 0, largeur, hauteur);
+    // The number's box is asked of the canvas in the font it is written in.
+    const platform::TFont garde = image ? image->Font : platform::TFont{};
+    struct RemettrePolice {
+        platform::TCanvasQt* c;
+        const platform::TFont& f;
+        ~RemettrePolice()
+        {
+            if (c)
+                c->Font = f;
+        }
+    } remettrePolice{image, garde};
     auto voir = [&](const TPastille& p) {
         TPoint centre;
         if (PastilleHorsEcran(*this, p, centre))
@@ -263,15 +274,25 @@ std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<c
             break;
         default: break;
         }
-        const int64_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
-        const int64_t chiffres = static_cast<int64_t>(std::to_string(p.Numero).size());
-        const int64_t demi = chiffres * h / 2 + 4;
-        const int64_t haut = centre.Y - h / 2 - 4, bas = centre.Y + 2 * h + 4;
+        // As DessinerPastille writes it: the font of EcrireNumeroPastille, its
+        // top half a height above the centre.
+        const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
         QRect numero;
-        if (centre.X - demi < largeur && centre.X + demi >= 0 && haut < hauteur && bas >= 0)
-            numero = QRect(QPoint(static_cast<int>(std::max<int64_t>(centre.X - demi, 0)), static_cast<int>(std::max<int64_t>(haut, 0))),
-                           QPoint(static_cast<int>(std::min<int64_t>(centre.X + demi, largeur - 1)),
-                                  static_cast<int>(std::min<int64_t>(bas, hauteur - 1))));
+        if (image && p.Numero >= 0) {
+            image->Font.Name = "arial";
+            image->Font.Style = platform::fsBold;
+            image->Font.Escapement = 0;
+            image->Font.Height = h;
+            numero = image->EncreNombre(centre.X, centre.Y - h / 2, std::to_string(p.Numero)).intersected(ecran);
+        } else {
+            // Written whole, sign and all: a box of its characters' cells.
+            const int64_t demi = static_cast<int64_t>(std::to_string(p.Numero).size()) * h / 2 + 4;
+            const int64_t haut = centre.Y - h / 2 - 4, bas = centre.Y + 2 * int64_t{h} + 4;
+            if (centre.X - demi < largeur && centre.X + demi >= 0 && haut < hauteur && bas >= 0)
+                numero = QRect(QPoint(static_cast<int>(std::max<int64_t>(centre.X - demi, 0)), static_cast<int>(std::max<int64_t>(haut, 0))),
+                               QPoint(static_cast<int>(std::min<int64_t>(centre.X + demi, largeur - 1)),
+                                      static_cast<int>(std::min<int64_t>(bas, hauteur - 1))));
+        }
         QRect forme;
         if (d)
             if (const TInterieurPastille i = InterieurPastille(*d, centre, Vue.Pas); !i.Vide())

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "platform/GeometrieArc.h"
+#include "platform/Interruption.h"
 #include "platform/Polices.h"
 
 namespace platform {
@@ -396,27 +397,22 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
 
 namespace {
 
-// A one-pixel solid line with flat ends written straight into the picture, as
-// the raster painter draws it (its thin-line stroker: 26.6 fixed point, one
+// A one-pixel solid line with flat ends, as the raster painter draws it on a
+// picture of the bounds cadre (its thin-line stroker: 26.6 fixed point, one
 // pixel per row or column, the last one left out, the ends first cut to just
-// outside the picture), without a call and a blended span per pixel. A line
-// of one point is that pixel. Each pixel of the line is reached once, so
-// ecrire may invert it as the painter's mask would.
-template <class Ecrire>
-void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2, double y2, Ecrire ecrire)
+// outside the picture): point(x, y) gets each of its pixels within clip,
+// once each. A line of one point is that pixel.
+template <class Point>
+void PixelsLigneFine(const QRect& cadre, const QRect& clip, double x1, double y1, double x2, double y2, Point point)
 {
-    uchar* bits = image.bits();
-    const qsizetype pas = image.bytesPerLine();
-    auto pixel = [&](int x, int y) {
-        if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
-            ecrire(reinterpret_cast<QRgb*>(bits + pas * y)[x]);
-    };
     if (x1 == x2 && y1 == y2) {
-        pixel(static_cast<int>(x1), static_cast<int>(y1));
+        const int x = static_cast<int>(x1), y = static_cast<int>(y1);
+        if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
+            point(x, y);
         return;
     }
-    const double xmin = image.rect().left() - 1, xmax = image.rect().right() + 2;
-    const double ymin = image.rect().top() - 1, ymax = image.rect().bottom() + 2;
+    const double xmin = cadre.left() - 1, xmax = cadre.right() + 2;
+    const double ymin = cadre.top() - 1, ymax = cadre.bottom() + 2;
     auto couper = [](double& a1, double& b1, double& a2, double& b2, double amin, double amax) {
         if (a1 < amin) {
             if (a2 <= amin)
@@ -488,10 +484,22 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
     };
     if (std::abs(X2 - X1) < std::abs(Y2 - Y1))
         suivre(Y1, X1, Y2, X2, clip.top(), clip.bottom(), clip.left(), clip.right(),
-               [&](int ligne, int colonne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
+               [&](int ligne, int colonne) { point(colonne, ligne); });
     else
         suivre(X1, Y1, X2, Y2, clip.left(), clip.right(), clip.top(), clip.bottom(),
-               [&](int colonne, int ligne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
+               [&](int colonne, int ligne) { point(colonne, ligne); });
+}
+
+// The same line written straight into the picture, without a call and a
+// blended span per pixel. Each pixel of the line is reached once, so ecrire
+// may invert it as the painter's mask would.
+template <class Ecrire>
+void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2, double y2, Ecrire ecrire)
+{
+    uchar* bits = image.bits();
+    const qsizetype pas = image.bytesPerLine();
+    PixelsLigneFine(image.rect(), clip, x1, y1, x2, y2,
+                    [&](int x, int y) { ecrire(reinterpret_cast<QRgb*>(bits + pas * y)[x]); });
 }
 
 
@@ -876,9 +884,9 @@ bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
     return true;
 }
 
-void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone,
-                                 const std::function<void(int y, int x0, int x1)>& ecrire,
-                                 const std::function<bool(int y, int x0, int x1)>& couverte) const
+template <class Ecrire, class Couverte>
+void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone, Ecrire& ecrire,
+                                Couverte& couverte) const
 {
     int gauche = p[0].x(), droite = gauche, haut = p[0].y(), bas = haut;
     for (size_t i = 1; i < n; ++i) {
@@ -897,7 +905,7 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
     int y0 = std::max(haut - marge, zone.top()), y1 = std::min(bas + marge, zone.bottom());
     if (x0 >= x1)
         return;
-    auto rangeeCouverte = [&](int y) { return couverte && couverte(y, x0, x1); };
+    auto rangeeCouverte = [&](int y) { return couverte(y, x0, x1); };
     while (y0 <= y1 && rangeeCouverte(y0))
         ++y0;
     while (y1 >= y0 && rangeeCouverte(y1))
@@ -905,15 +913,23 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
     if (y0 > y1)
         return;
     // Odd-even at each row's centre crossings, as the painter's aliased fill
-    // takes them (see RemplirPairImpair), by a scan of the active edges: each
-    // edge steps its crossing from row to row, and a row sorts the few it
-    // crosses.
+    // takes them (see RemplirPairImpair), by a scan of the active edges. An
+    // edge's crossing is worked out at the rows that need it (rows already
+    // written are passed without it), and the active edges stay in the order
+    // of their crossings from one row worked out to the next: edges cross
+    // each other seldom between two rows, so that putting them back in order
+    // moves few of them, even for a zone of a hundred edges crossing all
+    // over the picture.
     struct Arete {
         int debut, fin;
+        // The crossing at the row debut, in 16.16 fixed point, and its step
+        // from row to row.
         int64_t xfp, pente;
+        int64_t x;
     };
-    std::vector<Arete> aretes;
-    aretes.reserve(n);
+    thread_local std::vector<Arete> aretes, actives;
+    aretes.clear();
+    actives.clear();
     const int finRemplie = std::min(bas, y1 + 1);
     for (size_t i = 0; i < n; ++i) {
         QPoint a = p[i], b = p[(i + 1) % n];
@@ -927,30 +943,42 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
         const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
         const int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1
                             + ((pente * ((int64_t(debut - a.y()) << 16) + (int64_t(1) << 15))) >> 16);
-        aretes.push_back({debut, fin, xfp, pente});
+        aretes.push_back({debut, fin, xfp, pente, 0});
     }
     std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
-    std::vector<Arete> actives;
-    std::vector<int64_t> croisements;
     size_t suivante = 0;
+    int prochaineFin = std::numeric_limits<int>::max();
     for (int y = y0; y < finRemplie; ++y) {
-        while (suivante < aretes.size() && aretes[suivante].debut == y)
+        while (suivante < aretes.size() && aretes[suivante].debut == y) {
+            prochaineFin = std::min(prochaineFin, aretes[suivante].fin);
             actives.push_back(aretes[suivante++]);
-        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
-        if (!rangeeCouverte(y)) {
-            croisements.clear();
-            for (const Arete& a : actives)
-                croisements.push_back(a.xfp >> 16);
-            std::sort(croisements.begin(), croisements.end());
-            for (size_t i = 0; i + 1 < croisements.size(); i += 2) {
-                const int64_t g = std::max<int64_t>(croisements[i], zone.left());
-                const int64_t d = std::min<int64_t>(croisements[i + 1], zone.right() + 1);
-                if (g < d)
-                    ecrire(y, static_cast<int>(g), static_cast<int>(d));
-            }
         }
+        if (prochaineFin <= y) {
+            std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
+            prochaineFin = std::numeric_limits<int>::max();
+            for (const Arete& a : actives)
+                prochaineFin = std::min(prochaineFin, a.fin);
+        }
+        if (actives.size() < 2 || rangeeCouverte(y))
+            continue;
+        // Stepped from the row debut as a sum of steps would be: the same
+        // integer.
         for (Arete& a : actives)
-            a.xfp += a.pente;
+            a.x = (a.xfp + a.pente * (y - a.debut)) >> 16;
+        for (size_t i = 1; i < actives.size(); ++i)
+            if (actives[i].x < actives[i - 1].x) {
+                const Arete e = actives[i];
+                size_t j = i;
+                for (; j > 0 && actives[j - 1].x > e.x; --j)
+                    actives[j] = actives[j - 1];
+                actives[j] = e;
+            }
+        for (size_t i = 0; i + 1 < actives.size(); i += 2) {
+            const int64_t g = std::max<int64_t>(actives[i].x, zone.left());
+            const int64_t d = std::min<int64_t>(actives[i + 1].x, zone.right() + 1);
+            if (g < d)
+                ecrire(y, static_cast<int>(g), static_cast<int>(d));
+        }
     }
     if (contour == 0)
         return;
@@ -965,23 +993,17 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
         }
         return;
     }
-    uchar* bits = m_image->bits();
-    const qsizetype pas = m_image->bytesPerLine();
     for (size_t i = 0; i < n; ++i) {
         const QPoint a = p[i], b = p[(i + 1) % n];
-        LigneFine(*m_image, rangees, a.x(), a.y(), b.x(), b.y(), [&](QRgb& pixel) {
-            const auto decalage = reinterpret_cast<uchar*>(&pixel) - bits;
-            const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
-            ecrire(y, x, x + 1);
-        });
+        PixelsLigneFine(m_image->rect(), rangees, a.x(), a.y(), b.x(), b.y(), [&](int x, int y) { ecrire(y, x, x + 1); });
     }
 }
 
-void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
-                        const std::function<void(int y, int x0, int x1, QRgb couleur)>& span,
-                        const std::function<bool(int y, int x0, int x1)>& couverte) const
+template <class Span, class Couverte>
+void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& span, Couverte& couverte) const
 {
     auto ecrire = [&](int y, int x0, int x1) { span(y, x0, x1, f.couleur); };
+    auto pixel = [&](int x, int y) { span(y, x, x + 1, f.couleur); };
     if (f.genre == Genre::Pave) {
         const int x0 = std::max(f.ax, zone.left()), x1 = std::min(f.bx, zone.right() + 1);
         if (x0 < x1)
@@ -1013,13 +1035,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
     } else if (f.genre == Genre::Polygone) {
         RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
     } else if (f.genre == Genre::Fine) {
-        uchar* bits = m_image->bits();
-        const qsizetype pas = m_image->bytesPerLine();
-        LigneFine(*m_image, zone, f.ax, f.ay, f.bx, f.by, [&](QRgb& pixel) {
-            const auto decalage = reinterpret_cast<uchar*>(&pixel) - bits;
-            const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
-            ecrire(y, x, x + 1);
-        });
+        PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
     } else if (f.genre == Genre::Traits) {
         const Trait* t = m_traitsLot.data() + f.ax;
         for (int32_t i = 0; i < f.ay; ++i, ++t) {
@@ -1036,13 +1052,6 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
         if (f.genre == Genre::Arc) {
             RemplirArcLarge(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, debut / 16.0, etendue / 16.0, zone, ecrire);
         } else {
-            uchar* bits = m_image->bits();
-            const qsizetype pas = m_image->bytesPerLine();
-            auto pixel = [&](QRgb& p) {
-                const auto decalage = reinterpret_cast<uchar*>(&p) - bits;
-                const int y = static_cast<int>(decalage / pas), x = static_cast<int>(decalage % pas / 4);
-                ecrire(y, x, x + 1);
-            };
             const std::vector<QPointF> points = PointsArcFin(f.ax + rx, f.ay + ry, rx, ry, debut / 16.0, etendue / 16.0);
             // Only the chords that reach the picture.
             const QRectF dedans = QRectF(zone).adjusted(-2, -2, 2, 2);
@@ -1051,7 +1060,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone,
                 if (std::max(a.x(), b.x()) < dedans.left() || std::min(a.x(), b.x()) > dedans.right()
                     || std::max(a.y(), b.y()) < dedans.top() || std::min(a.y(), b.y()) > dedans.bottom())
                     continue;
-                LigneFine(*m_image, zone, a.x(), a.y(), b.x(), b.y(), pixel);
+                PixelsLigneFine(m_image->rect(), zone, a.x(), a.y(), b.x(), b.y(), pixel);
             }
         }
     } else if (f.genre == Genre::Cercle) {
@@ -1072,19 +1081,24 @@ void TCanvasQt::ViderLot() const
         zone = zone.intersected(m_rectClip);
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
-    // A few shapes are filled in order; the run table is worth it for many.
-    constexpr size_t FormesParTable = 64;
-    if (m_lot.size() < FormesParTable || zone.isEmpty()) {
-        for (const FormeEnNombre& f : m_lot)
-            RemplirForme(f, zone, [&](int y, int x0, int x1, QRgb couleur) {
-                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-                std::fill(ligne + x0, ligne + x1, couleur);
-            }, {});
+    auto vider = [this] {
         m_lot.clear();
         m_sommetsLot.clear();
         m_anglesLot.clear();
         m_traitsLot.clear();
         m_encresLot.clear();
+    };
+    // A few shapes are filled in order; the run table is worth it for many.
+    constexpr size_t FormesParTable = 64;
+    if (m_lot.size() < FormesParTable || zone.isEmpty()) {
+        auto remplir = [&](int y, int x0, int x1, QRgb couleur) {
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+            std::fill(ligne + x0, ligne + x1, couleur);
+        };
+        auto jamais = [](int, int, int) { return false; };
+        for (const FormeEnNombre& f : m_lot)
+            RemplirForme(f, zone, remplir, jamais);
+        vider();
         return;
     }
     // Last first: a pixel takes the colour of the first shape to reach it
@@ -1119,18 +1133,19 @@ void TCanvasQt::ViderLot() const
         default: return std::nullopt;
         }
     };
-    // Whether the pixels [x0, x1) of row y are all written.
-    const std::function<bool(int, int, int)> couverte = [&](int y, int x0, int x1) {
-        const size_t r = static_cast<size_t>(y - zone.top());
-        if (!m_lignesPretes[r])
-            return false;
-        int32_t* libres = m_libres.data() + pasLibres * r;
-        int32_t x = x0 - zone.left();
+    auto trouver = [](int32_t* libres, int32_t x) {
         while (libres[x] != x) {
             libres[x] = libres[libres[x]];
             x = libres[x];
         }
-        return x >= x1 - zone.left();
+        return x;
+    };
+    // Whether the pixels [x0, x1) of row y are all written.
+    auto couverte = [&](int y, int x0, int x1) {
+        const size_t r = static_cast<size_t>(y - zone.top());
+        if (!m_lignesPretes[r])
+            return false;
+        return trouver(m_libres.data() + pasLibres * r, x0 - zone.left()) >= x1 - zone.left();
     };
     // Whether every pixel of the box is written already: shapes by the
     // hundred thousand over the same part of the screen are then passed by
@@ -1141,48 +1156,50 @@ void TCanvasQt::ViderLot() const
                 return false;
         return true;
     };
+    auto remplir = [&](int y, int x0, int x1, QRgb couleur) {
+        const size_t r = static_cast<size_t>(y - zone.top());
+        int32_t* libres = m_libres.data() + pasLibres * r;
+        if (!m_lignesPretes[r]) {
+            m_lignesPretes[r] = 1;
+            for (int x = 0; x <= largeur; ++x)
+                libres[x] = x;
+        }
+        const int32_t debut = x0 - zone.left(), fin = x1 - zone.left();
+        // A pixel written already (an outline's, most of the time) is
+        // passed at one look.
+        if (debut + 1 == fin && libres[debut] != debut)
+            return;
+        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y) + zone.left();
+        for (int32_t x = trouver(libres, debut); x < fin; x = trouver(libres, x)) {
+            // A run of free pixels written at once.
+            int32_t bout = x + 1;
+            while (bout < fin && libres[bout] == bout)
+                ++bout;
+            std::fill(ligne + x, ligne + bout, couleur);
+            restants -= bout - x;
+            for (int32_t i = x; i < bout; ++i)
+                libres[i] = bout;
+        }
+        // Later runs from the start of this one go straight past it.
+        if (debut < fin)
+            libres[debut] = trouver(libres, debut);
+    };
     for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f) {
+        // A request to end the program or to close the window gives the
+        // paint up (see Interruption.h): the shapes left are dropped, the
+        // picture is painted again whole by the next paint. A shape costs
+        // at most its rows of the picture, so a look per shape answers
+        // within a fraction of a second.
+        if (InterruptionDemandee())
+            break;
         if (const std::optional<QRect> b = boite(*f)) {
             const QRect dedans = b->intersected(zone);
             if (dedans.isEmpty() || boiteCouverte(dedans))
                 continue;
         }
-        RemplirForme(*f, zone, [&](int y, int x0, int x1, QRgb couleur) {
-            int32_t* libres = m_libres.data() + pasLibres * static_cast<size_t>(y - zone.top());
-            if (!m_lignesPretes[static_cast<size_t>(y - zone.top())]) {
-                m_lignesPretes[static_cast<size_t>(y - zone.top())] = 1;
-                for (int x = 0; x <= largeur; ++x)
-                    libres[x] = x;
-            }
-            auto trouver = [libres](int32_t x) {
-                while (libres[x] != x) {
-                    libres[x] = libres[libres[x]];
-                    x = libres[x];
-                }
-                return x;
-            };
-            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y) + zone.left();
-            const int32_t debut = x0 - zone.left(), fin = x1 - zone.left();
-            for (int32_t x = trouver(debut); x < fin; x = trouver(x)) {
-                // A run of free pixels written at once.
-                int32_t bout = x + 1;
-                while (bout < fin && libres[bout] == bout)
-                    ++bout;
-                std::fill(ligne + x, ligne + bout, couleur);
-                restants -= bout - x;
-                for (int32_t i = x; i < bout; ++i)
-                    libres[i] = bout;
-            }
-            // Later runs from the start of this one go straight past it.
-            if (debut < fin)
-                libres[debut] = trouver(debut);
-        }, couverte);
+        RemplirForme(*f, zone, remplir, couverte);
     }
-    m_lot.clear();
-    m_sommetsLot.clear();
-    m_anglesLot.clear();
-    m_traitsLot.clear();
-    m_encresLot.clear();
+    vider();
 }
 
 void TCanvasQt::DebutGroupeInverse()
@@ -2066,6 +2083,34 @@ int32_t TCanvasQt::TextWidth(const std::string& texte)
     if (const int w = LargeurParAvances(police, texte); w >= 0)
         return w;
     return Mesurer(police, texte).largeur;
+}
+
+QRect TCanvasQt::EncreNombre(int32_t x, int32_t haut, const std::string& chiffres)
+{
+    if (chiffres.empty() || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    // As EcrireNombreParChiffres places its digits: centred on x, the last
+    // one where the others end.
+    const int32_t gauche = x - TextWidth(chiffres) / 2;
+    const int32_t dernier = chiffres.size() > 1 ? TextWidth(chiffres.substr(0, chiffres.size() - 1)) : 0;
+    if (TexteMinuscule()) {
+        // Each digit a streak across the cell's middle row (see TextOut).
+        const int32_t un = LargeurEstimee(chiffres.substr(chiffres.size() - 1));
+        const int32_t rangee = haut + (std::abs(Font.Height) - 1) / 2;
+        return QRect(QPoint(gauche, rangee), QPoint(gauche + std::max(dernier + un, TextWidth(chiffres)) - 1, rangee));
+    }
+    PoliceMesuree& p = PoliceCourante();
+    if (!p.encreChiffres) {
+        QRect e;
+        for (char c = '0'; c <= '9'; ++c)
+            e = e.united(p.metriques.boundingRect(QChar(c)));
+        // The glyphs' positions and the baseline are rounded to pixels.
+        p.encreChiffres = e.adjusted(-1, -1, 1, 1);
+    }
+    const QRect& e = *p.encreChiffres;
+    // A text written from its top has its baseline its ascent below.
+    const int32_t base = haut + p.ascent;
+    return QRect(QPoint(gauche + e.left(), base + e.top()), QPoint(gauche + dernier + e.right(), base + e.bottom()));
 }
 
 int32_t TCanvasQt::TextHeight(const std::string&)

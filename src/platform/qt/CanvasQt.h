@@ -109,6 +109,12 @@ public:
     // measured by that estimate: no glyph of it could be read.
     static constexpr int HauteurTexteTrait = 4;
 
+    // The pixels a number written digit by digit in the current font
+    // (EcrireNombreParChiffres at x, haut) may write, a pixel of rounding
+    // around its digits' ink: what covers this box hides the whole number.
+    // Empty for a text that is not digits alone.
+    QRect EncreNombre(int32_t x, int32_t haut, const std::string& chiffres);
+
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
     void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
@@ -160,16 +166,16 @@ private:
     mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
     // Fills the shapes kept, before anything else is drawn or read.
     void ViderLot() const;
-    // couverte(y, x0, x1): whether those pixels are all written already
-    // (filled last first), or empty.
-    void RemplirForme(const FormeEnNombre& f, const QRect& zone,
-                 const std::function<void(int y, int x0, int x1, QRgb couleur)>& span,
-                 const std::function<bool(int y, int x0, int x1)>& couverte) const;
+    // span(y, x0, x1, couleur) writes the pixels [x0, x1) of row y;
+    // couverte(y, x0, x1) says whether they are all written already (filled
+    // last first). Called per run or per pixel: both are inlined.
+    template <class Span, class Couverte>
+    void RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& span, Couverte& couverte) const;
     // A polygon of n vertices filled odd-even, with its outline of width
     // contour (none at 0).
-    void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone,
-                         const std::function<void(int y, int x0, int x1)>& ecrire,
-                         const std::function<bool(int y, int x0, int x1)>& couverte) const;
+    template <class Ecrire, class Couverte>
+    void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone, Ecrire& ecrire,
+                         Couverte& couverte) const;
     mutable std::vector<FormeEnNombre> m_lot;
     // Per row of the picture, the next pixel not written yet by the shapes
     // filled last first (a union of runs, each pixel looked at once).
@@ -248,6 +254,9 @@ private:
         // numbers are the same few short texts over and over.
         std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
         size_t prochainRecent = 0;
+        // The union of the ten digits' ink from the pen's point on the
+        // baseline, a pixel wider each way (see EncreNombre).
+        std::optional<QRect> encreChiffres;
     };
     // A font is kept by the family it resolves to (whether it is the suite's
     // own font as well, whose texts change), not by the name asked for: a

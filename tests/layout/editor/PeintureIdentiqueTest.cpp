@@ -264,7 +264,11 @@ TEST_F(PeintureIdentique, NumerosCachesParLesPastillesSuivantes)
     TComposant* premier = composant();
     const TPastille* dessous = pastille(premier, {5000, 5000}, 200, fRect, 1);
     const TPastille* aMoitie = pastille(premier, {9000, 5000}, 1000, fRonde, 4);
+    // Under a pad twice its size: its digit's ink is covered, though not a
+    // box of the digit's cells (as wide as high, a cell below).
+    const TPastille* sousPlusGrande = pastille(premier, {8000, 2000}, 300, fRect, 6);
     TComposant* second = composant();
+    const TPastille* plusGrande = pastille(second, {8000, 2000}, 600, fCarre, 7);
     const TPastille* dessus = pastille(second, {5000, 5000}, 3000, fRect, 2);
     const TPastille* aCote = pastille(second, {9500, 5000}, 1000, fRonde, 5);
     const TPastille* seule = pastille(second, {2000, 8000}, 300, fOcto, 3);
@@ -272,15 +276,16 @@ TEST_F(PeintureIdentique, NumerosCachesParLesPastillesSuivantes)
     const auto canvas = TCanvasQt::SurNouvelleImage(w.SB->ClientLargeur(), w.SB->ClientHauteur());
     std::unordered_set<const TPastille*> visibles;
     w.DessinerSur(*canvas, [&] { visibles = w.NumerosVisibles({premier, second}, 0); });
-    EXPECT_EQ(visibles, (std::unordered_set<const TPastille*>{aMoitie, dessus, aCote, seule}));
+    EXPECT_EQ(visibles, (std::unordered_set<const TPastille*>{aMoitie, dessus, aCote, seule, plusGrande}));
     EXPECT_FALSE(visibles.count(dessous));
-    // Closer, the pads on the right leave the screen: their numbers, in
-    // sight before, are not drawn.
+    EXPECT_FALSE(visibles.count(sousPlusGrande));
+    // Closer, the pads on the right leave the screen, and the ink of the
+    // large pad's number: those numbers, in sight before, are not drawn.
     w.ChangerZoom(false, false, 8);
     w.CentrerSurPoint({2000, 8000});
     w.DessinerSur(*canvas, [&] { visibles = w.NumerosVisibles({premier, second}, 0); });
     std::set<int> numeros;
     for (const TPastille* p : visibles)
         numeros.insert(p->Numero);
-    EXPECT_EQ(numeros, (std::set<int>{dessus->Numero, seule->Numero}));
+    EXPECT_EQ(numeros, (std::set<int>{seule->Numero}));
 }

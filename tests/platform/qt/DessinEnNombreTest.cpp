@@ -10,9 +10,14 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "platform/Interruption.h"
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
 #include "../../support/CoutLineaire.h"
+
+#include <csignal>
+#include <ctime>
+#include <sys/time.h>
 
 using namespace platform;
 
@@ -502,4 +507,134 @@ TEST(DessinEnNombre, ZonesUnderLaterOnesCostTheirRows)
         };
     };
     EXPECT_LT(essai::RapportDurees(zones(4), zones(28)), 3.0);
+}
+
+namespace {
+
+// A zone of n random vertices over the whole picture and a little past it:
+// its edges cross all over it and, filled odd-even, it leaves holes, so that
+// no zone hides the ones under it. In a random colour; its outline of that
+// colour, of one pixel or a few, or none.
+void DessinerZoneCroisee(TCanvas& c, int n, int largeur, int hauteur, uint32_t& graine, int contour)
+{
+    auto hasard = [&graine](int m) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int>((graine >> 8) % static_cast<uint32_t>(m));
+    };
+    c.Brush = TBrush{static_cast<TColor>(hasard(1 << 24)), bsSolid};
+    c.Pen = TPen{c.Brush.Color, std::max(contour, 1), contour ? psSolid : psClear, pmCopy};
+    std::vector<TPointCanvas> p;
+    for (int k = 0; k < n; ++k)
+        p.push_back({hasard(largeur + 40) - 20, hasard(hauteur + 40) - 20});
+    c.Polygon(p);
+}
+
+double Processeur()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+} // namespace
+
+// Zones whose edges cross all over the picture, of a few vertices to the
+// most a zone is kept with in number: one alone is the painter's to an edge
+// pixel; by the hundred, with outlines of one pixel or a few and a clip,
+// filled last first they give the picture of filling each as it comes.
+TEST(DessinEnNombre, ZonesOfCrossingEdgesAreThoseOfThePainterToAnEdgePixel)
+{
+    const int largeur = 300, hauteur = 200;
+    for (const int sommets : {5, 31, 32, 90, 127})
+        for (const int contour : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << sommets << " sommets, contour " << contour);
+            const Comparaison c = Comparer(largeur, hauteur, [&](TCanvas& t) {
+                uint32_t g = static_cast<uint32_t>(sommets * 7 + contour);
+                DessinerZoneCroisee(t, sommets, largeur, hauteur, g, contour);
+                if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+                    qt->DessinEnNombre(false);
+            });
+            ASSERT_GT(c.dessines, largeur * hauteur / 20);
+            // Where two edges cross a row between the same two pixel
+            // centres, or an edge ties with one, a pixel may fall on the
+            // other side: some pixels along the edges, and where thin
+            // outlines cross, a pixel of a hole between them in a few
+            // crossings; no shape moved.
+            EXPECT_LE(c.loin * largeur * hauteur, sommets / 6.0 + 2);
+        }
+    for (const bool clip : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "clip " << clip);
+        auto dessiner = [&](TCanvasQt& t, bool uneParUne) {
+            t.DessinEnNombre(true);
+            if (clip)
+                t.SetClipRect({15, 11, 281, 190});
+            uint32_t g = 4321;
+            for (int i = 0; i < 300; ++i) {
+                DessinerZoneCroisee(t, 3 + (i * 37) % 125, largeur, hauteur, g, i % 3 == 0 ? 0 : 1 + i % 5);
+                if (uneParUne)
+                    t.ImageQt();
+            }
+            t.DessinEnNombre(false);
+        };
+        const auto lot = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+        dessiner(*lot, false);
+        const auto uneParUne = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+        dessiner(*uneParUne, true);
+        EXPECT_EQ(outils::PartDifferente(*lot->ImageQt(), *uneParUne->ImageQt(), 0), 0.0);
+    }
+}
+
+namespace {
+
+void DemanderArret(int) { platform::DemanderInterruption(); }
+
+} // namespace
+
+// A request to end the program (a signal, here after some processor time)
+// that comes while the shapes kept are filled ends the fill at the next
+// shape: the rest is left for the next paint, which draws it whole once the
+// request is withdrawn.
+TEST(DessinEnNombre, AStopRequestDuringTheFillEndsIt)
+{
+    const int largeur = 400, hauteur = 300;
+    // Zones over the left of the picture alone: its right stays unwritten,
+    // and each zone is filled to the last.
+    auto dessiner = [&](TCanvasQt& c) {
+        c.DessinEnNombre(true);
+        uint32_t g = 77;
+        for (int i = 0; i < 3000; ++i)
+            DessinerZoneCroisee(c, 127, largeur * 3 / 4, hauteur, g, 1);
+    };
+    const auto entier = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+    dessiner(*entier);
+    double debut = Processeur();
+    entier->ImageQt();
+    const double toutes = Processeur() - debut;
+
+    struct sigaction action{}, avant{};
+    action.sa_handler = DemanderArret;
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(::sigaction(SIGVTALRM, &action, &avant), 0);
+    const auto arrete = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+    dessiner(*arrete);
+    // The request comes in the first tenth of the fill's processor time.
+    itimerval minuterie{};
+    minuterie.it_value.tv_usec = std::max(static_cast<long>(toutes * 1e5), 1000L);
+    debut = Processeur();
+    ::setitimer(ITIMER_VIRTUAL, &minuterie, nullptr);
+    arrete->ImageQt();
+    const double arretee = Processeur() - debut;
+    minuterie.it_value = {};
+    ::setitimer(ITIMER_VIRTUAL, &minuterie, nullptr);
+    ::sigaction(SIGVTALRM, &avant, nullptr);
+    const bool demande = platform::InterruptionDemandee();
+    platform::AnnulerInterruption();
+    ASSERT_TRUE(demande) << "the fill ended before the request (" << toutes << " s)";
+    EXPECT_LT(arretee, toutes / 2) << arretee << " s of " << toutes;
+    EXPECT_GT(outils::PartDifferente(*arrete->ImageQt(), *entier->ImageQt(), 0), 0.0);
+    // The next paint, on a blank picture, draws them all.
+    arrete->Brush = TBrush{clWhite, bsSolid};
+    arrete->FillRect({0, 0, largeur, hauteur});
+    dessiner(*arrete);
+    EXPECT_EQ(outils::PartDifferente(*arrete->ImageQt(), *entier->ImageQt(), 0), 0.0);
 }

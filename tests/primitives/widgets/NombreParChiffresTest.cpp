@@ -70,6 +70,51 @@ TEST(DessinEnNombre, NumbersDigitByDigitAreTheWholeNumber)
     }
 }
 
+// The box the canvas gives for a number holds every pixel the number
+// writes (stamped digits, glyphs traced as outlines, across the picture's
+// edges) and little more than its ink: a pad that covers the number's ink
+// hides it, not only one that covers a box of its characters' cells.
+TEST(DessinEnNombre, TheNumbersBoxIsItsInk)
+{
+    for (const int h : {3, 4, 9, 14, 31, 100, 302}) {
+        for (const std::string s : {"1", "7", "40", "123", "98765", "100000"}) {
+            for (const QPoint centre : {QPoint(200, 150), QPoint(3, 2)}) {
+                SCOPED_TRACE(testing::Message() << "hauteur " << h << ", " << s << " en " << centre.x() << ","
+                                                << centre.y());
+                const auto c = TCanvasQt::SurNouvelleImage(400, 300);
+                c->Font.Name = "arial";
+                c->Font.Style = fsBold;
+                c->Font.Height = h;
+                c->Font.Color = clBlack;
+                c->Brush.Style = bsClear;
+                const QRect boite = c->EncreNombre(centre.x(), centre.y() - h / 2, s);
+                EcrireNombreParChiffres(*c, centre.x(), centre.y() - h / 2, s);
+                const QImage& im = *c->ImageQt();
+                QRect encre;
+                for (int y = 0; y < im.height(); ++y)
+                    for (int x = 0; x < im.width(); ++x)
+                        if ((im.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                            encre |= QRect(x, y, 1, 1);
+                ASSERT_FALSE(encre.isEmpty());
+                EXPECT_TRUE(boite.contains(encre)) << "encre " << encre.left() << "," << encre.top() << " "
+                                                   << encre.width() << "x" << encre.height() << ", boîte "
+                                                   << boite.left() << "," << boite.top() << " " << boite.width()
+                                                   << "x" << boite.height();
+                // The box of any digit at each place: as wide as the
+                // digits' advances, as high as the tallest digit's ink.
+                const QRect vue = boite.intersected(im.rect());
+                EXPECT_LE(vue.width(), c->TextWidth(s) + 4);
+                EXPECT_LE(vue.height(), encre.height() + h / 8 + 5);
+            }
+        }
+    }
+    // Only digits have a box: another text is written whole.
+    const auto c = TCanvasQt::SurNouvelleImage(40, 30);
+    c->Font.Height = 12;
+    EXPECT_TRUE(c->EncreNombre(20, 10, "-3").isEmpty());
+    EXPECT_TRUE(c->EncreNombre(20, 10, "").isEmpty());
+}
+
 // Numbers past the size Qt keeps glyphs for, a new one each time (a board's
 // half million pads): each costs a few copies of the ten digits' stamps,
 // made once, however many numbers came between (in number as on a plain
