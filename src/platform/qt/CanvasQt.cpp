@@ -1201,6 +1201,42 @@ void TCanvasQt::DebutGroupeInverse()
     m_painterGroupe->setFont(m_painter->font());
 }
 
+TCanvasQt* TCanvasQt::CanvasGroupeEnNombre()
+{
+    if (!m_painterGroupe || !m_enNombre || Pen.Mode != pmNot || !m_painter->worldTransform().isIdentity())
+        return nullptr;
+    if (!m_canvasGroupe || m_masqueNombre.size() != m_image->size()) {
+        m_canvasGroupe.reset();
+        m_masqueNombre = QImage(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+        m_masqueNombre.fill(Qt::transparent);
+        m_canvasGroupe = std::make_unique<TCanvasQt>(&m_masqueNombre);
+        m_canvasGroupe->DessinEnNombre(true);
+    }
+    TCanvasQt& g = *m_canvasGroupe;
+    // Only the pixels a shape covers count in a mask: pen, brush and
+    // background of one colour, so that a pen of another colour than the
+    // brush does not keep the shape from the number mode.
+    g.Pen = Pen;
+    g.Pen.Mode = pmCopy;
+    g.Pen.Color = clWhite;
+    g.Brush = Brush;
+    g.Brush.Color = clWhite;
+    if (g.m_clip != m_clip || g.m_rectClip != m_rectClip) {
+        g.ViderLot();
+        g.m_clip = m_clip;
+        g.m_rectClip = m_rectClip;
+        if (m_clip)
+            g.m_painter->setClipRect(m_rectClip);
+        else
+            g.m_painter->setClipping(false);
+    }
+    if (!m_groupeEnNombre) {
+        m_groupeEnNombre = true;
+        m_zoneGroupe = m_zoneGroupe.united(ZoneEcrite());
+    }
+    return &g;
+}
+
 void TCanvasQt::FinGroupeInverse()
 {
     ViderLot();
@@ -1208,6 +1244,20 @@ void TCanvasQt::FinGroupeInverse()
         return;
     m_painterGroupe->end();
     m_painterGroupe.reset();
+    if (m_groupeEnNombre) {
+        m_groupeEnNombre = false;
+        m_canvasGroupe->ViderLot();
+        // Both masks made one, the second cleared for the next group.
+        const QRect zone = m_zoneGroupe.intersected(m_image->rect());
+        for (int y = zone.top(); y <= zone.bottom(); ++y) {
+            uint32_t* __restrict m = reinterpret_cast<uint32_t*>(m_masqueGroupe.scanLine(y)) + zone.left();
+            uint32_t* __restrict n = reinterpret_cast<uint32_t*>(m_masqueNombre.scanLine(y)) + zone.left();
+            for (int i = 0; i < zone.width(); ++i) {
+                m[i] |= n[i];
+                n[i] = 0;
+            }
+        }
+    }
     if (m_zoneGroupe.isEmpty())
         return;
     // One pass inverts the picture under the mask and clears the mask for
@@ -1227,6 +1277,8 @@ void TCanvasQt::FinGroupeInverse()
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->DoLine(a, b);
     // Solid copies are kept in number: those of two pixels and more none of
     // the ways below draws, those of one as the thin line below draws them.
     if (LigneEnNombre(a, b))
@@ -1330,6 +1382,8 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
 
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->DoPoly(pts, n, ferme);
     if (n < 2) {
         ViderLot();
         return;
@@ -1397,6 +1451,8 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->Rectangle(l, t, r, b);
     const QRect q = RectFerme(l, t, r, b);
     if (PaveEnNombre(q))
         return;
@@ -1420,6 +1476,8 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->Ellipse(l, t, r, b);
     const QRect q = RectFerme(l, t, r, b);
     if (ArrondiEnNombre(q, q.width() + 1, q.height() + 1))
         return;
@@ -1642,6 +1700,8 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->RoundRect(l, t, r, b, cx, cy);
     const QRect q = RectFerme(l, t, r, b);
     if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)))
         return;
@@ -1656,6 +1716,8 @@ void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx
 void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                       int32_t y2)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->DoArc(forme, l, t, r, b, x1, y1, x2, y2);
     const QRect q = RectFerme(l, t, r, b);
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     const int debut = static_cast<int>(std::lround(a.Debut * 16));

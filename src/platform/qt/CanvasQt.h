@@ -342,6 +342,15 @@ private:
     QImage m_masqueGroupe;
     std::unique_ptr<QPainter> m_painterGroupe;
     QRect m_zoneGroupe;
+    // A group drawn in number (a ghost of shapes by the hundred thousand):
+    // its inverted shapes go, in plain copy of one colour, to a canvas of
+    // their own in number on a second mask, filled last first as a
+    // document's shapes are; the group inverts the union of both masks.
+    // Null when the shape is not one of those.
+    TCanvasQt* CanvasGroupeEnNombre();
+    QImage m_masqueNombre;
+    std::unique_ptr<TCanvasQt> m_canvasGroupe;
+    bool m_groupeEnNombre = false;
     // What was last set on our own painter, to skip setting it again.
     struct Etat {
         TPen pen;
