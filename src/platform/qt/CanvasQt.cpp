@@ -1277,8 +1277,6 @@ void TCanvasQt::FinGroupeInverse()
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
-    if (TCanvasQt* g = CanvasGroupeEnNombre())
-        return g->DoLine(a, b);
     // Solid copies are kept in number: those of two pixels and more none of
     // the ways below draws, those of one as the thin line below draws them.
     if (LigneEnNombre(a, b))
@@ -1451,8 +1449,6 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    if (TCanvasQt* g = CanvasGroupeEnNombre())
-        return g->Rectangle(l, t, r, b);
     const QRect q = RectFerme(l, t, r, b);
     if (PaveEnNombre(q))
         return;
@@ -1476,8 +1472,6 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    if (TCanvasQt* g = CanvasGroupeEnNombre())
-        return g->Ellipse(l, t, r, b);
     const QRect q = RectFerme(l, t, r, b);
     if (ArrondiEnNombre(q, q.width() + 1, q.height() + 1))
         return;
@@ -1700,8 +1694,6 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
-    if (TCanvasQt* g = CanvasGroupeEnNombre())
-        return g->RoundRect(l, t, r, b, cx, cy);
     const QRect q = RectFerme(l, t, r, b);
     if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)))
         return;
@@ -1716,8 +1708,6 @@ void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx
 void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                       int32_t y2)
 {
-    if (TCanvasQt* g = CanvasGroupeEnNombre())
-        return g->DoArc(forme, l, t, r, b, x1, y1, x2, y2);
     const QRect q = RectFerme(l, t, r, b);
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     const int debut = static_cast<int>(std::lround(a.Debut * 16));
