@@ -2043,6 +2043,20 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     }
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
+    if (Font.Escapement == 0 && !m_image) {
+        // A printer's texts, by the hundred thousand on a schematic: saving
+        // and restoring the painter's whole state around each one has the
+        // PDF writer write that state out again after it. Every shape sets
+        // its own pen, brush and background, so the text's may stay.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (FondOpaque())
+            p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
+        p.setFont(police.police);
+        p.setPen(PenTexte(Font.Color));
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.drawText(QPoint(x + dx, y + dy), m.texte);
+        return;
+    }
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);
