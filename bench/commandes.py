@@ -193,6 +193,8 @@ LIGNES = [
     ("pv5/bloc_deplacer/composants", "plavirex", "pv5_composants", "bloc_deplacer"),
     ("pv5/bloc_copier/composants", "plavirex", "pv5_composants", "bloc_copier"),
     ("pv5/bloc_supprimer/segments", "plavirex", "pv5_segments", "bloc_supprimer"),
+    ("pv5/presse_papiers/composants", "plavirex", "pv5_composants", "presse_papiers"),
+    ("pv5/presse_papiers/segments", "plavirex", "pv5_segments", "presse_papiers"),
     ("dr5/vre/symboles", "dravenel", "dr5_symboles", "vre"),
     ("dr5/vre/fils", "dravenel", "dr5_fils", "vre"),
     ("dr5/vre/labels", "dravenel", "dr5_labels", "vre"),
@@ -220,17 +222,20 @@ LIGNES = [
 ] + [("cps/%s/%s" % (commande, doc), "riroreraz", "cps_" + doc, commande)
      for doc, commandes in (("pastilles", ("sauver_sous", "imprimer", "verifier", "rotation", "retourner", "supprimer",
                                            "bloc_deplacer", "bloc_tourner", "bloc_copier",
-                                           "bloc_supprimer", "bloc_annuler")),
+                                           "bloc_supprimer", "bloc_annuler", "presse_papiers")),
                             ("cercles", ("sauver", "liste", "imprimer", "rotation", "bloc_deplacer", "bloc_copier",
-                                         "bloc_annuler")),
+                                         "bloc_annuler", "presse_papiers")),
                             ("zones", ("sauver", "liste", "imprimer", "rotation", "bloc_deplacer", "bloc_copier",
-                                       "bloc_annuler")))
+                                       "bloc_annuler", "presse_papiers")))
      for commande in commandes] + [
     ("kmg/%s/%s" % (commande, doc), "kolmerig", "kmg_" + doc, commande)
     for doc, commandes in (("broches", ("sauver_sous", "rotation", "supprimer", "bloc_deplacer",
-                                        "bloc_tourner", "bloc_copier", "bloc_supprimer", "bloc_annuler")),
-                           ("cercles", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler")),
-                           ("zones", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler")))
+                                        "bloc_tourner", "bloc_copier", "bloc_supprimer", "bloc_annuler",
+                                        "presse_papiers")),
+                           ("cercles", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler",
+                                        "presse_papiers")),
+                           ("zones", ("sauver", "liste", "rotation", "bloc_deplacer", "bloc_copier", "bloc_annuler",
+                                      "presse_papiers")))
     for commande in commandes]
 
 

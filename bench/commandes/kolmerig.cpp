@@ -4,7 +4,8 @@
 // ("Sauver sous", to a new name beside), liste ("Liste des objets"), rotation
 // (the symbol turned), supprimer (the pins deleted), and the block tools on
 // the whole symbol: bloc_deplacer, bloc_tourner (moved turned), bloc_copier,
-// bloc_supprimer, bloc_annuler (deleted then undone). Run by bench/commandes.py.
+// bloc_supprimer, bloc_annuler (deleted then undone), presse_papiers (the
+// whole symbol copied to the clipboard as a picture). Run by bench/commandes.py.
 #include <QApplication>
 
 #include <cstdlib>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
                                              {"bloc_deplacer", [](TChild& w) { banc::BlocSurTout(w, 14, true); }},
                                              {"bloc_tourner", [](TChild& w) { banc::BlocSurTout(w, 14, true, true); }},
                                              {"bloc_copier", [](TChild& w) { banc::BlocSurTout(w, 12, true); }},
+                                             {"presse_papiers", [](TChild& w) { banc::BlocSurTout(w, 19, false); }},
                                              {"bloc_supprimer", [](TChild& w) { banc::BlocSurTout(w, 13, false); }},
                                              {"bloc_annuler", [](TChild& w) {
                                                   banc::BlocSurTout(w, 13, false);

@@ -10,7 +10,8 @@
 // itself as the transfer file), and the block tools on a rectangle over
 // the whole window as a mouse draws it: bloc_supprimer (then undo,
 // timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
-// laid beside), imprimer (Ctrl+P, the copper side printed to a PDF file).
+// laid beside), presse_papiers ("Copier une partie": the part, as a
+// picture, to the clipboard), imprimer (Ctrl+P, the copper side printed to a PDF file).
 // Run by bench/commandes.py.
 #include <QApplication>
 #include <QLineEdit>
@@ -52,7 +53,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|imprimer|rien\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|presse_papiers|imprimer|rien\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
     // whole board in view (as opened: the view is set, and painted, before
     // the command is timed).
     const int largeur = w->SB->width(), hauteur = w->SB->height();
-    if (commande.rfind("bloc_", 0) == 0) {
+    if (commande.rfind("bloc_", 0) == 0 || commande == "presse_papiers") {
         w->Btn_VueEntier();
         banc::Peindre();
     }
@@ -250,6 +251,13 @@ int main(int argc, char** argv)
         rectangle(700);
         porterPuisPoser(false);
         detail = "composants=" + std::to_string(w->Zoduv().LCom.Count());
+    } else if (commande == "presse_papiers") {
+        // "Copier une partie" from the menu, its rectangle over the window.
+        mdi.ChildMenu(61);
+        w->SBMouseDown(ssGauche, 1, 1);
+        w->SBMouseMove(ssGauche, largeur / 2, hauteur / 2);
+        w->SBMouseMove(ssGauche, largeur - 2, hauteur - 2);
+        w->SBMouseUp(ssGauche, largeur - 2, hauteur - 2);
     }
     else {
         std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());

@@ -6,7 +6,8 @@
 // rotation (90 degrees), retourner (horizontally), supprimer ("Supprimer les
 // pastilles"), and the block tools on the whole footprint: bloc_deplacer,
 // bloc_tourner (moved turned), bloc_copier, bloc_supprimer, bloc_annuler
-// (deleted then undone). Run by bench/commandes.py.
+// (deleted then undone), presse_papiers (the whole footprint copied to the
+// clipboard as a picture). Run by bench/commandes.py.
 #include <QApplication>
 
 #include <cstdlib>
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
                                              {"bloc_deplacer", [](TChild& w) { banc::BlocSurTout(w, 16, true); }},
                                              {"bloc_tourner", [](TChild& w) { banc::BlocSurTout(w, 16, true, true); }},
                                              {"bloc_copier", [](TChild& w) { banc::BlocSurTout(w, 15, true); }},
+                                             {"presse_papiers", [](TChild& w) { banc::BlocSurTout(w, 18, false); }},
                                              {"bloc_supprimer", [](TChild& w) { banc::BlocSurTout(w, 17, false); }},
                                              {"bloc_annuler", [](TChild& w) {
                                                   banc::BlocSurTout(w, 17, false);

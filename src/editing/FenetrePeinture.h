@@ -9,6 +9,7 @@
 //   Cv(), AffecterPen(mode, colour), AffecterBrush(mode, colour), SB,
 //   GrilleToScreen, Conversion_100mm_ecran.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,6 +30,17 @@ public:
 private:
     platform::TCanvas* m_canvas = nullptr;
 };
+
+// What closed contours weigh in a paint (see TDessinEnNombre): their edges,
+// so that thousands of zones of a hundred vertices are drawn in number too.
+inline size_t AretesZones(const TListObjetV& zones)
+{
+    size_t aretes = 0;
+    for (int i = 0; i < zones.Count(); ++i)
+        if (const auto* z = zones.Objet<TZoneDessin>(i))
+            aretes += static_cast<size_t>(std::max(z->Count(), 1));
+    return aretes;
+}
 
 // The pen of a drawing mode: ghost inverts, erase takes the background, normal the colour.
 void AffecterPenMode(platform::TCanvas& c, uint8_t mode, int32_t couleur, int32_t fond);

@@ -32,9 +32,11 @@ bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
 {
     // A block of shapes by the hundred thousand is drawn in number, and
-    // only the numbers no later pad covers, as the whole footprint is.
+    // only the numbers no later pad covers, as the whole footprint is; its
+    // ghost too, inverted as one group. A zone weighs its edges, as in the
+    // paint of the footprint.
     const platform::TDessinEnNombre enNombre(
-        Cv(), static_cast<size_t>(b.LZo.Count()) + static_cast<size_t>(b.LCo.Count())
+        Cv(), AretesZones(b.LZo) + static_cast<size_t>(b.LCo.Count())
                   + static_cast<size_t>(b.LAr.Count()) + static_cast<size_t>(b.LPa.Count()));
     DessinerTraceBlock(b, mode);
     DessinerPastilles(b.LPa.Count(), [&b](int i) { return b.LPa.GetPastille(i); }, mode,

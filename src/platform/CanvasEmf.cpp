@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <stdio_ext.h>
 
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
@@ -66,12 +68,71 @@ void Ecrire32(std::string& s, size_t pos, uint32_t v)
         s[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+// The metafile's bytes as libEMF writes them, straight into the string that
+// is given out: no temporary file to write and read back. libEMF writes each
+// field of each record by its own fwrite, so the stream is large-buffered
+// and unlocked (one thread writes it).
+struct TFluxOctets {
+    std::string* octets;
+    size_t pos = 0;
+};
+
+ssize_t EcrireFlux(void* c, const char* donnees, size_t n)
+{
+    auto* f = static_cast<TFluxOctets*>(c);
+    std::string& s = *f->octets;
+    if (f->pos == s.size())
+        s.append(donnees, n);
+    else {
+        if (f->pos + n > s.size())
+            s.resize(f->pos + n);
+        std::memcpy(s.data() + f->pos, donnees, n);
+    }
+    f->pos += n;
+    return static_cast<ssize_t>(n);
+}
+
+int ChercherFlux(void* c, off64_t* decalage, int origine)
+{
+    auto* f = static_cast<TFluxOctets*>(c);
+    const off64_t base = origine == SEEK_SET ? 0
+                         : origine == SEEK_CUR ? static_cast<off64_t>(f->pos)
+                                               : static_cast<off64_t>(f->octets->size());
+    const off64_t p = base + *decalage;
+    if (p < 0)
+        return -1;
+    if (static_cast<size_t>(p) > f->octets->size())
+        f->octets->resize(static_cast<size_t>(p));
+    f->pos = static_cast<size_t>(p);
+    *decalage = p;
+    return 0;
+}
+
+int FermerFlux(void* c)
+{
+    delete static_cast<TFluxOctets*>(c);
+    return 0;
+}
+
+FILE* OuvrirFlux(std::string& octets)
+{
+    auto* f = new TFluxOctets{&octets};
+    FILE* flux = fopencookie(f, "w+", cookie_io_functions_t{nullptr, EcrireFlux, ChercherFlux, FermerFlux});
+    if (!flux) {
+        delete f;
+        return nullptr;
+    }
+    setvbuf(flux, nullptr, _IOFBF, 1 << 20);
+    __fsetlocking(flux, FSETLOCKING_BYCALLER);
+    return flux;
+}
+
 } // namespace
 
 TCanvasEmf::TCanvasEmf(int32_t largeur100mm, int32_t hauteur100mm, double unitesParMm)
     : TCanvasMetafichier(largeur100mm, hauteur100mm, unitesParMm)
 {
-    FILE* f = std::tmpfile();
+    FILE* f = OuvrirFlux(m_octets);
     if (!f)
         throw EFileError("Impossible de créer le métafichier temporaire");
     m_fichier = f;
@@ -115,14 +176,7 @@ void TCanvasEmf::Fermer()
     for (uintptr_t o : m_objets)
         if (o)
             DeleteObject(static_cast<HGDIOBJ>(o));
-    FILE* f = static_cast<FILE*>(m_fichier);
-    std::fflush(f);
-    std::rewind(f);
-    char tampon[65536];
-    size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        m_octets.append(tampon, n);
-    std::fclose(f);
+    std::fclose(static_cast<FILE*>(m_fichier)); // the last of the buffer into m_octets
     m_fichier = nullptr;
     if (m_images.empty() || m_octets.size() < 88)
         return;
@@ -151,7 +205,7 @@ void TCanvasEmf::Fermer()
     m_octets = std::move(r);
 }
 
-std::string TCanvasEmf::Octets()
+const std::string& TCanvasEmf::Octets()
 {
     Fermer();
     return m_octets;

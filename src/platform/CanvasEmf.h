@@ -24,7 +24,7 @@ public:
     TCanvasEmf& operator=(const TCanvasEmf&) = delete;
 
     // Closes the metafile and gives its bytes; no more drawing afterwards.
-    std::string Octets();
+    const std::string& Octets();
     // Writes the file through a temporary file and a rename. Raises EFileError.
     void Enregistrer(const std::string& chemin);
 
@@ -61,7 +61,7 @@ private:
     void Fermer();
 
     uintptr_t m_dc = 0;        // HDC of the metafile being written
-    void* m_fichier = nullptr; // FILE* of the anonymous temporary file
+    void* m_fichier = nullptr; // FILE* writing into m_octets
     std::vector<uintptr_t> m_objets;   // GDI handles, 0 for a free slot
     std::vector<std::string> m_images; // EMR_STRETCHDIBITS records waiting for their place
     std::string m_octets;

@@ -67,35 +67,56 @@ TCanvasMetafichier::TCanvasMetafichier(int32_t largeur, int32_t hauteur, double 
 int32_t TCanvasMetafichier::LargeurUnites() const { return static_cast<int32_t>(std::lround(m_largeur * m_pas / 100.0)); }
 int32_t TCanvasMetafichier::HauteurUnites() const { return static_cast<int32_t>(std::lround(m_hauteur * m_pas / 100.0)); }
 
+// Few enough that the search stays short and the readers' object tables small.
+constexpr size_t ObjetsGardes = 16;
+
+template <class T>
+int TCanvasMetafichier::Choisir(std::vector<TObjetGarde<T>>& gardes, const T& cle, const std::function<int()>& creer)
+{
+    for (size_t i = 0; i < gardes.size(); ++i)
+        if (gardes[i].Cle == cle) {
+            const TObjetGarde<T> g = gardes[i];
+            gardes.erase(gardes.begin() + static_cast<std::ptrdiff_t>(i));
+            gardes.push_back(g);
+            GdiSelect(g.Objet);
+            return g.Objet;
+        }
+    const int nouveau = creer();
+    GdiSelect(nouveau);
+    // The oldest goes: it is not the one selected, which is the newest.
+    if (gardes.size() == ObjetsGardes) {
+        GdiDelete(gardes.front().Objet);
+        gardes.erase(gardes.begin());
+    }
+    gardes.push_back({cle, nouveau});
+    return nouveau;
+}
+
 void TCanvasMetafichier::PreparerForme(bool avecPinceau)
 {
     if (!m_pen || !(*m_pen == Pen)) {
-        int style = 0;
-        if (Pen.Style == psClear)
-            style = 5;
-        else if (Pen.Width <= 1)
-            style = Pen.Style; // psSolid..psDashDotDot are PS_SOLID..PS_DASHDOTDOT
-        const int nouveau = GdiCreatePen(style, Pen.Width, Pen.Color);
-        GdiSelect(nouveau);
-        if (m_objPen >= 0)
-            GdiDelete(m_objPen);
-        m_objPen = nouveau;
+        m_objPen = Choisir<TPen>(m_pens, Pen, [this] {
+            int style = 0;
+            if (Pen.Style == psClear)
+                style = 5;
+            else if (Pen.Width <= 1)
+                style = Pen.Style; // psSolid..psDashDotDot are PS_SOLID..PS_DASHDOTDOT
+            return GdiCreatePen(style, Pen.Width, Pen.Color);
+        });
         m_pen = Pen;
     }
     const TBrush voulu = avecPinceau ? Brush : TBrush{Brush.Color, bsClear};
     if (!m_brush || !(*m_brush == voulu)) {
-        int style = 0, hachure = 0;
-        if (voulu.Style == bsClear)
-            style = 1;
-        else if (voulu.Style != bsSolid) {
-            style = 2;
-            hachure = voulu.Style - bsHorizontal; // HS_HORIZONTAL..HS_DIAGCROSS
-        }
-        const int nouveau = GdiCreateBrush(style, voulu.Color, hachure);
-        GdiSelect(nouveau);
-        if (m_objBrush >= 0)
-            GdiDelete(m_objBrush);
-        m_objBrush = nouveau;
+        m_objBrush = Choisir<TBrush>(m_brushes, voulu, [this, &voulu] {
+            int style = 0, hachure = 0;
+            if (voulu.Style == bsClear)
+                style = 1;
+            else if (voulu.Style != bsSolid) {
+                style = 2;
+                hachure = voulu.Style - bsHorizontal; // HS_HORIZONTAL..HS_DIAGCROSS
+            }
+            return GdiCreateBrush(style, voulu.Color, hachure);
+        });
         m_brush = voulu;
     }
     PreparerFond();
@@ -110,11 +131,12 @@ void TCanvasMetafichier::PreparerForme(bool avecPinceau)
 void TCanvasMetafichier::PreparerTexte()
 {
     if (!m_font || !(*m_font == Font)) {
-        const int nouveau = GdiCreateFont(Font, FaceMetafichier(Font.Name), EstPoliceVarnosti(Font.Name));
-        GdiSelect(nouveau);
-        if (m_objFont >= 0)
-            GdiDelete(m_objFont);
-        m_objFont = nouveau;
+        // The text colour is set on its own: fonts differing by it alone share an object.
+        TFont cle = Font;
+        cle.Color = clBlack;
+        m_objFont = Choisir<TFont>(m_fonts, cle, [this] {
+            return GdiCreateFont(Font, FaceMetafichier(Font.Name), EstPoliceVarnosti(Font.Name));
+        });
         m_font = Font;
     }
     if (m_textColor != Font.Color) {

@@ -4,6 +4,7 @@
 // brushes and fonts selected into the file only when it changes. A metafile is
 // sized in hundredths of a millimetre and drawn in units of 1/Pas millimetre.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,21 @@ protected:
     void PreparerFond();
 
 private:
+    // The pens, brushes and fonts made so far, most recent last, each with its
+    // object: a drawing that goes back and forth between a few (a pin's name
+    // and number, a symbol's outline and fill) selects them again instead of
+    // writing a new one each time (a font record is over 300 bytes).
+    template <class T>
+    struct TObjetGarde {
+        T Cle;
+        int Objet;
+    };
+    template <class T>
+    int Choisir(std::vector<TObjetGarde<T>>& gardes, const T& cle, const std::function<int()>& creer);
+
+    std::vector<TObjetGarde<TPen>> m_pens;
+    std::vector<TObjetGarde<TBrush>> m_brushes;
+    std::vector<TObjetGarde<TFont>> m_fonts;
     int32_t m_largeur, m_hauteur;
     double m_pas;
     std::optional<TPen> m_pen;

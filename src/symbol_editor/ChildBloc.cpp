@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editing/FenetreBlocOutils.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -26,6 +27,13 @@ bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
 {
+    // A block of shapes by the hundred thousand is drawn in number, as the
+    // whole symbol is, its ghost too, inverted as one group. A zone weighs
+    // its edges, as in the paint of the symbol.
+    const platform::TDessinEnNombre enNombre(
+        Cv(), AretesZones(b.LZo) + static_cast<size_t>(b.LCo.Count())
+                  + static_cast<size_t>(b.LAr.Count()) + static_cast<size_t>(b.LMd.Count())
+                  + static_cast<size_t>(b.LBr.Count()));
     DessinerTraceBlock(b, mode);
     for (int i = 0; i < b.LMd.Count(); ++i)
         if (const auto* m = b.LMd.Objet<TMiniDessin>(i)) DessinerMiniDessin(*m, mode);

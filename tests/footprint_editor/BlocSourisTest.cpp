@@ -146,6 +146,52 @@ TEST_F(BlocSouris, UnePileDePastillesAuFantomeDesSeulesPastillesDuDessus)
             << k;
 }
 
+// A block of zones whose edges pass the number mode's count: small squares
+// under larger ones at seven places. The ghost of a block copy, turned a
+// quarter by a right click, inverts the union of the zones, which the seven
+// on top make alone, drawn by the painter or in number; it goes without a
+// trace.
+TEST_F(BlocSouris, UnePileDeZonesAuFantomeTourneDesSeulesZonesDuDessus)
+{
+    constexpr int Places = 7;
+    auto pile = [this](int nombre) -> TChild& {
+        TChild& w = Nouvelle();
+        for (int k = 0; k < nombre; ++k) {
+            const int32_t cote = k >= nombre - Places ? 240 : 80;
+            const TPoint o{254 + 254 * (k % Places) - cote / 2, 508 + 127 * (k % Places % 2) - cote / 2};
+            auto* z = new TZoneDessin;
+            for (TPoint d : {TPoint{0, 0}, TPoint{cote, 0}, TPoint{cote, cote}, TPoint{0, cote}})
+                z->LPt.Add(new TPointObjet(o.X + d.X, o.Y + d.Y));
+            w.Com0().LZo.Add(z);
+        }
+        w.ChangerZoom(4, false, false);
+        return w;
+    };
+    auto fantome = [this](TChild& w) {
+        const QImage avant = Rendu().copy();
+        w.BtnSB(700, 15);
+        Glisser({0, 0}, {2032, 1270});
+        Clic({2032, 1270}, Qt::RightButton);
+        const QImage porte = w.SB->Tampon().copy();
+        EXPECT_EQ(porte.size(), avant.size());
+        QImage inverses(avant.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < avant.height(); ++y)
+            for (int x = 0; x < avant.width(); ++x)
+                inverses.setPixel(x, y, avant.pixel(x, y) != porte.pixel(x, y) ? 0xFFFFFFFF : 0xFF000000);
+        Echap();
+        EXPECT_EQ(w.SB->Tampon().copy(), avant);
+        return inverses;
+    };
+    const QImage dessus = fantome(pile(Places));
+    const QImage tous = fantome(pile(static_cast<int>(platform::FormesDessinEnNombre) / 4 + Places));
+    int inverses = 0;
+    for (int y = 0; y < dessus.height(); ++y)
+        for (int x = 0; x < dessus.width(); ++x)
+            inverses += dessus.pixelColor(x, y).value() != 0;
+    EXPECT_GT(inverses, 1000);
+    EXPECT_EQ(tous, dessus);
+}
+
 TEST_F(BlocSouris, DeuxPosesDonnentDeuxJeuxIndependants)
 {
     TChild& w = AvecObjets();

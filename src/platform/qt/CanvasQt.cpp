@@ -1218,6 +1218,42 @@ void TCanvasQt::DebutGroupeInverse()
     m_painterGroupe->setFont(m_painter->font());
 }
 
+TCanvasQt* TCanvasQt::CanvasGroupeEnNombre()
+{
+    if (!m_painterGroupe || !m_enNombre || Pen.Mode != pmNot || !m_painter->worldTransform().isIdentity())
+        return nullptr;
+    if (!m_canvasGroupe || m_masqueNombre.size() != m_image->size()) {
+        m_canvasGroupe.reset();
+        m_masqueNombre = QImage(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+        m_masqueNombre.fill(Qt::transparent);
+        m_canvasGroupe = std::make_unique<TCanvasQt>(&m_masqueNombre);
+        m_canvasGroupe->DessinEnNombre(true);
+    }
+    TCanvasQt& g = *m_canvasGroupe;
+    // Only the pixels a shape covers count in a mask: pen, brush and
+    // background of one colour, so that a pen of another colour than the
+    // brush does not keep the shape from the number mode.
+    g.Pen = Pen;
+    g.Pen.Mode = pmCopy;
+    g.Pen.Color = clWhite;
+    g.Brush = Brush;
+    g.Brush.Color = clWhite;
+    if (g.m_clip != m_clip || g.m_rectClip != m_rectClip) {
+        g.ViderLot();
+        g.m_clip = m_clip;
+        g.m_rectClip = m_rectClip;
+        if (m_clip)
+            g.m_painter->setClipRect(m_rectClip);
+        else
+            g.m_painter->setClipping(false);
+    }
+    if (!m_groupeEnNombre) {
+        m_groupeEnNombre = true;
+        m_zoneGroupe = m_zoneGroupe.united(ZoneEcrite());
+    }
+    return &g;
+}
+
 void TCanvasQt::FinGroupeInverse()
 {
     ViderLot();
@@ -1225,6 +1261,20 @@ void TCanvasQt::FinGroupeInverse()
         return;
     m_painterGroupe->end();
     m_painterGroupe.reset();
+    if (m_groupeEnNombre) {
+        m_groupeEnNombre = false;
+        m_canvasGroupe->ViderLot();
+        // Both masks made one, the second cleared for the next group.
+        const QRect zone = m_zoneGroupe.intersected(m_image->rect());
+        for (int y = zone.top(); y <= zone.bottom(); ++y) {
+            uint32_t* __restrict m = reinterpret_cast<uint32_t*>(m_masqueGroupe.scanLine(y)) + zone.left();
+            uint32_t* __restrict n = reinterpret_cast<uint32_t*>(m_masqueNombre.scanLine(y)) + zone.left();
+            for (int i = 0; i < zone.width(); ++i) {
+                m[i] |= n[i];
+                n[i] = 0;
+            }
+        }
+    }
     if (m_zoneGroupe.isEmpty())
         return;
     // One pass inverts the picture under the mask and clears the mask for
@@ -1347,6 +1397,8 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
 
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
+    if (TCanvasQt* g = CanvasGroupeEnNombre())
+        return g->DoPoly(pts, n, ferme);
     if (n < 2) {
         ViderLot();
         return;
@@ -2060,6 +2112,20 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     }
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
+    if (Font.Escapement == 0 && !m_image) {
+        // A printer's texts, by the hundred thousand on a schematic: saving
+        // and restoring the painter's whole state around each one has the
+        // PDF writer write that state out again after it. Every shape sets
+        // its own pen, brush and background, so the text's may stay.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (FondOpaque())
+            p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
+        p.setFont(police.police);
+        p.setPen(PenTexte(Font.Color));
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.drawText(QPoint(x + dx, y + dy), m.texte);
+        return;
+    }
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);

@@ -351,6 +351,18 @@ private:
     QImage m_masqueGroupe;
     std::unique_ptr<QPainter> m_painterGroupe;
     QRect m_zoneGroupe;
+    // A group drawn in number (a ghost of shapes by the hundred thousand):
+    // its inverted filled outlines (zones, pads of many sides) go, in plain
+    // copy of one colour, to a canvas of their own in number on a second
+    // mask, filled last first as a document's shapes are, with the very
+    // pixels of the painter's; the group inverts the union of both masks.
+    // Rounded shapes, lines and arcs, which the number mode draws within an
+    // edge pixel of the painter's, keep the painter. Null when the shape is
+    // not one of those.
+    TCanvasQt* CanvasGroupeEnNombre();
+    QImage m_masqueNombre;
+    std::unique_ptr<TCanvasQt> m_canvasGroupe;
+    bool m_groupeEnNombre = false;
     // What was last set on our own painter, to skip setting it again.
     struct Etat {
         TPen pen;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+
+#include "../../support/CoutLineaire.h"
 
 #include "platform/CanvasEmf.h"
 #include "platform/CanvasWmf.h"
@@ -148,6 +151,105 @@ TEST(Metafichier, EmfRefusesDrawingOnceClosed)
     EXPECT_THROW(c.LineTo(20, 20), EFileError);
     EXPECT_THROW(c.TextOut(0, 0, "x"), EFileError);
     EXPECT_EQ(c.Octets(), fichier);
+}
+
+// Texts in two fonts and shapes in two brushes, each pair in turn, as a
+// schematic draws a pin's name then its number: each font and brush is
+// written once and selected again afterwards, and every text is still
+// written in its own font.
+TEST(Metafichier, EmfSelectsAgainTheFontsAndBrushesItHasMade)
+{
+    InstallerFabriqueBitmapQt();
+    TCanvasEmf c(25400, 25400, Pas);
+    c.Pen = {clBlack, 1, psSolid, pmCopy};
+    for (int i = 0; i < 200; ++i) {
+        c.Font.Height = i % 2 ? 30 : 20;
+        c.Font.Color = i % 2 ? clRed : clBlue;
+        c.TextOut(10, 10 + i, "x");
+        c.Brush = {i % 2 ? clRed : clBlue, bsSolid};
+        c.Rectangle(0, 0, 5, 5);
+    }
+    const std::string o = c.Octets();
+    const QByteArray b(o.data(), static_cast<qsizetype>(o.size()));
+    ASSERT_EQ(Lire32(b, 48), b.size());
+    std::map<int32_t, int32_t> hauteurs; // font object -> its height
+    std::map<int32_t, bool> brosses;
+    int32_t choisie = -1, polices = 0, creees = 0;
+    std::vector<int32_t> ecrites;
+    for (int pos = 0; pos + 8 <= b.size();) {
+        const int32_t type = Lire32(b, pos), taille = Lire32(b, pos + 4);
+        ASSERT_GE(taille, 8);
+        if (type == 82) { // EXTCREATEFONTINDIRECTW: handle, then the LOGFONT's height
+            hauteurs[Lire32(b, pos + 8)] = std::abs(Lire32(b, pos + 12));
+            ++polices;
+        } else if (type == 39) { // CREATEBRUSHINDIRECT
+            brosses[Lire32(b, pos + 8)] = true;
+            ++creees;
+        } else if (type == 37 && hauteurs.count(Lire32(b, pos + 8))) { // SELECTOBJECT of a font
+            choisie = Lire32(b, pos + 8);
+        } else if (type == 84) { // EXTTEXTOUTW
+            ecrites.push_back(hauteurs.at(choisie));
+        } else if (type == 40) { // DELETEOBJECT
+            hauteurs.erase(Lire32(b, pos + 8));
+        }
+        pos += taille;
+    }
+    EXPECT_EQ(polices, 2);
+    EXPECT_LE(creees, 3); // the two fills, and the pen-only shapes' empty brush at most
+    ASSERT_EQ(ecrites.size(), 200u);
+    for (size_t i = 0; i < ecrites.size(); ++i)
+        EXPECT_EQ(ecrites[i], ecrites[i % 2]) << i;
+    EXPECT_NE(ecrites[0], ecrites[1]);
+}
+
+// More fonts than are kept: the oldest are deleted as new ones come, so
+// that the metafile's object table stays small, and a font used again after
+// its deletion is made again.
+TEST(Metafichier, EmfDeletesTheOldestFontsPastTheKeptOnes)
+{
+    InstallerFabriqueBitmapQt();
+    TCanvasEmf c(25400, 25400, Pas);
+    for (int tour = 0; tour < 2; ++tour)
+        for (int h = 10; h < 50; ++h) {
+            c.Font.Height = h;
+            c.TextOut(0, h, "x");
+        }
+    const std::string o = c.Octets();
+    const QByteArray b(o.data(), static_cast<qsizetype>(o.size()));
+    int creees = 0, vivantes = 0, plus = 0;
+    for (int pos = 0; pos + 8 <= b.size(); pos += Lire32(b, pos + 4)) {
+        ASSERT_GE(Lire32(b, pos + 4), 8);
+        if (Lire32(b, pos) == 82)
+            ++creees, plus = std::max(plus, ++vivantes);
+        else if (Lire32(b, pos) == 40)
+            --vivantes;
+    }
+    EXPECT_EQ(creees, 80);
+    // The sixteen kept, and the new one made before the oldest goes.
+    EXPECT_EQ(plus, 17);
+}
+
+// The metafile's writing grows with its records, never with their square:
+// the same drawing four times over takes about four times as long.
+TEST(Metafichier, EmfCostGrowsLinearly)
+{
+    InstallerFabriqueBitmapQt();
+    auto dessin = [](int n) {
+        return [n] {
+            TCanvasEmf c(25400, 25400, Pas);
+            c.Pen = {clBlack, 1, psSolid, pmCopy};
+            for (int i = 0; i < n; ++i) {
+                c.Font.Height = 20 + i % 3;
+                c.TextOut(i % 1000, i / 1000, "R1");
+                c.Brush = {i % 2 ? clRed : clBlue, bsSolid};
+                c.Rectangle(i % 1000, i / 1000, i % 1000 + 5, i / 1000 + 5);
+                c.MoveTo(0, i / 1000);
+                c.LineTo(1000, i / 1000);
+            }
+            EXPECT_GT(c.Octets().size(), static_cast<size_t>(n) * 50);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(dessin(20000), dessin(80000)), 16.0);
 }
 
 TEST(Metafichier, FixtureAcceptedByEmf2svg)
