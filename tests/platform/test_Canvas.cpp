@@ -172,7 +172,8 @@ TEST(CanvasWmf, RecordsOfShapesTextAndObjects)
 
     std::vector<std::vector<uint16_t>> stylos, selections, suppressions;
     std::vector<Enregistrement> formes;
-    for (const auto& e : Lire(c.Octets())) {
+    const auto octets = c.Octets();
+    for (const auto& e : Lire(octets)) {
         switch (e.fonction) {
         case 0x02FA: stylos.push_back(e.mots); break;
         case 0x012D: selections.push_back(e.mots); break;
@@ -185,9 +186,14 @@ TEST(CanvasWmf, RecordsOfShapesTextAndObjects)
     }
     ASSERT_EQ(stylos.size(), 3u);
     EXPECT_EQ(stylos[0], (std::vector<uint16_t>{2, 1, 0, 0x00FF, 0})); // PS_DOT, width 1, red
-    // Each new pen takes the lowest free slot once the previous one is deleted.
+    // Pens, brushes and fonts are kept for reselection: the first pen takes
+    // slot 0, and nothing is deleted while so few kinds are in use.
+    ASSERT_FALSE(selections.empty());
     EXPECT_EQ(selections[0], std::vector<uint16_t>{0});
-    EXPECT_EQ(suppressions[0], std::vector<uint16_t>{0});
+    EXPECT_TRUE(suppressions.empty());
+    // Every slot selected lies within the object table the header declares.
+    for (const auto& sel : selections)
+        EXPECT_LT(sel[0], Mot(octets, 22 + 10));
     ASSERT_GE(formes.size(), 7u);
     EXPECT_EQ(formes[0].mots, (std::vector<uint16_t>{20, 10}));                // MOVETO y, x
     EXPECT_EQ(formes[1].mots, (std::vector<uint16_t>{40, 30}));                // LINETO
