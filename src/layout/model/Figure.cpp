@@ -282,29 +282,30 @@ void TFiguresParCle::Construire(std::vector<std::pair<int64_t, int>> Paires)
 {
     const bool parPosition =
         std::is_sorted(Paires.begin(), Paires.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    Vider();
+    m_membres.reserve(Paires.size());
+    auto ranger = [this](const std::pair<int64_t, int>& p) {
+        if (m_cles.empty() || m_cles.back() != p.first) {
+            m_cles.push_back(p.first);
+            m_debut.push_back(static_cast<int>(m_membres.size()));
+        }
+        m_membres.push_back(p.second);
+    };
     if (parPosition && !Paires.empty()) {
         // Given by position, as the list gives them: a stable sort by key,
-        // without comparisons, keeps equal keys in that order.
+        // without comparisons, keeps equal keys in that order; the pairs are
+        // read through it, not copied in that order.
         int64_t plusPetite = Paires[0].first;
         for (const auto& p : Paires) plusPetite = std::min(plusPetite, p.first);
         std::vector<uint64_t> cles(Paires.size());
         for (size_t i = 0; i < Paires.size(); ++i)
             cles[i] = static_cast<uint64_t>(Paires[i].first) - static_cast<uint64_t>(plusPetite);
-        std::vector<std::pair<int64_t, int>> triees;
-        triees.reserve(Paires.size());
-        for (int i : OrdreParCle(cles)) triees.push_back(Paires[static_cast<size_t>(i)]);
-        Paires.swap(triees);
+        const std::vector<int> ordre = OrdreParCle(cles);
+        cles = {};
+        for (int i : ordre) ranger(Paires[static_cast<size_t>(i)]);
     } else {
         std::sort(Paires.begin(), Paires.end());
-    }
-    Vider();
-    m_membres.reserve(Paires.size());
-    for (const auto& [cle, position] : Paires) {
-        if (m_cles.empty() || m_cles.back() != cle) {
-            m_cles.push_back(cle);
-            m_debut.push_back(static_cast<int>(m_membres.size()));
-        }
-        m_membres.push_back(position);
+        for (const auto& p : Paires) ranger(p);
     }
     m_debut.push_back(static_cast<int>(m_membres.size()));
 }
@@ -538,7 +539,7 @@ std::vector<uint8_t> TListFigure::Faces() const
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        m_grille.Construire(Count(), BoiteDe(), 0, Faces(), m_baseDe);
+        m_grille.Construire(NombreFigures(), BoiteDe(), 0, Faces(), m_baseDe);
         m_grilleFaite = true;
     }
     return m_grille;
@@ -1204,7 +1205,7 @@ int32_t TListFigure::NumeroterGroupes()
 {
     Indexer();
     if (SansGroupe()) {
-        TUnions unions(static_cast<size_t>(Count()));
+        TUnions unions(static_cast<size_t>(NombreFigures()));
         UnirNumeros(unions);
         ParcourirContacts(Grille(), &unions, 0, nullptr);
         return GrouperTout(unions);

@@ -620,6 +620,7 @@ TEST(Figure, IsolementSansObjetsCommeAvecObjets)
         b.Figures.SansObjets = true;
         b.Init(k.mode);
         EXPECT_EQ(b.Figures.Count(), 0) << "graine " << k.graine; // no TFigure in the list
+        EXPECT_EQ(b.Figures.NumeroterGroupes(), a.Figures.NumeroterGroupes()) << "graine " << k.graine;
         TListFigure::ProchesMax = k.borne;
         // The journal installed last, b's, receives the lines of both.
         auto verifier = [&b](Carte& c, double ecart) {
