@@ -278,6 +278,8 @@ bool VerifierDRC(TTypon& Typon, double EcartMm, TListObjet& PastillesDRC, TListO
         ~TCacher() { a.Hide(); }
     } cacher{attente};
     TListFigure figures;
+    // The check alone: compact figures, not a TFigure each.
+    figures.SansObjets = true;
     figures.Init(Typon.LSeg, Typon.LCom, nullptr, 2, true, true, false, &Typon.LPlanM);
     int32_t nbPaire = 0;
     const bool resultat = figures.VerifierIsolement(PastillesDRC, SegmentsDRC, nbPaire, ecart);

@@ -46,7 +46,7 @@ bool Numerotee(const TFigureCompacte& F)
 void AjouterForme(TListFigure& L, const TDimPastille& D, TPoint Pos, uint8_t Genre, TComposant* C, TPastille& Pad,
                   int32_t Numero, TSetFace Face)
 {
-    auto ajouter = [&](const auto& forme) { L.AjouterFigure(forme, Genre, C, &Pad, Numero, Face); };
+    auto ajouter = [&](const auto& forme) { L.Ajouter(forme, Genre, C, &Pad, Numero, Face); };
     switch (D.Forme) {
     case fRonde:
     case fHexa:
@@ -81,7 +81,7 @@ void AjouterForme(TListFigure& L, const TDimPastille& D, TPoint Pos, uint8_t Gen
 void FiguresSegment(TListFigure& L, TSegment& S, int32_t Mode)
 {
     const TSetFace face = FaceDeSegment(S.Face);
-    auto ajouter = [&](const auto& forme) { L.AjouterFigure(forme, GenreFigureSimple, nullptr, &S, S.Piste, face); };
+    auto ajouter = [&](const auto& forme) { L.Ajouter(forme, GenreFigureSimple, nullptr, &S, S.Piste, face); };
     if (Mode == 1) {
         TPoint p1, p2;
         S.Extremites(p1, p2);
@@ -282,29 +282,30 @@ void TFiguresParCle::Construire(std::vector<std::pair<int64_t, int>> Paires)
 {
     const bool parPosition =
         std::is_sorted(Paires.begin(), Paires.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    Vider();
+    m_membres.reserve(Paires.size());
+    auto ranger = [this](const std::pair<int64_t, int>& p) {
+        if (m_cles.empty() || m_cles.back() != p.first) {
+            m_cles.push_back(p.first);
+            m_debut.push_back(static_cast<int>(m_membres.size()));
+        }
+        m_membres.push_back(p.second);
+    };
     if (parPosition && !Paires.empty()) {
         // Given by position, as the list gives them: a stable sort by key,
-        // without comparisons, keeps equal keys in that order.
+        // without comparisons, keeps equal keys in that order; the pairs are
+        // read through it, not copied in that order.
         int64_t plusPetite = Paires[0].first;
         for (const auto& p : Paires) plusPetite = std::min(plusPetite, p.first);
         std::vector<uint64_t> cles(Paires.size());
         for (size_t i = 0; i < Paires.size(); ++i)
             cles[i] = static_cast<uint64_t>(Paires[i].first) - static_cast<uint64_t>(plusPetite);
-        std::vector<std::pair<int64_t, int>> triees;
-        triees.reserve(Paires.size());
-        for (int i : OrdreParCle(cles)) triees.push_back(Paires[static_cast<size_t>(i)]);
-        Paires.swap(triees);
+        const std::vector<int> ordre = OrdreParCle(cles);
+        cles = {};
+        for (int i : ordre) ranger(Paires[static_cast<size_t>(i)]);
     } else {
         std::sort(Paires.begin(), Paires.end());
-    }
-    Vider();
-    m_membres.reserve(Paires.size());
-    for (const auto& [cle, position] : Paires) {
-        if (m_cles.empty() || m_cles.back() != cle) {
-            m_cles.push_back(cle);
-            m_debut.push_back(static_cast<int>(m_membres.size()));
-        }
-        m_membres.push_back(position);
+        for (const auto& p : Paires) ranger(p);
     }
     m_debut.push_back(static_cast<int>(m_membres.size()));
 }
@@ -335,6 +336,80 @@ void TListFigure::ClearFreeObjet()
     m_groupesNumero.Vider();
     m_compactes.clear();
     m_debutSource.clear();
+    m_runs.clear();
+    m_groupes.clear();
+}
+
+void TListFigure::Ajouter(const TSegDroite& F, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+                          TSetFace Face)
+{
+    if (!SansObjets) {
+        AjouterFigure(F, Genre, Composant, Source, Numero, Face);
+        return;
+    }
+    TFigureCompacte c;
+    c.Forme = TFigureCompacte::Droite;
+    c.A1 = F.A1;
+    c.A2 = F.A2;
+    c.Numero = Numero;
+    c.Genre = Genre;
+    c.Face = Face;
+    AjouterCompacte(c, Composant, Source);
+}
+
+void TListFigure::Ajouter(const TCercle& F, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+                          TSetFace Face)
+{
+    if (!SansObjets) {
+        AjouterFigure(F, Genre, Composant, Source, Numero, Face);
+        return;
+    }
+    TFigureCompacte c;
+    c.Forme = TFigureCompacte::Cercle;
+    c.A1 = F.Centre;
+    c.Rayon = F.Rayon;
+    c.Numero = Numero;
+    c.Genre = Genre;
+    c.Face = Face;
+    AjouterCompacte(c, Composant, Source);
+}
+
+void TListFigure::AjouterCompacte(const TFigureCompacte& F, TComposant* Composant, TObject* Source)
+{
+    // The figures of one source follow each other: one entry per run.
+    if (m_runs.empty() || m_runs.back().Source != Source)
+        m_runs.push_back({static_cast<int>(m_compactes.size()), Source, Composant});
+    m_compactes.push_back(F);
+    m_indexes = -1;
+}
+
+TObject* TListFigure::SourceFigure(int i) const
+{
+    if (!SansObjets) return FigureIndexee(i).Source;
+    const auto it = std::upper_bound(m_runs.begin(), m_runs.end(), i,
+                                     [](int p, const TRunSource& r) { return p < r.Debut; });
+    return std::prev(it)->Source;
+}
+
+TComposant* TListFigure::ComposantFigure(int i) const
+{
+    if (!SansObjets) return FigureIndexee(i).Composant;
+    const auto it = std::upper_bound(m_runs.begin(), m_runs.end(), i,
+                                     [](int p, const TRunSource& r) { return p < r.Debut; });
+    return std::prev(it)->Composant;
+}
+
+TFigure& TListFigure::FigureDe(int i)
+{
+    if (!SansObjets) return FigureIndexee(i);
+    const TFigureCompacte& c = m_compactes[static_cast<size_t>(i)];
+    TObject* source = SourceFigure(i);
+    TComposant* composant = ComposantFigure(i);
+    TFigure& f = c.Forme == TFigureCompacte::Cercle
+                     ? m_figures.Ajouter(TCercle(c.A1, c.Rayon), c.Genre, composant, source, c.Numero, c.Face)
+                     : m_figures.Ajouter(TSegDroite(c.A1, c.A2), c.Genre, composant, source, c.Numero, c.Face);
+    if (!m_groupes.empty()) f.Groupe = m_groupes[static_cast<size_t>(i)];
+    return f;
 }
 
 void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure* fenetre, int32_t modeSegment,
@@ -356,7 +431,13 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
     int pads = 0;
     for (int i = 0; i < Composants.Count(); ++i)
         if (const TComposant* c = Composants.GetComposant(i)) pads += c->LPa.Count();
-    Reserver(5 * Segments.Count() + 8 * pads + (Plans ? 16 : 0));
+    const int plus = 5 * Segments.Count() + 8 * pads + (Plans ? 16 : 0);
+    if (SansObjets) {
+        m_compactes.reserve(static_cast<size_t>(plus));
+        m_runs.reserve(static_cast<size_t>(Segments.Count() + pads + (Plans ? Plans->Count() : 0)));
+    } else {
+        Reserver(plus);
+    }
     for (int i = 0; i < Segments.Count(); ++i)
         if (TSegment* s = Segments.GetSegment(i)) AjouterSegment(*s, ModeSegment);
     if (Plans)
@@ -383,35 +464,56 @@ void TListFigure::AjouterPlan(TPlanMasse& Plan, int32_t Index)
     for (int i = 0; i < n; ++i) {
         const TPoint a = Plan.Zone->GetPoint(i)->GetPoint();
         const TPoint b = Plan.Zone->GetPoint((i + 1) % n)->GetPoint();
-        AjouterFigure(TSegDroite(a, b), GenreFigurePlan, nullptr, &Plan, Index, Plan.Face);
+        Ajouter(TSegDroite(a, b), GenreFigurePlan, nullptr, &Plan, Index, Plan.Face);
     }
 }
 
 void TListFigure::Indexer()
 {
-    if (m_indexes == Count()) return;
+    if (m_indexes == NombreFigures()) return;
+    if (SansObjets) {
+        // The compact figures are the list: only the numbers to index.
+        IndexerNumeros();
+        m_indexes = NombreFigures();
+        return;
+    }
     m_compactes.clear();
     m_compactes.reserve(static_cast<size_t>(Count()));
     m_debutSource.clear();
     m_debutSource.reserve(static_cast<size_t>(Count()));
     m_sourceVue.assign(static_cast<size_t>(Count()), 0);
     m_tourSources = 0;
-    std::vector<std::pair<int64_t, int>> numeros;
-    numeros.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
         TFigure& f = FigureIndexee(i);
         f.m_indice = i;
         m_debutSource.push_back(i > 0 && f.Source == FigureIndexee(i - 1).Source ? m_debutSource.back() : i);
-        const TFigureCompacte& c = m_compactes.emplace_back(f.Compacte());
+        m_compactes.emplace_back(f.Compacte());
+    }
+    IndexerNumeros();
+    m_marques.assign(static_cast<size_t>(Count()), 0);
+    m_grilleFaite = false;
+    m_tourGrille = false;
+    m_runVoisins = -1;
+    m_recherche = 0;
+    m_indexes = Count();
+}
+
+void TListFigure::IndexerNumeros()
+{
+    const size_t n = m_compactes.size();
+    std::vector<std::pair<int64_t, int>> numeros;
+    numeros.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const TFigureCompacte& c = m_compactes[i];
         if (c.Genre == GenreFigureFace)
-            numeros.emplace_back(CleNumero(c.Numero, c.Genre, 0), i);
+            numeros.emplace_back(CleNumero(c.Numero, c.Genre, 0), static_cast<int>(i));
         else if (Numerotee(c))
-            numeros.emplace_back(CleNumero(c.Numero, c.Genre, c.Face), i);
+            numeros.emplace_back(CleNumero(c.Numero, c.Genre, c.Face), static_cast<int>(i));
     }
     m_groupesNumero.Construire(std::move(numeros));
     // The keys of one number differ by their faces only: each number gets
     // its slot, with the keys of its faces.
-    m_baseDe.assign(static_cast<size_t>(Count()), -1);
+    m_baseDe.assign(n, -1);
     m_clesBase.clear();
     m_clesDeBase.clear();
     for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
@@ -424,17 +526,6 @@ void TListFigure::Indexer()
         for (int i : m_groupesNumero.MembresDe(k)) m_baseDe[static_cast<size_t>(i)] = static_cast<int>(m_clesBase.size()) - 1;
     }
     m_inondees.assign(m_clesBase.size(), {});
-    m_marques.assign(static_cast<size_t>(Count()), 0);
-    m_grilleFaite = false;
-    m_tourGrille = false;
-    m_runVoisins = -1;
-    m_recherche = 0;
-    m_indexes = Count();
-}
-
-std::function<TBoite64(int)> TListFigure::BoiteDe() const
-{
-    return [this](int i) { return m_compactes[static_cast<size_t>(i)].Boite(); };
 }
 
 std::vector<uint8_t> TListFigure::Faces() const
@@ -448,7 +539,7 @@ std::vector<uint8_t> TListFigure::Faces() const
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        m_grille.Construire(Count(), BoiteDe(), 0, Faces(), m_baseDe);
+        m_grille.Construire(NombreFigures(), BoiteDe(), 0, Faces(), m_baseDe);
         m_grilleFaite = true;
     }
     return m_grille;
@@ -993,7 +1084,7 @@ bool TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
     // only grow as contacts come in; without Unions, they are made.)
     auto MemeGroupe = [&](int a, int b) {
         if (Unions) return Unions->Racine(a) == Unions->Racine(b);
-        return FigureIndexee(a).Groupe == FigureIndexee(b).Groupe;
+        return GroupeDe(a) == GroupeDe(b);
     };
     if (Complet) *Complet = true;
     const bool borne = Unions && Complet;
@@ -1081,19 +1172,23 @@ int32_t TListFigure::GrouperTout(TUnions& Unions)
     // A group is a set closed under contact: the sets joined along every
     // pair of figures in contact, numbered from 1 in the order of their first
     // figure, are what flooding from each first figure without a group gives.
-    std::vector<int32_t> numero(static_cast<size_t>(Count()), 0);
+    const int nombre = NombreFigures();
+    std::vector<int32_t> numero(static_cast<size_t>(nombre), 0);
+    if (SansObjets) m_groupes.assign(static_cast<size_t>(nombre), -1);
     int32_t g = 0;
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < nombre; ++i) {
         int32_t& n = numero[static_cast<size_t>(Unions.Racine(i))];
         if (n == 0) n = ++g;
-        FigureIndexee(i).Groupe = n;
+        if (SansObjets) m_groupes[static_cast<size_t>(i)] = n;
+        else FigureIndexee(i).Groupe = n;
     }
-    if (Progression) Afficher(Count(), true);
+    if (Progression) Afficher(nombre, true);
     return g;
 }
 
 bool TListFigure::SansGroupe() const
 {
+    if (SansObjets) return m_groupes.empty();
     for (int i = 0; i < Count(); ++i)
         if (FigureIndexee(i).Groupe != -1) return false;
     return true;
@@ -1110,7 +1205,7 @@ int32_t TListFigure::NumeroterGroupes()
 {
     Indexer();
     if (SansGroupe()) {
-        TUnions unions(static_cast<size_t>(Count()));
+        TUnions unions(static_cast<size_t>(NombreFigures()));
         UnirNumeros(unions);
         ParcourirContacts(Grille(), &unions, 0, nullptr);
         return GrouperTout(unions);
@@ -1137,6 +1232,7 @@ int32_t TListFigure::NumeroterGroupes()
 bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& SegmentsOut, int32_t& NbPaire, double Ecart)
 {
     Indexer();
+    const int n = NombreFigures();
     // A pair closer than Ecart has boxes closer than Ecart on each axis: the
     // pairs of a grid of boxes grown by that much. When no figure has a group
     // yet, the same pass finds the contacts that make the groups.
@@ -1146,14 +1242,16 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
         TGrilleBoites grille;
         // Figures of one number touch whatever their shapes: the groups
         // join them without the grid.
-        grille.Construire(Count(), BoiteDe(), marge, Faces(), m_baseDe);
+        grille.Construire(n, BoiteDe(), marge, Faces(), m_baseDe);
         // Esc ends the check with nothing found.
         auto arreter = [&] {
             NbPaire = 0;
             return false;
         };
-        if (SansGroupe()) {
-            TUnions unions(static_cast<size_t>(Count()));
+        // Without TFigures, the groups of an earlier check are made again
+        // from the same figures: the same groups.
+        if (SansObjets || SansGroupe()) {
+            TUnions unions(static_cast<size_t>(n));
             UnirNumeros(unions);
             bool complet = true;
             if (!ParcourirContacts(grille, &unions, Ecart, &proches, true, &complet)) return arreter();
@@ -1164,8 +1262,12 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
             if (!ParcourirContacts(grille, nullptr, Ecart, &proches, true)) return arreter();
         }
     }
-    std::vector<int32_t> groupes(static_cast<size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) groupes[static_cast<size_t>(i)] = FigureIndexee(i).Groupe;
+    std::vector<int32_t> copie;
+    if (!SansObjets) {
+        copie.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) copie[static_cast<size_t>(i)] = FigureIndexee(i).Groupe;
+    }
+    const std::vector<int32_t>& groupes = SansObjets ? m_groupes : copie;
     std::vector<TPaireProche> candidates;
     for (const TPaireProche& v : proches)
         if (groupes[static_cast<size_t>(v.P)] != groupes[static_cast<size_t>(v.Q)]) candidates.push_back(v);
@@ -1179,15 +1281,13 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
               [](const TPaireProche& a, const TPaireProche& b) { return a.P != b.P ? a.P < b.P : a.Q < b.Q; });
     TList2Figure paires;
     for (TPaireProche& v : candidates) {
-        TFigure& fp = FigureIndexee(v.P);
-        TFigure& fq = FigureIndexee(v.Q);
-        if (paires.Existe(fp.Source, fq.Source)) continue;
+        if (paires.Existe(SourceFigure(v.P), SourceFigure(v.Q))) continue;
         if (std::isnan(v.D)) {
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(v.P)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(v.Q)];
             if (TFigureCompacte::Contact(p, q, v.D) || !(v.D < Ecart)) continue;
         }
-        paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
+        paires.AjouterPaire(new T2Figure(&FigureDe(v.P), &FigureDe(v.Q), v.D));
     }
     // Every pair under the gap is one of a recorded pair of sources.
     const bool resultat = paires.Count() > 0;

@@ -164,6 +164,12 @@ public:
     bool EffacerJournal = false; // clear the journal before listing pads
     int32_t ModeSegment = 2;     // 1 centre line, 2 outline
     IFenetreFigure* Fenetre = nullptr;
+    // Set before Init: each figure is kept only as its compact figure, with a
+    // table of its source, not as a TFigure (a board of millions of figures
+    // is checked in a fraction of the memory). The list then serves
+    // VerifierIsolement alone, and holds no TFigure but those of the pairs
+    // it reports.
+    bool SansObjets = false;
 
     TListFigure() = default;
     ~TListFigure() override;
@@ -192,6 +198,11 @@ public:
         Add(&f);
         return f;
     }
+    // The same figure, kept as SansObjets says.
+    void Ajouter(const TSegDroite& F, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+                 TSetFace Face);
+    void Ajouter(const TCercle& F, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+                 TSetFace Face);
 
     // Appends to Trouves every figure of this list not yet there that is in
     // contact with F; true when something was appended.
@@ -226,11 +237,29 @@ public:
 
 private:
     TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
+    // The figures, with or without their TFigure.
+    int NombreFigures() const { return SansObjets ? static_cast<int>(m_compactes.size()) : Count(); }
+    int32_t GroupeDe(int i) const
+    {
+        return SansObjets ? m_groupes[static_cast<size_t>(i)] : FigureIndexee(i).Groupe;
+    }
+    // The source of the figure at position i, and a pad's component.
+    TObject* SourceFigure(int i) const;
+    TComposant* ComposantFigure(int i) const;
+    // A TFigure for the figure at position i, kept with the list; itself
+    // unless SansObjets.
+    TFigure& FigureDe(int i);
+    void AjouterCompacte(const TFigureCompacte& F, TComposant* Composant, TObject* Source);
     void Indexer();
+    // The figures numbered together, from the compact figures.
+    void IndexerNumeros();
     // Whether no figure has a group yet.
     bool SansGroupe() const;
     // The box of the figure at a position, for the grids.
-    std::function<TBoite64(int)> BoiteDe() const;
+    auto BoiteDe() const
+    {
+        return [this](int i) { return m_compactes[static_cast<size_t>(i)].Boite(); };
+    }
     // Each figure's copper and component faces, the labels of its grids.
     std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.
@@ -326,6 +355,15 @@ private:
     int m_indexes = -1; // count of figures when the grid was built
     // The figures as the loops read them, by position in the list.
     std::vector<TFigureCompacte> m_compactes;
+    // SansObjets: the runs of figures of one source (each figure's source and
+    // component), by first position; each figure's group, empty until grouped.
+    struct TRunSource {
+        int Debut;
+        TObject* Source;
+        TComposant* Composant;
+    };
+    std::vector<TRunSource> m_runs;
+    std::vector<int32_t> m_groupes;
     // By position: the first position of the run of figures of the same
     // source that holds it; per run, the last extraction that met it.
     std::vector<int> m_debutSource;

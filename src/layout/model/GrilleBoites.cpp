@@ -38,11 +38,9 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
         std::move(Etiquettes), Familles);
 }
 
-void TGrilleBoites::Construire(int Nombre, const std::function<TBoite64(int)>& BoiteDe, int64_t Croissance,
-                               std::vector<uint8_t> Etiquettes, const std::vector<int32_t>& Familles)
+void TGrilleBoites::Commencer(int Nombre, int64_t Croissance)
 {
     m_croissance = std::max<int64_t>(0, Croissance);
-    const int64_t g = m_croissance;
     m_vu.clear();
     m_tour = 0;
     m_restants.clear();
@@ -56,35 +54,20 @@ void TGrilleBoites::Construire(int Nombre, const std::function<TBoite64(int)>& B
     m_boites.clear();
     m_boites32.clear();
     m_nombre = std::max(0, Nombre);
-    if (m_nombre == 0) {
-        m_colonnes = m_rangees = 0;
-        return;
-    }
-    const TBoite64 premiere = BoiteDe(0);
-    int64_t xmin = premiere.Xmin, ymin = premiere.Ymin, xmax = premiere.Xmax + g, ymax = premiere.Ymax + g;
-    double somme = 0;
-    for (int i = 0; i < m_nombre; ++i) {
-        const TBoite64 b = BoiteDe(i);
-        xmin = std::min(xmin, b.Xmin);
-        ymin = std::min(ymin, b.Ymin);
-        xmax = std::max(xmax, b.Xmax + g);
-        ymax = std::max(ymax, b.Ymax + g);
-        somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin) + g);
-    }
-    m_x0 = xmin;
-    m_y0 = ymin;
+    if (m_nombre == 0) m_colonnes = m_rangees = 0;
+}
+
+bool TGrilleBoites::BoitesEn32(const TBoite64& e)
+{
     constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
-    if (xmax - xmin <= Max32 && ymax - ymin <= Max32) {
-        m_boites32.reserve(static_cast<size_t>(m_nombre));
-        for (int i = 0; i < m_nombre; ++i) {
-            const TBoite64 b = BoiteDe(i);
-            m_boites32.push_back({static_cast<int32_t>(b.Xmin - xmin), static_cast<int32_t>(b.Ymin - ymin),
-                                  static_cast<int32_t>(b.Xmax - xmin), static_cast<int32_t>(b.Ymax - ymin)});
-        }
-    } else {
-        m_boites.reserve(static_cast<size_t>(m_nombre));
-        for (int i = 0; i < m_nombre; ++i) m_boites.push_back(BoiteDe(i));
-    }
+    return e.Xmax - e.Xmin <= Max32 && e.Ymax - e.Ymin <= Max32;
+}
+
+void TGrilleBoites::Remplir(const TBoite64& Etendue, double somme, std::vector<uint8_t> Etiquettes,
+                           const std::vector<int32_t>& Familles)
+{
+    const int64_t g = m_croissance;
+    const int64_t xmin = Etendue.Xmin, ymin = Etendue.Ymin, xmax = Etendue.Xmax, ymax = Etendue.Ymax;
     const double largeur = static_cast<double>(xmax - xmin) + 1, hauteur = static_cast<double>(ymax - ymin) + 1;
     const double n = static_cast<double>(m_nombre);
     // A cell about the size of an average box, and no more cells than boxes

@@ -31,11 +31,42 @@ public:
     // ParcourirPaires.
     void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
                     const std::vector<int32_t>& Familles = {});
-    // The same, the boxes 0 .. Nombre - 1 given by Boite (asked for each box
-    // a few times): millions of figures need no array of their boxes beside
-    // the grid's own.
-    void Construire(int Nombre, const std::function<TBoite64(int)>& Boite, int64_t Croissance = 0,
-                    std::vector<uint8_t> Etiquettes = {}, const std::vector<int32_t>& Familles = {});
+    // The same, the boxes 0 .. Nombre - 1 given by BoiteDe(i) (asked twice
+    // for each box, called directly rather than through a std::function):
+    // millions of figures need no array of their boxes beside the grid's own.
+    template <class F>
+    void Construire(int Nombre, const F& BoiteDe, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
+                    const std::vector<int32_t>& Familles = {})
+    {
+        Commencer(Nombre, Croissance);
+        if (m_nombre == 0) return;
+        const int64_t g = m_croissance;
+        const TBoite64 premiere = BoiteDe(0);
+        TBoite64 etendue{premiere.Xmin, premiere.Ymin, premiere.Xmax + g, premiere.Ymax + g};
+        double somme = 0;
+        for (int i = 0; i < m_nombre; ++i) {
+            const TBoite64 b = BoiteDe(i);
+            etendue.Xmin = std::min(etendue.Xmin, b.Xmin);
+            etendue.Ymin = std::min(etendue.Ymin, b.Ymin);
+            etendue.Xmax = std::max(etendue.Xmax, b.Xmax + g);
+            etendue.Ymax = std::max(etendue.Ymax, b.Ymax + g);
+            somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin) + g);
+        }
+        m_x0 = etendue.Xmin;
+        m_y0 = etendue.Ymin;
+        if (BoitesEn32(etendue)) {
+            m_boites32.reserve(static_cast<size_t>(m_nombre));
+            for (int i = 0; i < m_nombre; ++i) {
+                const TBoite64 b = BoiteDe(i);
+                m_boites32.push_back({static_cast<int32_t>(b.Xmin - m_x0), static_cast<int32_t>(b.Ymin - m_y0),
+                                      static_cast<int32_t>(b.Xmax - m_x0), static_cast<int32_t>(b.Ymax - m_y0)});
+            }
+        } else {
+            m_boites.reserve(static_cast<size_t>(m_nombre));
+            for (int i = 0; i < m_nombre; ++i) m_boites.push_back(BoiteDe(i));
+        }
+        Remplir(etendue, somme, std::move(Etiquettes), Familles);
+    }
     int Nombre() const { return m_nombre; }
     TBoite64 Boite(int i) const
     {
@@ -143,6 +174,14 @@ public:
     }
 
 private:
+    // Construire's steps around the boxes: the grid emptied; whether boxes
+    // within that extent (growth included) fit in 32 bits from its corner;
+    // the cells filed from the boxes.
+    void Commencer(int Nombre, int64_t Croissance);
+    static bool BoitesEn32(const TBoite64& Etendue);
+    void Remplir(const TBoite64& Etendue, double Somme, std::vector<uint8_t> Etiquettes,
+                 const std::vector<int32_t>& Familles);
+
     // What the pair walk reads of an entry of a cell, in a row: the box
     // from the grid's corner (in 32 bits when the grid's extent allows).
     template <class T>

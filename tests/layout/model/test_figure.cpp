@@ -584,6 +584,69 @@ TEST(Figure, IsolementBorneCommeSansBorne)
     }
 }
 
+// The check on compact figures alone finds what the check on TFigures
+// finds: the journal lines (sources, components, their order), the pads and
+// segments to highlight, on random boards with straps, pads of a shape per
+// face, excentric shapes, a plane, segments off the copper faces, both
+// segment modes, a bounded list of near pairs and a second check on the
+// same list.
+TEST(Figure, IsolementSansObjetsCommeAvecObjets)
+{
+    struct TRemettre {
+        size_t avant = TListFigure::ProchesMax;
+        ~TRemettre() { TListFigure::ProchesMax = avant; }
+    } remettre;
+    struct TCas {
+        uint32_t graine;
+        int segments, pastilles;
+        int32_t cote, mode;
+        size_t borne;
+    };
+    const TCas cas[] = {
+        {1, 60, 120, 2500, 2, remettre.avant}, {2, 400, 150, 5000, 1, remettre.avant},
+        {6, 900, 300, 6000, 2, remettre.avant}, {13, 700, 200, 4000, 2, 16},
+        {21, 1500, 400, 9000, 2, remettre.avant}, {34, 300, 300, 3000, 1, 4},
+    };
+    for (const TCas& k : cas) {
+        // Two copies of one board: Init tidies the segments it is given.
+        Carte a, b;
+        for (Carte* c : {&a, &b}) {
+            TGenerateurCarte g(k.graine);
+            g.Cote = k.cote;
+            g.Generer(k.segments, k.pastilles, k.graine % 2 == 0, c->Segments, c->Composants, c->Plans);
+            for (int i = 3; i < c->Segments.Count(); i += 9) c->Segments.GetSegment(i)->Face = 2;
+        }
+        a.Init(k.mode);
+        b.Figures.SansObjets = true;
+        b.Init(k.mode);
+        EXPECT_EQ(b.Figures.Count(), 0) << "graine " << k.graine; // no TFigure in the list
+        EXPECT_EQ(b.Figures.NumeroterGroupes(), a.Figures.NumeroterGroupes()) << "graine " << k.graine;
+        TListFigure::ProchesMax = k.borne;
+        // The journal installed last, b's, receives the lines of both.
+        auto verifier = [&b](Carte& c, double ecart) {
+            b.Jou.Lignes.clear();
+            TListObjet pads, segs;
+            int32_t n = -1;
+            std::vector<std::string> trouve{c.Figures.VerifierIsolement(pads, segs, n, ecart) ? "oui" : "non",
+                                            std::to_string(n)};
+            for (const std::string& l : b.Lignes()) trouve.push_back(l);
+            for (TObject* p : pads.Elements()) trouve.push_back(static_cast<TPastille*>(p)->TexteInfo(true));
+            for (TObject* s : segs.Elements()) trouve.push_back(std::to_string(c.Segments.IndexOf(s)));
+            return trouve;
+        };
+        for (double ecart : {0.0, 45.0, 125.5}) {
+            for (int i = 0; i < a.Figures.Count(); ++i) a.Figures.Figure(i)->Groupe = -1;
+            const auto attendu = verifier(a, ecart);
+            EXPECT_EQ(verifier(b, ecart), attendu) << "graine " << k.graine << " ecart " << ecart;
+            if (ecart > 100) {
+                EXPECT_GT(std::stoi(attendu[1]), 3) << "graine " << k.graine; // enough findings to tell
+            }
+        }
+        // Again on the same lists, their groups made by the check before.
+        EXPECT_EQ(verifier(b, 45), verifier(a, 45)) << "graine " << k.graine;
+    }
+}
+
 // Esc during the clearance check ends it with nothing found: no pair, no
 // highlight, the journal says it stopped.
 TEST(Figure, IsolementArreteParEchap)
