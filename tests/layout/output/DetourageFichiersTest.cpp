@@ -308,8 +308,10 @@ TEST(DetourageFichiers, CroisementsDUnBordEnTempsLineaire)
         EXPECT_EQ(bord.LPt.Count(), n);
         EXPECT_EQ(bord.LPt.GetPoint(n - 1), (TPoint{(n - 1) * 10 + 5, 0}));
     };
-    const double rapport = essai::RapportDurees([&] { croiser(2000); }, [&] { croiser(16000); });
-    EXPECT_LT(rapport, 32) << "8 fois plus de croisements";
+    // Sizes 16 times apart: a scan per crossing would give 256, and a busy
+    // machine's noise stays well under the bound.
+    const double rapport = essai::RapportDurees([&] { croiser(1000); }, [&] { croiser(16000); });
+    EXPECT_LT(rapport, 64) << "16 fois plus de croisements";
 }
 
 // The paths' work is bounded over the faces together: at the bound the
