@@ -63,7 +63,7 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     // A rectangle one line thin still frames the objects on that line.
     d.Largeur100mm = std::max(Taille.X, 1);
     d.Hauteur100mm = std::max(Taille.Y, 1);
-    d.Dessiner = [&, Trous, Numeros, Origine, pas = d.UnitesParMm](platform::TCanvas& c) {
+    d.DessinerAuPas = [&, Trous, Numeros, Origine](platform::TCanvas& c, double pas) {
         Regler(pas, Origine, Trous, Numeros);
         for (int i = 0; i < Zones.Count(); ++i)
             if (const auto* z = Zones.Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
@@ -74,5 +74,12 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
         for (int i = 0; i < Pastilles.Count(); ++i)
             if (const TPastille* p = Pastilles.GetPastille(i)) DessinerPastilleExt(c, *p);
     };
+    d.Dessiner = [auPas = d.DessinerAuPas, pas = d.UnitesParMm](platform::TCanvas& c) { auPas(c, pas); };
+    // As the footprint's paint counts them: a zone weighs its edges.
+    d.Formes = static_cast<size_t>(Contours.Count()) + static_cast<size_t>(Arcs.Count())
+               + static_cast<size_t>(Pastilles.Count());
+    for (int i = 0; i < Zones.Count(); ++i)
+        if (const auto* z = Zones.Objet<TZoneDessin>(i))
+            d.Formes += static_cast<size_t>(std::max(z->Count(), 1));
     platform::CopierDessinPressePapiers(d);
 }

@@ -15,6 +15,7 @@
 #include "platform/CanvasWmf.h"
 #include "platform/Erreurs.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 
 namespace platform {
 namespace {
@@ -100,7 +101,12 @@ QImage DessinEnImage(const TDessinExporte& d, double pixelsParMm, int maxPixels)
     image.fill(Qt::white);
     image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
-    {
+    if (d.DessinerAuPas && d.Formes >= FormesDessinEnNombre) {
+        TCanvasQt c(&image);
+        c.DessinEnNombre(true);
+        d.DessinerAuPas(c, pixelsParMm);
+        c.DessinEnNombre(false);
+    } else {
         QPainter p(&image);
         p.scale(pixelsParMm / d.UnitesParMm, pixelsParMm / d.UnitesParMm);
         TCanvasQt c(&p);
