@@ -8,6 +8,7 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -65,6 +66,8 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     d.Hauteur100mm = std::max(Taille.Y, 1);
     d.DessinerAuPas = [&, Trous, Numeros, Origine](platform::TCanvas& c, double pas) {
         Regler(pas, Origine, Trous, Numeros);
+        const auto* qt = dynamic_cast<const platform::TCanvasQt*>(&c);
+        ParamExtPV.Pastille.ParChiffres = qt && qt->DessinEnNombre();
         for (int i = 0; i < Zones.Count(); ++i)
             if (const auto* z = Zones.Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
         for (int i = 0; i < Contours.Count(); ++i)

@@ -59,8 +59,14 @@ QByteArray DessinEnEmf(const TDessinExporte& d)
     PreparerMesures();
     TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
     Dessiner(d, c);
-    const std::string& octets = c.Octets();
-    return QByteArray(octets.data(), static_cast<qsizetype>(octets.size()));
+    // The bytes straight into the array: a metafile of hundreds of
+    // megabytes is never held twice.
+    QByteArray emf;
+    c.Donner([&emf](size_t n) {
+        emf.resize(static_cast<qsizetype>(n));
+        return emf.data();
+    });
+    return emf;
 }
 
 QByteArray DessinEnSvg(const TDessinExporte& d)

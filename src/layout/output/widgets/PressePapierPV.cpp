@@ -14,6 +14,7 @@
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/CopieDessin.h"
@@ -111,6 +112,8 @@ void DessinerPressePapier(TCanvas& Canvas, const TCV& Couches, const TPlanMasse*
                           const TListesExport& Listes, double Pas)
 {
     Regler(Couches, Pas);
+    const auto* qt = dynamic_cast<const TCanvasQt*>(&Canvas);
+    ParamExtPV.Pastille.ParChiffres = qt && qt->DessinEnNombre();
     for (int32_t f : {0, 1}) {
         if (!FaceDans(f, ParamExtPV.Face)) continue;
         if (PlanPrincipal) DessinerPlanMasseExt(Canvas, *PlanPrincipal, false, f);
