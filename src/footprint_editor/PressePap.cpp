@@ -8,6 +8,7 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -63,8 +64,10 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     // A rectangle one line thin still frames the objects on that line.
     d.Largeur100mm = std::max(Taille.X, 1);
     d.Hauteur100mm = std::max(Taille.Y, 1);
-    d.Dessiner = [&, Trous, Numeros, Origine, pas = d.UnitesParMm](platform::TCanvas& c) {
+    d.DessinerAuPas = [&, Trous, Numeros, Origine](platform::TCanvas& c, double pas) {
         Regler(pas, Origine, Trous, Numeros);
+        const auto* qt = dynamic_cast<const platform::TCanvasQt*>(&c);
+        ParamExtPV.Pastille.ParChiffres = qt && qt->DessinEnNombre();
         for (int i = 0; i < Zones.Count(); ++i)
             if (const auto* z = Zones.Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
         for (int i = 0; i < Contours.Count(); ++i)
@@ -74,5 +77,12 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
         for (int i = 0; i < Pastilles.Count(); ++i)
             if (const TPastille* p = Pastilles.GetPastille(i)) DessinerPastilleExt(c, *p);
     };
+    d.Dessiner = [auPas = d.DessinerAuPas, pas = d.UnitesParMm](platform::TCanvas& c) { auPas(c, pas); };
+    // As the footprint's paint counts them: a zone weighs its edges.
+    d.Formes = static_cast<size_t>(Contours.Count()) + static_cast<size_t>(Arcs.Count())
+               + static_cast<size_t>(Pastilles.Count());
+    for (int i = 0; i < Zones.Count(); ++i)
+        if (const auto* z = Zones.Objet<TZoneDessin>(i))
+            d.Formes += static_cast<size_t>(std::max(z->Count(), 1));
     platform::CopierDessinPressePapiers(d);
 }

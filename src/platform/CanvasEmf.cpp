@@ -1,9 +1,12 @@
 #include "platform/CanvasEmf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <stdio_ext.h>
+#include <vector>
 
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
@@ -68,63 +71,68 @@ void Ecrire32(std::string& s, size_t pos, uint32_t v)
         s[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-// The metafile's bytes as libEMF writes them, straight into the string that
-// is given out: no temporary file to write and read back. libEMF writes each
-// field of each record by its own fwrite, so the stream is large-buffered
-// and unlocked (one thread writes it).
-struct TFluxOctets {
-    std::string* octets;
-    size_t pos = 0;
-};
-
+// The metafile's bytes as libEMF writes them, straight into memory: no
+// temporary file to write and read back. libEMF writes each field of each
+// record by its own fwrite, so the stream is large-buffered and unlocked (one
+// thread writes it). The bytes go into pieces of a fixed size: a string grown
+// as it is written would hold its old and its new buffer at once, twice the
+// metafile beside libEMF's records.
+template <class Flux>
 ssize_t EcrireFlux(void* c, const char* donnees, size_t n)
 {
-    auto* f = static_cast<TFluxOctets*>(c);
-    std::string& s = *f->octets;
-    if (f->pos == s.size())
-        s.append(donnees, n);
-    else {
-        if (f->pos + n > s.size())
-            s.resize(f->pos + n);
-        std::memcpy(s.data() + f->pos, donnees, n);
+    auto* f = static_cast<Flux*>(c);
+    const size_t ecrits = n;
+    while (n > 0) {
+        const size_t k = f->pos / Flux::Morceau, dans = f->pos % Flux::Morceau;
+        if (f->morceaux.size() <= k)
+            f->morceaux.resize(k + 1);
+        std::string& m = f->morceaux[k];
+        const size_t copie = std::min(n, Flux::Morceau - dans);
+        if (m.size() < dans + copie) {
+            if (m.capacity() < Flux::Morceau)
+                m.reserve(Flux::Morceau);
+            m.resize(dans + copie);
+        }
+        std::memcpy(m.data() + dans, donnees, copie);
+        donnees += copie;
+        n -= copie;
+        f->pos += copie;
     }
-    f->pos += n;
-    return static_cast<ssize_t>(n);
+    f->taille = std::max(f->taille, f->pos);
+    return static_cast<ssize_t>(ecrits);
 }
 
+template <class Flux>
 int ChercherFlux(void* c, off64_t* decalage, int origine)
 {
-    auto* f = static_cast<TFluxOctets*>(c);
+    auto* f = static_cast<Flux*>(c);
     const off64_t base = origine == SEEK_SET ? 0
                          : origine == SEEK_CUR ? static_cast<off64_t>(f->pos)
-                                               : static_cast<off64_t>(f->octets->size());
+                                               : static_cast<off64_t>(f->taille);
     const off64_t p = base + *decalage;
     if (p < 0)
         return -1;
-    if (static_cast<size_t>(p) > f->octets->size())
-        f->octets->resize(static_cast<size_t>(p));
     f->pos = static_cast<size_t>(p);
+    // Past the end, the gap reads as zeros.
+    f->taille = std::max(f->taille, f->pos);
     *decalage = p;
     return 0;
 }
 
-int FermerFlux(void* c)
+int FermerFlux(void*)
 {
-    delete static_cast<TFluxOctets*>(c);
     return 0;
 }
 
-FILE* OuvrirFlux(std::string& octets)
+template <class Flux>
+FILE* OuvrirFlux(Flux& flux)
 {
-    auto* f = new TFluxOctets{&octets};
-    FILE* flux = fopencookie(f, "w+", cookie_io_functions_t{nullptr, EcrireFlux, ChercherFlux, FermerFlux});
-    if (!flux) {
-        delete f;
+    FILE* f = fopencookie(&flux, "w+", cookie_io_functions_t{nullptr, EcrireFlux<Flux>, ChercherFlux<Flux>, FermerFlux});
+    if (!f)
         return nullptr;
-    }
-    setvbuf(flux, nullptr, _IOFBF, 1 << 20);
-    __fsetlocking(flux, FSETLOCKING_BYCALLER);
-    return flux;
+    setvbuf(f, nullptr, _IOFBF, 1 << 20);
+    __fsetlocking(f, FSETLOCKING_BYCALLER);
+    return f;
 }
 
 } // namespace
@@ -132,7 +140,7 @@ FILE* OuvrirFlux(std::string& octets)
 TCanvasEmf::TCanvasEmf(int32_t largeur100mm, int32_t hauteur100mm, double unitesParMm)
     : TCanvasMetafichier(largeur100mm, hauteur100mm, unitesParMm)
 {
-    FILE* f = OuvrirFlux(m_octets);
+    FILE* f = OuvrirFlux(m_flux);
     if (!f)
         throw EFileError("Impossible de créer le métafichier temporaire");
     m_fichier = f;
@@ -176,39 +184,130 @@ void TCanvasEmf::Fermer()
     for (uintptr_t o : m_objets)
         if (o)
             DeleteObject(static_cast<HGDIOBJ>(o));
-    std::fclose(static_cast<FILE*>(m_fichier)); // the last of the buffer into m_octets
+    std::fclose(static_cast<FILE*>(m_fichier)); // the last of the buffer into m_flux
     m_fichier = nullptr;
-    if (m_images.empty() || m_octets.size() < 88)
-        return;
-    // Pictures in place of their markers (EMR_MOVETOEX, 16 bytes).
-    std::string r = m_octets.substr(0, Lire32(m_octets, 4));
-    for (size_t pos = r.size(); pos + 8 <= m_octets.size();) {
-        const uint32_t type = Lire32(m_octets, pos), taille = Lire32(m_octets, pos + 4);
-        if (taille < 8 || pos + taille > m_octets.size())
+}
+
+bool TCanvasEmf::AvecMarques() const
+{
+    return !m_images.empty() && (m_flux.taille >= 88 || !m_libemf.empty());
+}
+
+size_t TCanvasEmf::TailleFinale()
+{
+    if (!AvecMarques())
+        return m_flux.taille;
+    // libEMF's records alone (a marker in place of each record of ours).
+    if (m_libemf.empty()) {
+        m_libemf.resize(m_flux.taille);
+        m_flux.Vider(m_libemf.data());
+    }
+    size_t total = 0;
+    for (size_t pos = Lire32(m_libemf, 4); pos + 8 <= m_libemf.size();) {
+        const uint32_t taille = Lire32(m_libemf, pos + 4);
+        if (taille < 8 || pos + taille > m_libemf.size())
             break;
-        const uint32_t y = taille == 16 ? Lire32(m_octets, pos + 12) - static_cast<uint32_t>(MarqueY) : 0;
-        if (type == EMR_MOVETOEX && taille == 16 && static_cast<int32_t>(Lire32(m_octets, pos + 8)) == MarqueX
-            && y < m_images.size())
-            r += m_images[y];
-        else
-            r.append(m_octets, pos, taille);
+        const size_t y = Marque(pos);
+        total += y < m_images.size() ? m_images[y].size() : taille;
         pos += taille;
     }
-    Ecrire32(r, 48, static_cast<uint32_t>(r.size())); // nBytes
+    return total + Lire32(m_libemf, 4);
+}
+
+size_t TCanvasEmf::Marque(size_t pos) const
+{
+    const uint32_t type = Lire32(m_libemf, pos), taille = Lire32(m_libemf, pos + 4);
+    if (type != EMR_MOVETOEX || taille != 16 || static_cast<int32_t>(Lire32(m_libemf, pos + 8)) != MarqueX)
+        return std::numeric_limits<size_t>::max();
+    return Lire32(m_libemf, pos + 12) - static_cast<uint32_t>(MarqueY);
+}
+
+void TCanvasEmf::Produire(char* dest, size_t total)
+{
+    if (!AvecMarques()) {
+        m_flux.Vider(dest);
+        return;
+    }
+    // Our records in place of their markers (EMR_MOVETOEX, 16 bytes), each
+    // let go once copied.
+    const size_t tete = Lire32(m_libemf, 4);
+    std::memcpy(dest, m_libemf.data(), tete);
+    size_t ecrits = tete;
+    for (size_t pos = tete; pos + 8 <= m_libemf.size();) {
+        const uint32_t taille = Lire32(m_libemf, pos + 4);
+        if (taille < 8 || pos + taille > m_libemf.size())
+            break;
+        const size_t y = Marque(pos);
+        if (y < m_images.size()) {
+            std::memcpy(dest + ecrits, m_images[y].data(), m_images[y].size());
+            ecrits += m_images[y].size();
+            std::string().swap(m_images[y]);
+        } else {
+            std::memcpy(dest + ecrits, m_libemf.data() + pos, taille);
+            ecrits += taille;
+        }
+        pos += taille;
+    }
+    std::string().swap(m_libemf);
+    m_images.clear();
+    auto ecrire32 = [dest](size_t pos, uint32_t v) { std::memcpy(dest + pos, &v, 4); };
+    auto lire32 = [dest](size_t pos) {
+        uint32_t v;
+        std::memcpy(&v, dest + pos, 4);
+        return v;
+    };
+    ecrire32(48, static_cast<uint32_t>(total)); // nBytes
     // The bounds libEMF computed include the markers: the frame's are used.
-    Ecrire32(r, 8, 0);
-    Ecrire32(r, 12, 0);
-    const double pxParMm = static_cast<double>(Lire32(r, 72)) / Lire32(r, 80);
-    const double pyParMm = static_cast<double>(Lire32(r, 76)) / Lire32(r, 84);
-    Ecrire32(r, 16, static_cast<uint32_t>(std::max<long>(0, std::lround(Largeur100mm() / 100.0 * pxParMm) - 1)));
-    Ecrire32(r, 20, static_cast<uint32_t>(std::max<long>(0, std::lround(Hauteur100mm() / 100.0 * pyParMm) - 1)));
-    m_octets = std::move(r);
+    ecrire32(8, 0);
+    ecrire32(12, 0);
+    const double pxParMm = static_cast<double>(lire32(72)) / lire32(80);
+    const double pyParMm = static_cast<double>(lire32(76)) / lire32(84);
+    ecrire32(16, static_cast<uint32_t>(std::max<long>(0, std::lround(Largeur100mm() / 100.0 * pxParMm) - 1)));
+    ecrire32(20, static_cast<uint32_t>(std::max<long>(0, std::lround(Hauteur100mm() / 100.0 * pyParMm) - 1)));
+}
+
+void TCanvasEmf::Flux::Vider(char* dest)
+{
+    for (size_t k = 0; k * Morceau < taille; ++k) {
+        const size_t voulu = std::min(Morceau, taille - k * Morceau);
+        const size_t la = k < morceaux.size() ? std::min(morceaux[k].size(), voulu) : 0;
+        if (la > 0)
+            std::memcpy(dest + k * Morceau, morceaux[k].data(), la);
+        std::memset(dest + k * Morceau + la, 0, voulu - la);
+        if (k < morceaux.size())
+            std::string().swap(morceaux[k]);
+    }
+    morceaux.clear();
+    taille = pos = 0;
+}
+
+void TCanvasEmf::Joindre()
+{
+    if (m_joint)
+        return;
+    m_joint = true;
+    const size_t total = TailleFinale();
+    m_octets.resize(total);
+    Produire(m_octets.data(), total);
 }
 
 const std::string& TCanvasEmf::Octets()
 {
     Fermer();
+    Joindre();
     return m_octets;
+}
+
+void TCanvasEmf::Donner(const std::function<char*(size_t)>& allouer)
+{
+    Fermer();
+    if (m_joint) {
+        std::memcpy(allouer(m_octets.size()), m_octets.data(), m_octets.size());
+        std::string().swap(m_octets);
+        return;
+    }
+    const size_t total = TailleFinale();
+    Produire(allouer(total), total);
 }
 
 void TCanvasEmf::Enregistrer(const std::string& chemin) { EcrireFichierAtomique(chemin, Octets()); }
@@ -238,11 +337,55 @@ void TCanvasEmf::GdiLineTo(int32_t x, int32_t y) { ::LineTo(Dc(Ouvert()), x, y);
 
 void TCanvasEmf::GdiPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
+    if (n >= SommetsEnregistrement) {
+        EcrirePoly(p, n, ferme);
+        return;
+    }
     const auto v = VersPoints(p, n);
     if (ferme)
         ::Polygon(Dc(Ouvert()), v.data(), static_cast<INT>(v.size()));
     else
         ::Polyline(Dc(Ouvert()), v.data(), static_cast<INT>(v.size()));
+}
+
+void TCanvasEmf::EcrirePoly(const TPointCanvas* p, size_t n, bool ferme)
+{
+    // As libEMF writes it: its bounds those of the vertices, in 16 bits
+    // where every vertex fits.
+    int32_t gauche = p[0].X, haut = p[0].Y, droite = gauche, bas = haut;
+    for (size_t i = 1; i < n; ++i) {
+        gauche = std::min(gauche, p[i].X);
+        droite = std::max(droite, p[i].X);
+        haut = std::min(haut, p[i].Y);
+        bas = std::max(bas, p[i].Y);
+    }
+    const bool court = gauche >= std::numeric_limits<int16_t>::min() && haut >= std::numeric_limits<int16_t>::min()
+                       && droite <= std::numeric_limits<int16_t>::max() && bas <= std::numeric_limits<int16_t>::max();
+    const uint32_t type = court ? (ferme ? EMR_POLYGON16 : EMR_POLYLINE16) : (ferme ? EMR_POLYGON : EMR_POLYLINE);
+    const size_t taille = 28 + n * (court ? 4 : 8);
+    if (taille > std::numeric_limits<uint32_t>::max())
+        throw ERangeError("Polygone trop grand pour le métafichier");
+    std::string e;
+    e.reserve(taille);
+    Ajouter32(e, type);
+    Ajouter32(e, static_cast<uint32_t>(taille));
+    for (int32_t v : {gauche, haut, droite, bas})
+        Ajouter32(e, static_cast<uint32_t>(v));
+    Ajouter32(e, static_cast<uint32_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        if (court) {
+            for (int32_t v : {p[i].X, p[i].Y}) {
+                const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
+                e += static_cast<char>(u & 0xFF);
+                e += static_cast<char>(u >> 8);
+            }
+        } else {
+            Ajouter32(e, static_cast<uint32_t>(p[i].X));
+            Ajouter32(e, static_cast<uint32_t>(p[i].Y));
+        }
+    }
+    ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
+    m_images.push_back(std::move(e));
 }
 
 void TCanvasEmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) { ::Rectangle(Dc(Ouvert()), l, t, r, b); }

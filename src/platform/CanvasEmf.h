@@ -8,7 +8,9 @@
 // draw everything in copy mode and inside the frame). Its StretchDIBits writes
 // nothing, so pictures are written as our own EMR_STRETCHDIBITS records, put in
 // place of a marker move when the file is closed.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ public:
 
     // Closes the metafile and gives its bytes; no more drawing afterwards.
     const std::string& Octets();
+    // Closes the metafile and copies its bytes into the memory allouer
+    // gives for their count, letting each part of them go once copied: a
+    // caller keeping them elsewhere (a QByteArray) never holds them twice.
+    void Donner(const std::function<char*(size_t)>& allouer);
     // Writes the file through a temporary file and a rename. Raises EFileError.
     void Enregistrer(const std::string& chemin);
 
@@ -59,12 +65,43 @@ private:
     // The device context; EFileError once the metafile is closed.
     uintptr_t Ouvert() const;
     void Fermer();
+    // The bytes written, in pieces of a fixed size (see EcrireFlux), until
+    // they are joined or given.
+    struct Flux {
+        static constexpr size_t Morceau = size_t{16} << 20;
+        std::vector<std::string> morceaux;
+        size_t taille = 0;
+        size_t pos = 0;
+        // Copies the bytes to `dest`, freeing each piece once copied.
+        void Vider(char* dest);
+    };
+    void Joindre();
+    // Whether records of ours wait for their place (see m_images).
+    bool AvecMarques() const;
+    // The metafile's size with our records in place, and the bytes written
+    // into dest (of that size).
+    size_t TailleFinale();
+    void Produire(char* dest, size_t total);
+    // The index of the record of ours whose marker is at pos in m_libemf,
+    // or the largest size_t.
+    size_t Marque(size_t pos) const;
+    // A polygon or polyline of many vertices (a large rounded pad) written
+    // as our own record, as libEMF would write it: libEMF keeps every
+    // record until the file closes and writes them all then, so its large
+    // ones would be held twice.
+    static constexpr size_t SommetsEnregistrement = 64;
+    void EcrirePoly(const TPointCanvas* p, size_t n, bool ferme);
 
     uintptr_t m_dc = 0;        // HDC of the metafile being written
-    void* m_fichier = nullptr; // FILE* writing into m_octets
+    void* m_fichier = nullptr; // FILE* writing into m_flux
+    Flux m_flux;
     std::vector<uintptr_t> m_objets;   // GDI handles, 0 for a free slot
-    std::vector<std::string> m_images; // EMR_STRETCHDIBITS records waiting for their place
-    std::string m_octets;
+    // Our records (EMR_STRETCHDIBITS, large polygons) waiting for their place.
+    std::vector<std::string> m_images;
+    // libEMF's bytes, joined, while ours are put in place.
+    std::string m_libemf;
+    std::string m_octets; // once joined
+    bool m_joint = false;
     bool m_ferme = false;
 };
 

@@ -72,6 +72,15 @@ bool PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     TDessinExporte d = DessinExporteEcran(Taille);
     const double pas = d.UnitesParMm;
     d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Zones, Contours, Arcs, Symbole, Broches, MiniDessins, pas); };
+    d.DessinerAuPas = [&](TCanvas& c, double p) {
+        DessinerPressePapier(c, Zones, Contours, Arcs, Symbole, Broches, MiniDessins, p);
+    };
+    // As the symbol's paint counts them: a zone weighs its edges.
+    d.Formes = static_cast<size_t>(Contours.Count()) + static_cast<size_t>(Arcs.Count())
+               + static_cast<size_t>(Broches.Count()) + static_cast<size_t>(MiniDessins.Count());
+    for (int i = 0; i < Zones.Count(); ++i)
+        if (const auto* z = dynamic_cast<const TZoneDessin*>(Zones.Items(i)))
+            d.Formes += static_cast<size_t>(std::max(z->Count(), 1));
     // A drawing whose coordinates overflow is refused before anything
     // reaches the clipboard.
     try {

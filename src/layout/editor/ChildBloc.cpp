@@ -2,6 +2,7 @@
 // (16), copy to the clipboard (17), paste (18) and cut (19). The rectangle and
 // the carried block are ghosts of the drawing buffer; the blocks themselves
 // are the program's two, shared by every window.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "layout/model/UnitesPV.h"
 #include "layout/output/widgets/PressePapierPV.h"
 #include "platform/BoiteMessage.h"
+#include "platform/qt/DessinEnNombre.h"
+#include "primitives/ZoneDessin.h"
 
 namespace {
 
@@ -109,6 +112,19 @@ void TChild::LacherBlocks()
 
 void TChild::DessinerBlock(TBlock& b, uint8_t mode, bool cadresTextes)
 {
+    // A block of shapes by the hundred thousand (its ghost included) is
+    // drawn in number, as the whole board is; a drawing zone weighs its
+    // edges.
+    size_t formes = static_cast<size_t>(b.ListDS.Count()) + static_cast<size_t>(b.ListT.Count());
+    for (int i = 0; i < b.ListC.Count(); ++i)
+        if (const TComposant* c = b.ListC.GetComposant(i)) {
+            formes += static_cast<size_t>(c->LAr.Count()) + static_cast<size_t>(c->LCo.Count())
+                      + static_cast<size_t>(c->LPa.Count());
+            for (int k = 0; k < c->LZo.Count(); ++k)
+                if (const auto* z = c->LZo.Objet<TZoneDessin>(k))
+                    formes += static_cast<size_t>(std::max(z->Count(), 1));
+        }
+    const platform::TDessinEnNombre enNombre(Cv(), formes);
     // Each object once: in the inverting mode a second pass (a component or
     // text on both faces drawn face by face) would take it off again.
     for (int i = 0; i < b.ListLo.Count(); ++i)

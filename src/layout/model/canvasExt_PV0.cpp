@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
+#include "primitives/DessinCanvas.h"
 #include "primitives/ZoneDessin.h"
 #include "primitives/canvasExt_CAO.h"
 
@@ -128,6 +129,11 @@ void DessinerPastilleExt(TCanvas& Canvas, const TPastille& P)
         const int32_t s = std::min(d.L, d.H);
         const int32_t hauteur = Conversion_100mm_Ext(s / 1.2);
         Canvas.Font.Height = hauteur;
+        if (par.ParChiffres && P.Numero >= 0) {
+            EcrireNombreParChiffres(Canvas, centre.X, SoustraireVerifie(centre.Y, hauteur / 2),
+                                    std::to_string(P.Numero));
+            return;
+        }
         Canvas.TextAlign = AlignCentre | AlignHaut;
         Canvas.TextOut(centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
     }

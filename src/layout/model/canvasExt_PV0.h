@@ -32,6 +32,11 @@ struct TParamExtPV {
         int32_t ColorCo = 0; // component-face shapes
         int32_t ColorTr = 0; // drill holes, used as is even in black and white
         int32_t ColorNu = 0; // pad numbers
+        // Numbers written digit by digit (see EcrireNombreParChiffres): a
+        // picture drawn in number stamps each digit, where a whole number
+        // of a large pad would be traced, and the shapes kept filled, at
+        // each pad.
+        bool ParChiffres = false;
     } Pastille;
     struct {
         int32_t FaceCu = 0; // outline of copper-side components

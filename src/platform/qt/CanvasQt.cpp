@@ -1312,6 +1312,32 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
         m_zoneGroupe = m_zoneGroupe.united(zone);
         return;
     }
+    // In number, a ghost's wide lines (a block of a million tracks carried
+    // or shown) are filled into the mask by the scan converter of the
+    // lines drawn in number: the mask is their union, whatever their order.
+    if (m_enNombre && m_painterGroupe && Pen.Mode == pmNot && Pen.Width >= 2 && Pen.Style == psSolid
+        && m_painter->worldTransform().isIdentity()) {
+        // The painter draws nothing of a line of one point.
+        if (a.X == b.X && a.Y == b.Y)
+            return;
+        const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
+        const QRect zone = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)),
+                                 QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
+                               .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1)
+                               .intersected(clip);
+        if (zone.isEmpty())
+            return;
+        uchar* bits = m_masqueGroupe.bits();
+        const qsizetype pas = m_masqueGroupe.bytesPerLine();
+        RemplirForme({a.X, a.Y, b.X, b.Y, Pen.Width, 0xFFFFFFFFu, Genre::Ligne}, clip,
+                     [bits, pas](int y, int x0, int x1, QRgb) {
+                         auto* ligne = reinterpret_cast<uint32_t*>(bits + pas * y);
+                         std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
+                     },
+                     {});
+        m_zoneGroupe = m_zoneGroupe.united(zone);
+        return;
+    }
     // A lone inverted thin line (a connection that follows a carried
     // component across the board) inverts its own pixels, as its mask would,
     // without a mask the size of its box.

@@ -15,6 +15,7 @@
 #include "platform/CanvasWmf.h"
 #include "platform/Erreurs.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 
 namespace platform {
 namespace {
@@ -58,8 +59,14 @@ QByteArray DessinEnEmf(const TDessinExporte& d)
     PreparerMesures();
     TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
     Dessiner(d, c);
-    const std::string& octets = c.Octets();
-    return QByteArray(octets.data(), static_cast<qsizetype>(octets.size()));
+    // The bytes straight into the array: a metafile of hundreds of
+    // megabytes is never held twice.
+    QByteArray emf;
+    c.Donner([&emf](size_t n) {
+        emf.resize(static_cast<qsizetype>(n));
+        return emf.data();
+    });
+    return emf;
 }
 
 QByteArray DessinEnSvg(const TDessinExporte& d)
@@ -100,7 +107,12 @@ QImage DessinEnImage(const TDessinExporte& d, double pixelsParMm, int maxPixels)
     image.fill(Qt::white);
     image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
-    {
+    if (d.DessinerAuPas && d.Formes >= FormesDessinEnNombre) {
+        TCanvasQt c(&image);
+        c.DessinEnNombre(true);
+        d.DessinerAuPas(c, pixelsParMm);
+        c.DessinEnNombre(false);
+    } else {
         QPainter p(&image);
         p.scale(pixelsParMm / d.UnitesParMm, pixelsParMm / d.UnitesParMm);
         TCanvasQt c(&p);

@@ -7,6 +7,7 @@
 // program finds a form it takes.
 #include <QByteArray>
 #include <QImage>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,15 @@ struct TDessinExporte {
     // millimetre from the frame's top-left corner (the callers' Pas).
     double UnitesParMm = 100.0;
     std::function<void(TCanvas&)> Dessiner;
+    // The shapes the routine draws (tracks, outlines, arcs, pads, pins, a
+    // zone by its edges), and the same drawing at any number of units per
+    // millimetre. With both, a drawing past FormesDessinEnNombre is rendered
+    // in the picture's own pixels, in the canvas's number mode (which needs
+    // a picture drawn without scaling): a million wide tracks cost their
+    // rows, not a stroked path each. Any other keeps the painter's very
+    // pixels.
+    size_t Formes = 0;
+    std::function<void(TCanvas&, double unitesParMm)> DessinerAuPas;
 };
 
 // The enhanced metafile, framed in hundredths of a millimetre.

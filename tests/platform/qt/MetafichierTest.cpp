@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 #include <map>
 
 #include "../../support/CoutLineaire.h"
@@ -282,4 +283,91 @@ TEST(Metafichier, FixtureAcceptedByWmf2svg)
     EXPECT_TRUE(s.contains("<svg"));
     // 80 x 60 mm: the converter gives the size in points or pixels of the same ratio.
     EXPECT_TRUE(s.contains("Gauche"));
+}
+namespace {
+
+// The records of a metafile after its header: type, then the rest.
+std::vector<std::pair<uint32_t, std::string>> Enregistrements(const std::string& o)
+{
+    std::vector<std::pair<uint32_t, std::string>> r;
+    uint32_t pos = 0;
+    std::memcpy(&pos, o.data() + 4, 4);
+    while (pos + 8 <= o.size()) {
+        uint32_t type, n;
+        std::memcpy(&type, o.data() + pos, 4);
+        std::memcpy(&n, o.data() + pos + 4, 4);
+        if (n < 8 || pos + n > o.size())
+            break;
+        r.emplace_back(type, o.substr(pos + 8, n - 8));
+        pos += n;
+    }
+    return r;
+}
+
+} // namespace
+
+// A polygon or polyline of many vertices is written by the canvas itself:
+// the same record libEMF writes for one of fewer (its type by whether every
+// vertex fits 16 bits, its bounds those of the vertices), in its place
+// among the others, and the file's size in its header.
+TEST(Metafichier, EmfWritesLongPolygonsAsLibEmfDoes)
+{
+    struct Cas {
+        int32_t x, y;
+        bool ferme;
+    };
+    for (const Cas& cas : {Cas{300, 200, true}, Cas{300, 200, false}, Cas{32767, -32768, true},
+                           Cas{32768, 5, true}, Cas{-40000, 5, false}}) {
+        // 62 vertices, then the last of them again up to n: one figure.
+        auto sommets = [&](size_t n) {
+            std::vector<TPointCanvas> v;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t k = std::min<size_t>(i, 61);
+                v.push_back({static_cast<int32_t>(k % 7) * 10, static_cast<int32_t>(k) * 3});
+            }
+            v[10] = {cas.x, cas.y};
+            return v;
+        };
+        std::vector<std::string> corps;
+        for (size_t n : {size_t{63}, size_t{64}, size_t{5000}}) {
+            TCanvasEmf c(10000, 10000, 100.0);
+            c.Pen = TPen{clRed, 1, psSolid, pmCopy};
+            c.Brush = TBrush{clBlue, bsSolid};
+            c.MoveTo(1, 2);
+            c.LineTo(3, 4);
+            const auto v = sommets(n);
+            if (cas.ferme)
+                c.Polygon(v);
+            else
+                c.Polyline(v);
+            c.LineTo(5, 6);
+            const std::string& o = c.Octets();
+            uint32_t nBytes;
+            std::memcpy(&nBytes, o.data() + 48, 4);
+            EXPECT_EQ(nBytes, o.size());
+            const auto r = Enregistrements(o);
+            // EMR_POLYGON, EMR_POLYLINE, their 16-bit forms, EMR_LINETO, EMR_EOF.
+            const bool court = cas.x >= -32768 && cas.x <= 32767 && cas.y >= -32768 && cas.y <= 32767;
+            const uint32_t type = court ? (cas.ferme ? 86u : 87u) : (cas.ferme ? 3u : 4u);
+            ASSERT_GE(r.size(), 4u);
+            // In its place: between the two lines, the end of file last.
+            EXPECT_EQ(r[r.size() - 2].first, 54u);
+            EXPECT_EQ(r.back().first, 14u);
+            std::vector<uint32_t> lignes;
+            size_t i = 0;
+            while (i < r.size() && r[i].first != type) {
+                if (r[i].first == 54u)
+                    lignes.push_back(r[i].first);
+                ++i;
+            }
+            ASSERT_LT(i, r.size()) << n;
+            EXPECT_EQ(lignes.size(), 1u) << n;
+            const auto& poly = r[i];
+            // Bounds, count, then the vertices: the same figure whatever the count.
+            const size_t taillePoint = court ? 4 : 8;
+            ASSERT_EQ(poly.second.size(), 20 + n * taillePoint);
+            corps.push_back(poly.second.substr(0, 16) + poly.second.substr(20, 62 * taillePoint));
+        }
+        EXPECT_EQ(corps[0], corps[1]) << cas.x;
+    }
 }

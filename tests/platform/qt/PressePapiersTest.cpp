@@ -8,12 +8,15 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/Erreurs.h"
 #include "platform/FixtureCanvas.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "platform/qt/OutilsImage.h"
 #include "platform/qt/PressePapiers.h"
 
@@ -182,4 +185,107 @@ TEST(PressePapiers, FichiersEmfEtWmf)
     };
     EXPECT_THROW(EnregistrerDessinWmf(grand, d), ERangeError);
     EXPECT_FALSE(std::filesystem::exists(grand));
+}
+
+namespace {
+
+// A heavy drawing's shapes in millimetres, drawn at any number of units per
+// millimetre: wide tracks every way, circles, filled zones of a few
+// vertices and pads with rounded corners, over a 200 x 150 mm frame.
+void DessinerLourd(TCanvas& c, double pas)
+{
+    auto u = [pas](double mm) { return static_cast<int32_t>(std::lround(mm * pas)); };
+    uint32_t graine = 12345;
+    auto hasard = [&graine](int n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < 600; ++i) {
+        const TColor couleur = static_cast<TColor>(0x010305 * (1 + hasard(60)));
+        const double x = hasard(2000) / 10.0, y = hasard(1500) / 10.0;
+        switch (i % 4) {
+        case 0:
+            c.Pen = TPen{couleur, std::max(2, u(0.3 + hasard(20) / 10.0)), psSolid, pmCopy};
+            c.MoveTo(u(x), u(y));
+            c.LineTo(u(x + hasard(600) / 10.0 - 30), u(y + hasard(600) / 10.0 - 30));
+            break;
+        case 1: {
+            const double r = 2 + hasard(100) / 10.0;
+            c.Pen = TPen{couleur, std::max(2, u(0.5)), psSolid, pmCopy};
+            c.Brush = TBrush{clWhite, bsClear};
+            c.Ellipse(u(x - r), u(y - r), u(x + r), u(y + r));
+            break;
+        }
+        case 2: {
+            c.Pen = TPen{couleur, 1, psClear, pmCopy};
+            c.Brush = TBrush{couleur, bsSolid};
+            c.Polygon({{u(x), u(y)},
+                       {u(x + 5 + hasard(200) / 10.0), u(y + hasard(50) / 10.0)},
+                       {u(x + hasard(200) / 10.0), u(y + 5 + hasard(200) / 10.0)},
+                       {u(x - hasard(50) / 10.0), u(y + hasard(100) / 10.0)}});
+            break;
+        }
+        default:
+            c.Pen = TPen{couleur, 1, psClear, pmCopy};
+            c.Brush = TBrush{couleur, bsSolid};
+            c.RoundRect(u(x), u(y), u(x + 8 + hasard(80) / 10.0), u(y + 8 + hasard(80) / 10.0), u(4), u(4));
+        }
+    }
+}
+
+TDessinExporte Lourd(size_t formes)
+{
+    TDessinExporte d;
+    d.Largeur100mm = 20000;
+    d.Hauteur100mm = 15000;
+    d.UnitesParMm = 10.0;
+    d.Dessiner = [](TCanvas& c) { DessinerLourd(c, 10.0); };
+    d.DessinerAuPas = [](TCanvas& c, double pas) { DessinerLourd(c, pas); };
+    d.Formes = formes;
+    return d;
+}
+
+} // namespace
+
+// Past the count of shapes the picture is drawn in its own pixels by the
+// canvas's number mode: the painter's shapes, colours and places to an edge
+// pixel, at the resolution and size the painter's picture has. Below it, or
+// without a routine that takes the resolution, the painter draws it.
+TEST(PressePapiers, LImageDUnDessinLourdEstCelleDuPeintreAUnPixelDeBordPres)
+{
+    const QImage peintre = DessinEnImage(Lourd(0));
+    long dessines = 0;
+    for (int y = 0; y < peintre.height(); ++y)
+        for (int x = 0; x < peintre.width(); ++x)
+            dessines += peintre.pixel(x, y) != qRgb(255, 255, 255);
+    ASSERT_GT(dessines, peintre.width() * peintre.height() / 4);
+
+    const QImage enNombre = DessinEnImage(Lourd(FormesDessinEnNombre));
+    ASSERT_EQ(enNombre.size(), peintre.size());
+    EXPECT_EQ(enNombre.dotsPerMeterX(), peintre.dotsPerMeterX());
+    EXPECT_NE(outils::Empreinte(enNombre), outils::Empreinte(peintre)); // drawn otherwise, edges apart
+    EXPECT_LT(outils::PartDifferenteVoisinage(enNombre, peintre, 1, 0), 0.002);
+
+    // The resolution given to the routine is the picture's, lowered to fit
+    // the largest side.
+    TDessinExporte d = Lourd(FormesDessinEnNombre);
+    double recu = 0;
+    d.DessinerAuPas = [&recu](TCanvas& c, double pas) {
+        recu = pas;
+        DessinerLourd(c, pas);
+    };
+    const QImage petite = DessinEnImage(d, 150.0 / 25.4, 500);
+    EXPECT_EQ(petite.width(), 500);
+    EXPECT_NEAR(recu, 500 / 200.0, 1e-9);
+
+    struct Cas {
+        size_t formes;
+        bool auPas;
+    };
+    for (const Cas& cas : {Cas{FormesDessinEnNombre - 1, true}, Cas{FormesDessinEnNombre * 10, false}}) {
+        TDessinExporte e = Lourd(cas.formes);
+        if (!cas.auPas)
+            e.DessinerAuPas = nullptr;
+        EXPECT_EQ(outils::Empreinte(DessinEnImage(e)), outils::Empreinte(peintre)) << cas.formes;
+    }
 }

@@ -10,9 +10,11 @@
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
+#include "primitives/ZoneDessin.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/CopieDessin.h"
@@ -38,11 +40,11 @@ void PourChaque(const TListObjet* l, F&& f)
         if (const T* o = l->Objet<T>(i)) f(*o);
 }
 
-void Regler(const TCV& couches)
+void Regler(const TCV& couches, double pas)
 {
     const TOptionDessinPV& o = OptionDessinPV;
     const int32_t fond = o.exp_bla ? clWhite : o.ncolor[0];
-    ParamExtCAO = ParamExtCAOOrigine(PasExport, fond);
+    ParamExtCAO = ParamExtCAOOrigine(pas, fond);
     ParamExtCAO.NB = o.exp_nb;
     ParamExtCAO.Contour.Couleur = o.ncolor[5];
     ParamExtCAO.Contour.Largeur = o.largeur1;
@@ -78,12 +80,40 @@ void DessinerFacePressePapier(TCanvas& c, const TListesExport& l, int32_t f)
     PourChaque<TTexteT>(l.Textes, [&](const TTexteT& x) { DessinerTexteExt(c, x, false, f); });
 }
 
+size_t Compter(const TListObjet* l)
+{
+    return l ? static_cast<size_t>(l->Count()) : size_t{0};
+}
+
+// As the board's paint counts them: a drawing zone weighs its vertices, a
+// ground plane its pieces.
+size_t Formes(const TPlanMasse& p)
+{
+    return 1 + Compter(p.ListeSegment) + Compter(p.ListePastille);
+}
+
+size_t Formes(const TListesExport& l, const TPlanMasse* principal)
+{
+    size_t n = Compter(l.Segments) + Compter(l.Textes) + Compter(l.Guides) + (principal ? Formes(*principal) : 0);
+    PourChaque<TPlanMasse>(l.Plans, [&](const TPlanMasse& p) { n += Formes(p); });
+    PourChaque<TComposant>(l.Composants, [&](const TComposant& co) {
+        n += static_cast<size_t>(co.LAr.Count()) + static_cast<size_t>(co.LCo.Count())
+             + static_cast<size_t>(co.LPa.Count());
+        for (int i = 0; i < co.LZo.Count(); ++i)
+            if (const auto* z = co.LZo.Objet<TZoneDessin>(i))
+                n += static_cast<size_t>(std::max(z->Count(), 1));
+    });
+    return n;
+}
+
 } // namespace
 
 void DessinerPressePapier(TCanvas& Canvas, const TCV& Couches, const TPlanMasse* PlanPrincipal,
-                          const TListesExport& Listes)
+                          const TListesExport& Listes, double Pas)
 {
-    Regler(Couches);
+    Regler(Couches, Pas);
+    const auto* qt = dynamic_cast<const TCanvasQt*>(&Canvas);
+    ParamExtPV.Pastille.ParChiffres = qt && qt->DessinEnNombre();
     for (int32_t f : {0, 1}) {
         if (!FaceDans(f, ParamExtPV.Face)) continue;
         if (PlanPrincipal) DessinerPlanMasseExt(Canvas, *PlanPrincipal, false, f);
@@ -107,6 +137,8 @@ void PlacerDansPressePapier(const TCV& Couches, const TPlanMasse* PlanPrincipal,
     d.Largeur100mm = std::max(1, Taille.X);
     d.Hauteur100mm = std::max(1, Taille.Y);
     d.UnitesParMm = PasExport;
-    d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Couches, PlanPrincipal, Listes); };
+    d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Couches, PlanPrincipal, Listes, PasExport); };
+    d.DessinerAuPas = [&](TCanvas& c, double pas) { DessinerPressePapier(c, Couches, PlanPrincipal, Listes, pas); };
+    d.Formes = Formes(Listes, PlanPrincipal);
     CopierEtEnregistrerDessin(d, NomFichier, OptionDessinPV.exp_wmf, OptionDessinPV.exp_emf);
 }

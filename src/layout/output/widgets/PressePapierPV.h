@@ -35,6 +35,7 @@ void PlacerDansPressePapier(const TCV& Couches, const TPlanMasse* PlanPrincipal,
                             const std::string& NomFichier, TPoint Taille);
 
 // The drawing itself, on any canvas in tenths of a millimetre (the clipboard
-// forms and the files call it once each).
+// forms and the files call it once each), or at Pas units per millimetre
+// (a heavy drawing's picture, in its own pixels).
 void DessinerPressePapier(platform::TCanvas& Canvas, const TCV& Couches, const TPlanMasse* PlanPrincipal,
-                          const TListesExport& Listes);
+                          const TListesExport& Listes, double Pas = 10);
