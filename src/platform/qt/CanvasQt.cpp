@@ -1329,12 +1329,12 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
             return;
         uchar* bits = m_masqueGroupe.bits();
         const qsizetype pas = m_masqueGroupe.bytesPerLine();
-        RemplirForme({a.X, a.Y, b.X, b.Y, Pen.Width, 0xFFFFFFFFu, Genre::Ligne}, clip,
-                     [bits, pas](int y, int x0, int x1, QRgb) {
-                         auto* ligne = reinterpret_cast<uint32_t*>(bits + pas * y);
-                         std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
-                     },
-                     {});
+        auto marquer = [bits, pas](int y, int x0, int x1, QRgb) {
+            auto* ligne = reinterpret_cast<uint32_t*>(bits + pas * y);
+            std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
+        };
+        auto jamais = [](int, int, int) { return false; };
+        RemplirForme({a.X, a.Y, b.X, b.Y, Pen.Width, 0xFFFFFFFFu, Genre::Ligne}, clip, marquer, jamais);
         m_zoneGroupe = m_zoneGroupe.united(zone);
         return;
     }
