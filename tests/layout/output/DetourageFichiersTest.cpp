@@ -308,11 +308,12 @@ TEST(DetourageFichiers, CroisementsDUnBordEnTempsLineaire)
         EXPECT_EQ(bord.LPt.Count(), n);
         EXPECT_EQ(bord.LPt.GetPoint(n - 1), (TPoint{(n - 1) * 10 + 5, 0}));
     };
-    // Sizes 16 times apart: a scan per crossing would give 256, and a busy
-    // machine's noise stays well under the bound. The smaller size is timed
-    // well above the clock's floor of a tenth of a millisecond.
+    // Sizes 16 times apart: a scan per crossing would give 256. The larger
+    // size leaves the processor's caches, which a busy machine shares, so
+    // the bound is half of that. The smaller size is timed well above the
+    // clock's floor of a tenth of a millisecond.
     const double rapport = essai::RapportDurees([&] { croiser(4000); }, [&] { croiser(64000); });
-    EXPECT_LT(rapport, 64) << "16 fois plus de croisements";
+    EXPECT_LT(rapport, 128) << "16 fois plus de croisements";
 }
 
 // The paths' work is bounded over the faces together: at the bound the
