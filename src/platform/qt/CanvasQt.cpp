@@ -1025,12 +1025,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
                 g += retrait;
                 d -= retrait;
             }
-            int x0, x1;
-            PixelsDe(g, d, x0, x1);
-            x0 = std::max(x0, zone.left());
-            x1 = std::min(x1, zone.right() + 1);
-            if (x0 < x1)
-                ecrire(y, x0, x1);
+            PoserRun(zone, ecrire, y, g, d);
         }
     } else if (f.genre == Genre::Polygone) {
         RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
