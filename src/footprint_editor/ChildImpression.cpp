@@ -7,6 +7,7 @@
 #include "footprint_editor/Impression_PV.h"
 #include "footprint_editor/Option.h"
 #include "foundation/Journal.h"
+#include "foundation/Progression.h"
 #include "layout/model/Composant.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Imprimante.h"
@@ -53,26 +54,41 @@ void TChild::Btn_Print()
         imp.DefinirTitre(Chemin());
         imp.DefinirDocument(Chemin(), "");
         imp.BeginDoc();
+        // An Esc typed before, in the window, does not stop this job.
+        ArretCalcul = false;
+        // A footprint of a million shapes takes a while on paper: Esc
+        // (in the window) stops it, the job dropped.
+        TArretImpression arret;
         platform::TCanvas& cv = imp.Canvas();
         AffecterCouleurImp(Option.Couleur[coContour]);
-        for (int i = 0; i < c.LCo.Count(); ++i)
+        for (int i = 0; i < c.LCo.Count(); ++i) {
+            arret();
             if (const auto* s = c.LCo.Objet<TContour>(i)) {
                 cv.Pen.Width = Conversion_100mm_Imp(true, s->Width);
                 ImprimerTrait(s->A1, s->A2);
             }
-        for (int i = 0; i < c.LAr.Count(); ++i)
+        }
+        for (int i = 0; i < c.LAr.Count(); ++i) {
+            arret();
             if (const auto* a = c.LAr.Objet<TArc>(i)) ImprimerArc(*a);
-        for (int i = 0; i < c.LZo.Count(); ++i)
+        }
+        for (int i = 0; i < c.LZo.Count(); ++i) {
+            arret();
             if (const auto* z = c.LZo.Objet<TZoneDessin>(i)) ImprimerZoneDessin(*z);
+        }
         for (int i = 1; i <= 4; ++i)
             if (c.Champ(i).Visible) ImprimerChamp(c.Champ(i));
-        for (int i = 0; i < c.LPa.Count(); ++i)
+        for (int i = 0; i < c.LPa.Count(); ++i) {
+            arret();
             if (const TPastille* p = c.LPa.GetPastille(i); p && (p->IsSurFace(fCu) || p->IsSurFace(fCo)))
                 ImprimerPastille(*p);
+        }
         imp.EndDoc();
     } catch (const platform::Exception& e) {
-        if (imp.Imprime()) imp.EndDoc();
-        // No PDF file chosen: the user's own choice, nothing to report.
+        // A job cut short is dropped, never put out half drawn.
+        if (imp.Imprime()) imp.Abort();
+        // No PDF file chosen, or the print stopped: the user's own choice,
+        // nothing to report.
         if (!dynamic_cast<const platform::EImpressionAnnulee*>(&e))
             platform::MessageAvertissement(e.what());
     }

@@ -67,6 +67,17 @@ void DefinirProgression(IProgression* progression)
     PuitsProgression().Installer(progression);
 }
 
+void TArretPeriodique::Verifier()
+{
+    IProgression& p = Progression();
+    const double maintenant = p.Horloge();
+    // A wall clock set back would otherwise hold the window still.
+    if (maintenant < m_prochain && maintenant > m_prochain - 2 * m_intervalle)
+        return;
+    m_prochain = maintenant + m_intervalle;
+    p.TraiterMessages();
+}
+
 void TProgressionEnregistreur::ShowWithBar(const std::string& caption, bool avecDuree)
 {
     Caption = caption;

@@ -57,6 +57,36 @@ IProgression& Progression();
 // keeps ownership and must uninstall it before destroying it.
 void DefinirProgression(IProgression* progression);
 
+// The stop test of a loop whose steps are many and quick (the objects of
+// a print): the flag is read at every step, the clock every few steps, and
+// once per interval (the first step included) the sink lets the wait window
+// paint and the Esc through (none once the flag is set, so that nothing
+// runs past a stop). A loop of a million steps pays a counter for
+// each, not a pass through the window's events. The clock is the sink's
+// (Progression().Horloge), so that a test drives the intervals.
+class TArretPeriodique {
+public:
+    explicit TArretPeriodique(double intervalleSecondes = 0.05) : m_intervalle(intervalleSecondes / 86400.0) {}
+    // True once the user asked to stop.
+    bool operator()()
+    {
+        if (ArretCalcul)
+            return true;
+        if (++m_pas >= PasParLecture) {
+            m_pas = 0;
+            Verifier();
+        }
+        return ArretCalcul;
+    }
+
+private:
+    static constexpr int PasParLecture = 16;
+    void Verifier();
+    double m_intervalle;
+    double m_prochain = 0;
+    int m_pas = PasParLecture - 1;
+};
+
 // Keeps what an operation reported, for tests. ArreterApres makes the n-th
 // TraiterMessages (or Inc) set ArretCalcul, as a user's Esc would.
 class TProgressionEnregistreur : public IProgression {

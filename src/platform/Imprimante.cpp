@@ -18,6 +18,7 @@ public:
     void BeginDoc() override { throw Erreur(); }
     void NewPage() override { throw Erreur(); }
     void EndDoc() override {}
+    void Abort() override {}
     bool Imprime() const override { return false; }
     TCanvas& Canvas() override { throw Erreur(); }
     void DialogueConfiguration(void*) override {}

@@ -29,6 +29,13 @@ public:
     using EPrinterError::EPrinterError;
 };
 
+// The user stopped the job while its pages were drawn (Esc): the job was
+// dropped (Abort), nothing to report.
+class EImpressionArretee : public EImpressionAnnulee {
+public:
+    using EImpressionAnnulee::EImpressionAnnulee;
+};
+
 class TImprimante {
 public:
     virtual ~TImprimante() = default;
@@ -69,6 +76,9 @@ public:
     virtual void BeginDoc() = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
+    // Drops the job begun: nothing of it is printed or written (a PDF file
+    // that existed is left as it was). Nothing to do without a job.
+    virtual void Abort() = 0;
     virtual bool Imprime() const = 0;
     // The jobs go to one file (a PDF printer), which each new job would
     // overwrite: several documents are printed as pages of one job instead.

@@ -17,6 +17,7 @@ TParamImpCAO ParamImpCAO;
 void CommencerImpression(platform::TImprimante& imprimante)
 {
     imprimante.BeginDoc();
+    ArretCalcul = false;
     Progression().ShowWithText("Impression en cours...", false);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Progression.h"
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
@@ -56,7 +57,24 @@ void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page);
 // cours...". The order matters: a PDF printer first asks for its file, a
 // question the user may cancel, and no wait window stands over it. The
 // caller hides the wait window when the job ends or fails, before telling why.
+// An Esc typed before (in the document window) does not stop this job.
 void CommencerImpression(platform::TImprimante& imprimante);
+
+// Called by the drawing of a print at each object: now and then the wait
+// window is painted and Esc let through (TArretPeriodique); once the user
+// stopped, platform::EImpressionArretee, for which the caller drops the
+// job (Abort) and says nothing.
+class TArretImpression {
+public:
+    void operator()()
+    {
+        if (m_arret())
+            throw platform::EImpressionArretee("Impression arrêtée");
+    }
+
+private:
+    TArretPeriodique m_arret;
+};
 // The page setup's question when a page of that size (1 mm of tolerance)
 // and those margins do not fit the current printer's paper and unprintable
 // band; empty when they fit.

@@ -1,6 +1,7 @@
 // Printing a footprint at true size (a 600 dpi PDF printer rasterised by
 // pdftoppm, and a recording printer for the pad numbers), the routing-pitch
 // check in the journal and the object list.
+#include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include "Support.h"
 #include "footprint_editor/Dial10.h"
 #include "foundation/Journal.h"
+#include "foundation/Progression.h"
 #include "platform/CanvasEnregistreur.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/Contour.h"
@@ -45,6 +47,7 @@ public:
     void BeginDoc() override {}
     void NewPage() override {}
     void EndDoc() override {}
+    void Abort() override {}
     bool Imprime() const override { return false; }
     platform::TCanvas& Canvas() override { return canvas; }
     void DialogueConfiguration(void*) override {}
@@ -283,6 +286,42 @@ TEST_F(ListeObjets, LePointeurNApparaitQuApresLeClicSurLePanneau)
     EXPECT_FALSE(d->SB2Click());
     EXPECT_EQ(dossier, OptionDossier.PV_RepEmp1);
     EXPECT_EQ(propose, OptionDossier.PV_RepEmp1 + "Riroreraz 0.txt");
+}
+
+} // namespace
+} // namespace essai
+
+namespace essai {
+namespace {
+
+// Esc (in the window) while the footprint is printed: the job is dropped,
+// no PDF file written, nothing said; an Esc typed before the print does not
+// stop it. The sink's clock ticks a second per reading: each is a pass.
+TEST_F(Impression, EchapArreteLImpressionSansFichier)
+{
+    TChild& w = Ouvrir((env.home / "arret.cps").string(), mcNouveau);
+    TComposant& c = w.Com0();
+    for (int i = 0; i < 400; ++i)
+        c.LCo.Add(new TContour({254 + 10 * i, 254}, {254 + 10 * i, 2540}));
+    const QString pdf = QString::fromStdString((env.home / "page.pdf").string());
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(pdf, QPageSize(QPageSize::A4),
+                                                                          QMarginsF(0, 0, 0, 0)));
+    TProgressionEnregistreur progression;
+    TProgressionTemporaire installe(progression);
+    double t = 40000;
+    progression.Horloge = [&t] { return t += 1.0 / 86400; };
+    progression.ArreterApres = 3;
+    w.Btn_Print();
+    EXPECT_TRUE(ArretCalcul);
+    EXPECT_EQ(progression.Pompages, 3);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_EQ(c.LCo.Count(), 400);
+    progression.ArreterApres = 0;
+    w.Btn_Print();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GE(progression.Pompages, 3 + 400 / 16);
+    EXPECT_TRUE(boite.messages.empty());
 }
 
 } // namespace

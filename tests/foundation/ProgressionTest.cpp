@@ -38,6 +38,53 @@ TEST(Progression, EnregistreurEtArret)
     ArretCalcul = false;
 }
 
+// A loop's periodic stop test: the window's events pass at the first step,
+// then once per interval of the sink's clock however many steps come between
+// (the clock read every few steps only), again after the clock was set back;
+// the flag itself is read at every step.
+TEST(Progression, ArretPeriodiqueParIntervalle)
+{
+    TProgressionEnregistreur p;
+    TProgressionTemporaire installe(p);
+    ArretCalcul = false;
+    const double seconde = 1.0 / 86400;
+    double t = 40000;
+    int lectures = 0;
+    p.Horloge = [&] {
+        ++lectures;
+        return t;
+    };
+    TArretPeriodique arret(0.05);
+    EXPECT_FALSE(arret());
+    EXPECT_EQ(p.Pompages, 1);
+    // The clock standing still: no other pass, and the clock read once per 16 steps.
+    for (int i = 0; i < 1600; ++i)
+        EXPECT_FALSE(arret());
+    EXPECT_EQ(p.Pompages, 1);
+    EXPECT_EQ(lectures, 101);
+    // 11 ms per reading: a pass every fifth reading.
+    p.Horloge = [&] { return t += 0.011 * seconde; };
+    for (int i = 0; i < 16 * 50; ++i)
+        arret();
+    EXPECT_EQ(p.Pompages, 1 + 10);
+    // An hour back: the next reading passes at once.
+    const int avant = p.Pompages;
+    t -= 3600 * seconde;
+    p.Horloge = [&] { return t; };
+    for (int i = 0; i < 16; ++i)
+        arret();
+    EXPECT_EQ(p.Pompages, avant + 1);
+    // Esc at the next pass: seen at that step, and at each one after.
+    p.ArreterApres = p.Pompages + 1;
+    t += seconde;
+    bool vu = false;
+    for (int i = 0; i < 16 && !vu; ++i)
+        vu = arret();
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(arret());
+    ArretCalcul = false;
+}
+
 TEST(Progression, EnTeteEtStopTimeDansLeJournal)
 {
     TProgressionEnregistreur p;

@@ -39,6 +39,7 @@ struct ImprimanteFactice : TImprimante {
     void BeginDoc() override {}
     void NewPage() override {}
     void EndDoc() override {}
+    void Abort() override {}
     bool Imprime() const override { return true; }
     TCanvas& Canvas() override { return canvas; }
     void DialogueConfiguration(void*) override { ++dialogues; }

@@ -66,7 +66,7 @@ void ImprimerTitre(TCanvas& c, const TTypon& t)
     c.TextOut(largeur / 2, ParamImpPV.Titre.Pos == tHaut ? 0 : haut - hauteur, ParamImpPV.Titre.Text);
 }
 
-void DessinerPage(TCanvas& c, const TTypon& t)
+void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
 {
     const int32_t f = ParamImpPV.Face;
     ReglerDessinImprimante(f);
@@ -75,13 +75,17 @@ void DessinerPage(TCanvas& c, const TTypon& t)
     if (cuivre) {
         DessinerPlanMasseExt(c, *t.PlanMasse, false, f);
         for (int i = 0; i < t.LLogo.Count(); ++i) {
+            arret();
             const auto* l = dynamic_cast<const TLogoPV*>(t.LLogo.Logo(i));
             if (l && FaceDans(f, l->Face)) DessinerLogoExt(c, *l);
         }
-        for (int i = 0; i < t.LPlanM.Count(); ++i)
+        for (int i = 0; i < t.LPlanM.Count(); ++i) {
+            arret();
             if (const TPlanMasse* p = t.LPlanM.GetPlan(i)) DessinerPlanMasseExt(c, *p, false, f);
+        }
         const int32_t couleur = CouleurExt(CouleurFacePV(f));
         for (int i = 0; i < t.LSeg.Count(); ++i) {
+            arret();
             const TSegment* s = t.LSeg.GetSegment(i);
             if (!s || s->Face != f) continue;
             c.Pen = TPen{couleur, 1, psSolid, pmCopy};
@@ -94,6 +98,7 @@ void DessinerPage(TCanvas& c, const TTypon& t)
         }
     }
     for (int i = 0; i < t.LCom.Count(); ++i) {
+        arret();
         const TComposant* k = t.LCom.GetComposant(i);
         if (!k) continue;
         if (cuivre) {
@@ -104,10 +109,14 @@ void DessinerPage(TCanvas& c, const TTypon& t)
         }
     }
     if (ParamImpPV.Bordure)
-        for (int i = 0; i < t.LBor.Count(); ++i)
+        for (int i = 0; i < t.LBor.Count(); ++i) {
+            arret();
             if (const TBordure* b = t.LBor.Bordure(i)) DessinerBordureExt(c, *b);
-    for (int i = 0; i < t.LTexte.Count(); ++i)
+        }
+    for (int i = 0; i < t.LTexte.Count(); ++i) {
+        arret();
         if (const auto* x = t.LTexte.Objet<TTexteT>(i)) DessinerTexteExt(c, *x, false, f);
+    }
     ImprimerTitre(c, t);
 }
 
@@ -246,9 +255,11 @@ void ImprimerTypon(const TTypon& Typon)
         CommencerImpression(imprimante);
     }
     try {
-        DessinerPage(imprimante.Canvas(), Typon);
+        TArretImpression arret;
+        DessinerPage(imprimante.Canvas(), Typon, arret);
     } catch (...) {
-        if (ParamImpCAO.NewPage) imprimante.EndDoc();
+        // A job cut short (an error, or Esc) is dropped, never put out half drawn.
+        if (ParamImpCAO.NewPage) imprimante.Abort();
         throw;
     }
     if (ParamImpCAO.NewPage) imprimante.EndDoc();

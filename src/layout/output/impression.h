@@ -69,7 +69,9 @@ void ReglerDessinImprimante(int32_t Face);
 // opened (titled by the document's file name, its PDF file named after the
 // face) and closed here, the wait window showing once it is open (the caller
 // hides it); otherwise the drawing goes into the job already open.
-// EPrinterError when the printer fails.
+// EPrinterError when the printer fails, EImpressionArretee when Esc stopped
+// the drawing; a job opened here is then dropped (Abort), and the caller
+// drops a job of its own.
 void ImprimerTypon(const TTypon& Typon);
 // The face printed, as the name of a PDF file of the board ends ("carte-cuivre.pdf").
 std::string PartieImprimee(TFace Face);

@@ -352,6 +352,26 @@ void TImprimanteQt::EndDoc()
         FichierEcrit(fichier);
 }
 
+void TImprimanteQt::Abort()
+{
+    m_canvas.reset();
+    const std::unique_ptr<QTemporaryFile> temporaire = std::move(m_pdfTemporaire);
+    if (m_painter) {
+        m_printer->abort();
+        m_painter->end();
+        m_painter.reset();
+    }
+    if (temporaire)
+        m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
+    if (m_fichierDemande) {
+        m_printer->setOutputFileName(QString());
+        m_fichierDemande = false;
+    }
+    // An aborted printer may stay in its aborted state and refuse the next job.
+    if (m_printer->printerState() == QPrinter::Aborted || m_printer->printerState() == QPrinter::Error)
+        Reinitialiser();
+}
+
 TCanvas& TImprimanteQt::Canvas()
 {
     if (!m_canvas)

@@ -63,6 +63,10 @@ public:
     void BeginDoc() override;
     void NewPage() override;
     void EndDoc() override;
+    // A PDF job's temporary file is removed, its file never touched. Qt
+    // cannot take back what a system printer's job spooled: its painter is
+    // told to abort, then ended.
+    void Abort() override;
     bool Imprime() const override { return static_cast<bool>(m_canvas); }
     bool VersFichier() const override;
     TCanvas& Canvas() override;

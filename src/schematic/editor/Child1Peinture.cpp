@@ -20,6 +20,7 @@
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/ImpressionDR.h"
 #include "schematic/editor/PoliceCanvasSchema.h"
 #include "schematic/editor/u_objet_dessin.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
@@ -67,27 +68,6 @@ private:
 TPointCanvas PC(TPoint p)
 {
     return {p.X, p.Y};
-}
-
-// The shapes a paint of the sheet draws (a symbol and its outlines, arcs,
-// zones, small drawings and pins, the wires, bus entries, junctions, labels
-// and drawings), counted up to where the canvas fills them in number: a
-// schematic of ordinary size keeps the painter's very pixels.
-size_t FormesDuFolio(const TSchema& s, int32_t folio)
-{
-    size_t n = 0;
-    for (int i = 0; i < s.ListS.Count() && n < FormesDessinEnNombre; ++i)
-        if (const auto* sym = s.ListS.Objet<TSymbole>(i); sym && sym->Folio == folio)
-            n += 1 + static_cast<size_t>(sym->LZo.Count()) + static_cast<size_t>(sym->LCo.Count())
-                 + static_cast<size_t>(sym->LAr.Count()) + static_cast<size_t>(sym->LMd.Count())
-                 + static_cast<size_t>(sym->LBr.Count());
-    for (const TListObjet* l : {static_cast<const TListObjet*>(&s.ListF), static_cast<const TListObjet*>(&s.ListE),
-                                static_cast<const TListObjet*>(&s.ListJ), static_cast<const TListObjet*>(&s.ListLa),
-                                static_cast<const TListObjet*>(&s.ListDst), static_cast<const TListObjet*>(&s.ListDat)})
-        for (int i = 0; i < l->Count() && n < FormesDessinEnNombre; ++i)
-            if (const auto* o = l->Objet<TAvecFolio>(i); o && o->Folio == folio)
-                ++n;
-    return n;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/ApercuImpression.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
@@ -328,9 +329,9 @@ TChoixImpression TDlg114::Choix() const
     return c;
 }
 
-void TDlg114::DessinerSurCanvas(TCanvas& canvas, int32_t folio) const
+void TDlg114::DessinerSurCanvas(TCanvas& canvas, int32_t folio, const TAvantObjet& avant) const
 {
-    DessinerFolioExt(canvas, *Sch, folio, Choix());
+    DessinerFolioExt(canvas, *Sch, folio, Choix(), avant);
 }
 
 namespace {
@@ -375,7 +376,13 @@ void TDlg114::DessinerApercu()
                 decal = {-Round(4 * s), -Round(4 * s)};
             }
             ReglerDessinFolio(s, decal, RB6->isChecked(), cvPP, 1, CB8->isChecked());
-            DessinerSurCanvas(c, FolioActif);
+            {
+                // A sheet of shapes by the hundred thousand on a picture a
+                // few hundred pixels wide: filled by the canvas's own scan
+                // converter, each pixel once, not stroked shape by shape.
+                const TDessinEnNombre enNombre(c, FormesDuFolio(*Sch, FolioActif));
+                DessinerSurCanvas(c, FolioActif);
+            }
             ValeurImprimante(PageV.Orient == platform::poLandscape, true, PageI);
             const TControleApercu r = FinirApercu(c, a, CoteApercu, CoteApercu, PageV, PageI, PageI, PageI);
             FeuilleTropPetite = r.FeuilleTropPetite;
@@ -386,6 +393,18 @@ void TDlg114::DessinerApercu()
         }
     }
     LabelIm->setPixmap(QPixmap::fromImage(Im));
+}
+
+void TDlg114::AbandonnerJob()
+{
+    if (!m_jobOuvert)
+        return;
+    m_jobOuvert = false;
+    try {
+        Printer().Abort();
+    } catch (const std::exception&) {
+        // The job is gone either way; what stopped it is told.
+    }
 }
 
 bool TDlg114::Imprimer1Folio(int32_t folio)
@@ -422,19 +441,15 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
         } else {
             p.NewPage();
         }
-        DessinerSurCanvas(p.Canvas(), folio);
+        TArretImpression arret;
+        DessinerSurCanvas(p.Canvas(), folio, [&arret] { arret(); });
         if (!m_unJob) {
             m_jobOuvert = false;
             p.EndDoc();
         }
     } catch (const Exception& e) {
-        if (m_jobOuvert) {
-            m_jobOuvert = false;
-            try {
-                p.EndDoc();
-            } catch (const Exception&) {
-            }
-        }
+        // A job cut short is dropped, never put out half drawn.
+        AbandonnerJob();
         Progression().Hide();
         // No PDF file chosen: the user's own choice, nothing to report.
         if (dynamic_cast<const EImpressionAnnulee*>(&e))
@@ -443,6 +458,10 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
         GetNomImprimante(nom);
         MessageAvertissement("Impression impossible sur l'imprimante " + nom + " :\n" + e.Message());
         return false;
+    } catch (...) {
+        AbandonnerJob();
+        Progression().Hide();
+        throw;
     }
     // The sheets of one job share its wait window, up until the job is closed.
     if (!m_jobOuvert)

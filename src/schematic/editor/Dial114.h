@@ -73,12 +73,15 @@ public:
     void DessinerApercu();
     // The kinds of object the boxes ask for.
     TChoixImpression Choix() const;
-    void DessinerSurCanvas(platform::TCanvas& canvas, int32_t folio) const;
-    // One sheet to the printer; false after a printer error (reported).
+    void DessinerSurCanvas(platform::TCanvas& canvas, int32_t folio, const TAvantObjet& avant = {}) const;
+    // One sheet to the printer; false after a printer error (reported) or
+    // a stop (Esc in the wait window: the job dropped, nothing said).
     bool Imprimer1Folio(int32_t folio);
 
 private:
     void AfficherImprimante();
+    // Drops the job open, if any (Abort).
+    void AbandonnerJob();
     // While several sheets go into one file, the job stays open between them.
     bool m_unJob = false;
     bool m_jobOuvert = false;

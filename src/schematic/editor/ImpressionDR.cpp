@@ -4,6 +4,7 @@
 
 #include "foundation/u_objet.h"
 #include "platform/Canvas.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/pressepap.h"
@@ -39,29 +40,48 @@ void ReglerDessinFolio(double pas, TPoint decal, bool nb, TCVDest dest, int32_t 
     ParamExtDR.Bus = Option.Couleur[coBus];
 }
 
-void DessinerListesExt(TCanvas& c, const TListesSchema& l)
-{
-    PourChaque<TCustomLogo>(l.Logos, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
-    PourChaque<TSymbole>(l.Symboles, [&](const TSymbole& x) { DessinerSymboleExt(c, x, true, true); });
-    PourChaque<TFilBus>(l.Fils, [&](const TFilBus& x) { DessinerFilBusExt(c, x); });
-    PourChaque<TEntreBus>(l.EntreBus, [&](const TEntreBus& x) { DessinerEntreBusExt(c, x); });
-    PourChaque<TJonction>(l.Jonctions, [&](const TJonction& x) { DessinerJonctionExt(c, x); });
-    PourChaque<TLabele>(l.Labels, [&](const TLabele& x) { DessinerLabelExt(c, x); });
-    PourChaque<TDessinDsT>(l.DessinsDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
-    PourChaque<TDessinDaT>(l.DessinsDat, [&](const TDessinDaT& x) { DessinerDessinDatExt(c, x); });
-    PourChaque<TTexte>(l.Textes, [&](const TTexte& x) { DessinerTexteExt(c, x); });
-    PourChaque<TZoneTexte>(l.ZonesTexte, [&](const TZoneTexte& x) { DessinerZoneTexteExt(c, x); });
-}
+namespace {
 
-void DessinerCadreRepereExt(TCanvas& c, const TFolio& f)
+// PourChaque, with the walk's call before each object.
+template <class T, class F>
+void Chaque(const TListObjet* l, const TAvantObjet& avant, F f)
 {
-    for (const TCadreRepere* r : {&f.CH, &f.CG}) {
-        PourChaque<TDessinDsT>(&r->LDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
-        PourChaque<TTexte>(&r->LTex, [&](const TTexte& x) { DessinerTexteExt(c, x); });
+    if (!l)
+        return;
+    for (int i = 0; i < l->Count(); ++i) {
+        if (avant)
+            avant();
+        if (const auto* o = dynamic_cast<const T*>(l->Items(i)))
+            f(*o);
     }
 }
 
-void DessinerFolioExt(TCanvas& c, const TSchema& sch, int32_t folio, const TChoixImpression& choix)
+} // namespace
+
+void DessinerListesExt(TCanvas& c, const TListesSchema& l, const TAvantObjet& a)
+{
+    Chaque<TCustomLogo>(l.Logos, a, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
+    Chaque<TSymbole>(l.Symboles, a, [&](const TSymbole& x) { DessinerSymboleExt(c, x, true, true); });
+    Chaque<TFilBus>(l.Fils, a, [&](const TFilBus& x) { DessinerFilBusExt(c, x); });
+    Chaque<TEntreBus>(l.EntreBus, a, [&](const TEntreBus& x) { DessinerEntreBusExt(c, x); });
+    Chaque<TJonction>(l.Jonctions, a, [&](const TJonction& x) { DessinerJonctionExt(c, x); });
+    Chaque<TLabele>(l.Labels, a, [&](const TLabele& x) { DessinerLabelExt(c, x); });
+    Chaque<TDessinDsT>(l.DessinsDst, a, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
+    Chaque<TDessinDaT>(l.DessinsDat, a, [&](const TDessinDaT& x) { DessinerDessinDatExt(c, x); });
+    Chaque<TTexte>(l.Textes, a, [&](const TTexte& x) { DessinerTexteExt(c, x); });
+    Chaque<TZoneTexte>(l.ZonesTexte, a, [&](const TZoneTexte& x) { DessinerZoneTexteExt(c, x); });
+}
+
+void DessinerCadreRepereExt(TCanvas& c, const TFolio& f, const TAvantObjet& a)
+{
+    for (const TCadreRepere* r : {&f.CH, &f.CG}) {
+        Chaque<TDessinDsT>(&r->LDst, a, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
+        Chaque<TTexte>(&r->LTex, a, [&](const TTexte& x) { DessinerTexteExt(c, x); });
+    }
+}
+
+void DessinerFolioExt(TCanvas& c, const TSchema& sch, int32_t folio, const TChoixImpression& choix,
+                      const TAvantObjet& a)
 {
     TListObjetV ls, lf, lj, lla, le, lt, ldst, ldat, llo, lzt, lwc;
     sch.GarderSelonFolio(ls, lf, lj, lla, le, lt, ldst, ldat, llo, lzt, lwc, folio);
@@ -87,15 +107,32 @@ void DessinerFolioExt(TCanvas& c, const TSchema& sch, int32_t folio, const TChoi
         l.Textes = &lt;
         l.ZonesTexte = &lzt;
     }
-    DessinerListesExt(c, l);
+    DessinerListesExt(c, l, a);
     const TFolio* f = sch.GetFolio(folio);
     if (!f)
         return;
     if (choix.CadreRepere)
-        DessinerCadreRepereExt(c, *f);
+        DessinerCadreRepereExt(c, *f, a);
     if (choix.Cartouche) {
-        PourChaque<TCustomLogo>(&f->LCartoucheLog, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
-        PourChaque<TDessinDsT>(&f->LCartoucheDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
-        PourChaque<TTexte>(&f->LCartoucheTex, [&](const TTexte& x) { DessinerTexteExt(c, x); });
+        Chaque<TCustomLogo>(&f->LCartoucheLog, a, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
+        Chaque<TDessinDsT>(&f->LCartoucheDst, a, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
+        Chaque<TTexte>(&f->LCartoucheTex, a, [&](const TTexte& x) { DessinerTexteExt(c, x); });
     }
+}
+
+size_t FormesDuFolio(const TSchema& s, int32_t folio)
+{
+    size_t n = 0;
+    for (int i = 0; i < s.ListS.Count() && n < FormesDessinEnNombre; ++i)
+        if (const auto* sym = s.ListS.Objet<TSymbole>(i); sym && sym->Folio == folio)
+            n += 1 + static_cast<size_t>(sym->LZo.Count()) + static_cast<size_t>(sym->LCo.Count())
+                 + static_cast<size_t>(sym->LAr.Count()) + static_cast<size_t>(sym->LMd.Count())
+                 + static_cast<size_t>(sym->LBr.Count());
+    for (const TListObjet* l : {static_cast<const TListObjet*>(&s.ListF), static_cast<const TListObjet*>(&s.ListE),
+                                static_cast<const TListObjet*>(&s.ListJ), static_cast<const TListObjet*>(&s.ListLa),
+                                static_cast<const TListObjet*>(&s.ListDst), static_cast<const TListObjet*>(&s.ListDat)})
+        for (int i = 0; i < l->Count() && n < FormesDessinEnNombre; ++i)
+            if (const auto* o = l->Objet<TAvecFolio>(i); o && o->Folio == folio)
+                ++n;
+    return n;
 }

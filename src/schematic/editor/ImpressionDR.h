@@ -3,6 +3,7 @@
 // prints it: the objects of the sheet by the kinds chosen, then its reference
 // frame and title block. The preview, the printer and the tests draw through
 // this one walk; the clipboard export shares its walk of the object lists.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -49,15 +50,27 @@ void PourChaque(const TListObjet* l, const std::function<void(const T&)>& f)
 // turned-text method, square pin ends; the colours are the options'.
 void ReglerDessinFolio(double Pas, TPoint Decal, bool NB, TCVDest Dest, int32_t MethodeV, bool Carre);
 
+// What a walk calls before each object it draws (a print's stop test, which
+// may throw to end the walk); empty: nothing.
+using TAvantObjet = std::function<void()>;
+
 // The objects of the lists in the printing order: pictures, symbols, wires
 // and buses, bus entries, junctions, labels, drawings without text, drawings
 // with text, texts, text zones (a null list is left out). The outside-canvas
 // records must be set.
-void DessinerListesExt(platform::TCanvas& Canvas, const TListesSchema& Listes);
+void DessinerListesExt(platform::TCanvas& Canvas, const TListesSchema& Listes, const TAvantObjet& Avant = {});
 
 // The reference frame of a sheet: its two rulers as built (records set by
 // the caller).
-void DessinerCadreRepereExt(platform::TCanvas& Canvas, const TFolio& F);
+void DessinerCadreRepereExt(platform::TCanvas& Canvas, const TFolio& F, const TAvantObjet& Avant = {});
 
 // Sheet `Folio` of the document as chosen (records set by the caller).
-void DessinerFolioExt(platform::TCanvas& Canvas, const TSchema& Sch, int32_t Folio, const TChoixImpression& Choix);
+void DessinerFolioExt(platform::TCanvas& Canvas, const TSchema& Sch, int32_t Folio, const TChoixImpression& Choix,
+                      const TAvantObjet& Avant = {});
+
+// The shapes a paint of the sheet draws (a symbol and its outlines, arcs,
+// zones, small drawings and pins, the wires, bus entries, junctions, labels
+// and drawings), counted up to where the canvas fills them in number
+// (platform::TDessinEnNombre): a schematic of ordinary size keeps the
+// painter's very pixels.
+size_t FormesDuFolio(const TSchema& Sch, int32_t Folio);

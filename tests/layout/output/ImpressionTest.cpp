@@ -200,7 +200,7 @@ namespace {
 // A 600 dpi A4 printer with a 4 mm (94 dots) unprintable band; the page is recorded.
 struct ImprimanteEnregistree : TImprimante {
     TCanvasEnregistreur canvas{4961, 7016};
-    int debuts = 0, fins = 0;
+    int debuts = 0, fins = 0, abandons = 0;
     TPrinterOrientation orientation = poPortrait;
     std::string titre;
     std::vector<std::string> Imprimantes() const override { return {"Laser"}; }
@@ -215,7 +215,8 @@ struct ImprimanteEnregistree : TImprimante {
     void BeginDoc() override { ++debuts; }
     void NewPage() override {}
     void EndDoc() override { ++fins; }
-    bool Imprime() const override { return debuts > fins; }
+    void Abort() override { ++abandons; }
+    bool Imprime() const override { return debuts > fins + abandons; }
     TCanvas& Canvas() override { return canvas; }
     void DialogueConfiguration(void*) override {}
     void Avertir(void*, const std::string&) override {}

@@ -3,6 +3,7 @@
 // pages rasterised by pdftoppm and compared with the same walk drawn on a
 // picture), and the page setup reached from it.
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -12,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 
 #include "../model/ConstructionReseau.h"
 #include "Support.h"
+#include "foundation/Progression.h"
 #include "platform/Conversions.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/ApercuImpression.h"
@@ -514,4 +517,86 @@ TEST_F(Impression, LAttenteSuitLeChoixDuFichierPdf)
             EXPECT_TRUE(surAttente.messages.empty());
         }
     }
+}
+
+// Esc while the pages are drawn: the job is dropped where it stands, the PDF
+// file left as it was (absent, or the former print), no temporary file left
+// behind, nothing said, the wait window gone and the document untouched; the
+// same print let run writes the whole file. The wait window is let through
+// as the objects are drawn: the sink's clock ticks a second per reading, so
+// that each reading is a pass, and no pass follows the stop.
+TEST_F(Impression, EchapArreteLImpressionSansToucherAuFichier)
+{
+    if (!OutilsPdf())
+        GTEST_SKIP() << "pdftoppm et pdfinfo absents (scripts/packages.txt)";
+    TSchema s;
+    Remplir(s, 2);
+    for (int folio : {0, 1})
+        for (int i = 0; i < 400; ++i)
+            reseau::Fil(s, {2000 + 20 * i, 22000}, {2000 + 20 * i, 24000}, folio);
+    const size_t fils = static_cast<size_t>(s.ListF.Count());
+    double t = 40000;
+    progression.Horloge = [&t] { return t += 1.0 / 86400; };
+    auto imprimer = [&](int feuilles, int arreterApres) {
+        progression = TProgressionEnregistreur{};
+        progression.Horloge = [&t] { return t += 1.0 / 86400; };
+        progression.ArreterApres = arreterApres;
+        TDlg114 d(nullptr, s);
+        d.show();
+        QApplication::processEvents();
+        d.SetFolio = feuilles == 2 ? TSetFolio{0, 1} : TSetFolio{0};
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        return progression.Pompages;
+    };
+    auto temporaires = [] {
+        return QDir(QDir::tempPath()).entryList({"impression-*"}, QDir::Files).size();
+    };
+    // A whole print first: its passes tell where the second sheet is drawn.
+    const int passesUne = imprimer(1, 0);
+    const int passesDeux = imprimer(2, 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_TRUE(PdfInfo().contains(QRegularExpression("Pages:\\s+2\\n")));
+    // Painted as it goes: more than one pass per hundred wires.
+    EXPECT_GT(passesUne, 8);
+    EXPECT_GT(passesDeux, passesUne + 8);
+    EXPECT_TRUE(boite.messages.empty());
+
+    struct Cas {
+        const char* nom;
+        int feuilles;
+        int arreterApres;
+        bool ancien;
+    };
+    for (const Cas& c : std::vector<Cas>{{"à l'ouverture de l'attente", 1, 1, false},
+                                         {"au milieu de la feuille", 1, passesUne / 2, false},
+                                         {"sur la seconde feuille du job", 2, passesDeux - 2, false},
+                                         {"au milieu, sur un ancien fichier", 1, passesUne / 2, true},
+                                         {"seconde feuille, sur un ancien fichier", 2, passesDeux - 2, true}}) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(pdf.toStdString());
+        const std::string ancien = "%PDF-1.4 ancien\n";
+        if (c.ancien)
+            std::ofstream(pdf.toStdString(), std::ios::binary) << ancien;
+        ArretCalcul = false;
+        const int passes = imprimer(c.feuilles, c.arreterApres);
+        EXPECT_TRUE(ArretCalcul);
+        // Nothing drawn after the stop.
+        EXPECT_EQ(passes, c.arreterApres);
+        EXPECT_EQ(std::filesystem::exists(pdf.toStdString()), c.ancien);
+        if (c.ancien) {
+            std::ifstream f(pdf.toStdString(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ancien);
+        }
+        EXPECT_EQ(temporaires(), 0);
+        EXPECT_TRUE(boite.messages.empty());
+        EXPECT_FALSE(progression.Visible);
+        EXPECT_EQ(static_cast<size_t>(s.ListF.Count()), fils);
+    }
+    // An Esc left from before (typed in the window) does not stop the next print.
+    ArretCalcul = true;
+    std::filesystem::remove(pdf.toStdString());
+    imprimer(1, 0);
+    EXPECT_TRUE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_TRUE(PdfInfo().contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_EQ(temporaires(), 0);
 }

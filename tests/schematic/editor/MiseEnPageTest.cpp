@@ -38,6 +38,7 @@ public:
     void BeginDoc() override {}
     void NewPage() override {}
     void EndDoc() override {}
+    void Abort() override {}
     bool Imprime() const override { return false; }
     platform::TCanvas& Canvas() override { return m_canvas; }
     void DialogueConfiguration(void*) override {}

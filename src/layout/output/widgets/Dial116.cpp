@@ -514,7 +514,7 @@ void TDlg116::BtnPrintClick()
                     ImprimerTypon(Typon);
                 }
             } catch (...) {
-                imprimante.EndDoc();
+                imprimante.Abort();
                 throw;
             }
             imprimante.EndDoc();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -559,4 +560,75 @@ TEST_F(ImpressionPdf, LAttenteSuitLeChoixDuFichierPdf)
             EXPECT_TRUE(surAttente.messages.empty());
         }
     }
+}
+
+// Esc while a face or the superposed layers are drawn: the job is dropped
+// where it stands (no pass of the wait window after the stop), the PDF file
+// left as it was, absent or the former print, no temporary file left, nothing
+// said; the board untouched. Let run, the same print writes its page. The
+// sink's clock ticks a second per reading, so that each reading is a pass.
+TEST_F(ImpressionPdf, EchapArreteLImpressionSansToucherAuFichier)
+{
+    if (!OutilsPdf()) GTEST_SKIP() << "pdfinfo absent";
+    auto t = CarteImpression();
+    for (int i = 0; i < 800; ++i)
+        t->LSeg.Add(new TSegment({3000 + 20 * i, 14000}, {3000 + 20 * i, 16000}, 0, 3, i % 2 ? fCu : fCo, 10));
+    const int segments = t->LSeg.Count();
+    double horloge = 40000;
+    auto imprimer = [&](bool superpose, int arreterApres) {
+        progression = TProgressionEnregistreur{};
+        progression.Horloge = [&horloge] { return horloge += 1.0 / 86400; };
+        progression.ArreterApres = arreterApres;
+        TDlg116 d(*t);
+        d.show();
+        if (superpose) {
+            d.RB4->setChecked(true);
+            d.CBsup1->setChecked(true);
+            d.CBsup2->setChecked(true);
+        }
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        return progression.Pompages;
+    };
+    auto temporaires = [] { return QDir(QDir::tempPath()).entryList({"impression-*"}, QDir::Files).size(); };
+    const int passesFace = imprimer(false, 0);
+    const int passesDeux = imprimer(true, 0);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(PdfInfo().contains(QRegularExpression("Pages:\\s+1\\n")));
+    // Painted as it goes.
+    EXPECT_GT(passesFace, 8);
+    EXPECT_GT(passesDeux, passesFace + 8);
+    struct Cas {
+        const char* nom;
+        bool superpose;
+        int arreterApres;
+        bool ancien;
+    };
+    for (const Cas& c : std::vector<Cas>{{"à l'ouverture de l'attente", false, 1, false},
+                                         {"au milieu de la face", false, passesFace / 2, false},
+                                         {"sur la seconde couche", true, passesDeux - 2, false},
+                                         {"au milieu, sur un ancien fichier", false, passesFace / 2, true},
+                                         {"seconde couche, sur un ancien fichier", true, passesDeux - 2, true}}) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(pdf);
+        const QByteArray ancien = "%PDF-1.4 ancien\n";
+        if (c.ancien) {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
+        const int passes = imprimer(c.superpose, c.arreterApres);
+        EXPECT_TRUE(ArretCalcul);
+        EXPECT_EQ(passes, c.arreterApres);
+        EXPECT_EQ(QFile::exists(pdf), c.ancien);
+        if (c.ancien) {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), ancien);
+        }
+        EXPECT_EQ(temporaires(), 0);
+        EXPECT_TRUE(boite.messages.empty());
+        EXPECT_FALSE(progression.Visible);
+        EXPECT_EQ(t->LSeg.Count(), segments);
+    }
+    ArretCalcul = false;
 }
