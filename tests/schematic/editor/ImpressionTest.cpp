@@ -19,6 +19,7 @@
 #include "Support.h"
 #include "foundation/Progression.h"
 #include "platform/Conversions.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/ApercuImpression.h"
 #include "primitives/canvasExt_CAO.h"
@@ -599,4 +600,40 @@ TEST_F(Impression, EchapArreteLImpressionSansToucherAuFichier)
     EXPECT_TRUE(std::filesystem::exists(pdf.toStdString()));
     EXPECT_TRUE(PdfInfo().contains(QRegularExpression("Pages:\\s+1\\n")));
     EXPECT_EQ(temporaires(), 0);
+}
+
+// A sheet of shapes by the hundred thousand is previewed through the canvas's
+// number mode: its ink falls within a pixel of the painter's, both ways (a
+// hundred wires in all directions, each drawn 500 times over).
+TEST_F(Impression, ApercuDUneFeuilleDeMilliersDeFormesCommeAuPeintre)
+{
+    TSchema s;
+    Remplir(s, 1);
+    for (int copie = 0; copie < 500; ++copie)
+        for (int i = 0; i < 100; ++i) {
+            const TPoint a{3000 + 150 * i, 9000 + 80 * (i % 7)};
+            reseau::Fil(s, a, {a.X + 200 * (i % 5) - 400, a.Y + 3000 + 40 * i}, 0);
+        }
+    ASSERT_GE(FormesDuFolio(s, 0), platform::FormesDessinEnNombre);
+    TDlg114 d(nullptr, s);
+    d.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.RB4->isChecked());
+    // The same walk by the painter, on the page as the preview places it.
+    const TApercuPage a = MesurerApercu(d.PageV, TDlg114::CoteApercu);
+    QImage peintre(d.Im.size(), QImage::Format_RGB32);
+    peintre.fill(Qt::white);
+    {
+        platform::TCanvasQt c(&peintre);
+        const double pas = double(a.W) * 100 / d.PageV.X;
+        ReglerDessinFolio(pas, {-platform::Round(4 * pas), -platform::Round(4 * pas)}, d.RB6->isChecked(), cvPP, 1,
+                          d.CB8->isChecked());
+        d.DessinerSurCanvas(c, 0);
+    }
+    // Inside the page's outline only.
+    const QRect page(2, 2, a.W - 4, a.H - 4);
+    const QImage apercu = d.Im.copy(page), dessin = peintre.copy(page);
+    apercu.save(essai::DossierSortie("schematic_editor") + "/apercu_en_nombre.png");
+    EXPECT_GT(Couverture(apercu, dessin, 1), 0.99);
+    EXPECT_GT(Couverture(dessin, apercu, 1), 0.99);
 }
