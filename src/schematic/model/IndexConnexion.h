@@ -207,6 +207,9 @@ public:
     std::span<const TEntree> Au(int32_t Folio, TPoint P) const { return m_points.Chercher({Folio, P}); }
     int32_t NombreAu(int32_t Folio, TPoint P) const { return static_cast<int32_t>(Au(Folio, P).size()); }
     bool Present(int32_t Folio, TPoint P) const { return !Au(Folio, P).empty(); }
+    // Every entry, sorted by sheet, x then y (the items of a point in the
+    // order they were added).
+    std::span<const TEntree> Entrees() const { return {m_points.Debut(), m_points.Taille()}; }
     // The items whose point lies on the wire (at an end or inside, as
     // TFilBus::PointSurHV says), in increasing item order, each once, appended.
     void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
@@ -255,6 +258,18 @@ public:
     // in line: those on which one of its ends lies and those with an end on it.
     // Sortie is then sorted, each element once, i included.
     void Voisins(int i, std::vector<int32_t>& Sortie) const;
+    // The same elements, sorted, each once, i included: read from the table
+    // PreparerVoisins made, else worked out in a list of the index's own that
+    // the next call reuses.
+    std::span<const int32_t> Voisins(int i) const;
+    // Works out the neighbours of every element at once, so that the callers
+    // asking for each element's, several times over (the rules check, then
+    // the net search), pay for them once: one look at each point where ends
+    // stand, however many ends stand there, and none along the elements
+    // (an end on an element is the element's neighbour and the other way
+    // round). Left undone when the table would pass a few entries per
+    // element (many ends at one point): Voisins then works them out each time.
+    void PreparerVoisins() const;
 
 private:
     // A horizontal element on its row (Axe = y, from Debut to Fin in x) or a
@@ -289,6 +304,16 @@ private:
     std::vector<TLong> m_longs;
     TGrilleFolio m_obliques;
     mutable std::vector<int32_t> m_candidats;
+    // The elements on which P lies, apart from those with an end there,
+    // unsorted and maybe repeated: the lines, columns and oblique elements
+    // through P.
+    void Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const;
+    // The neighbours of every element, element after element (PreparerVoisins).
+    mutable bool m_voisinsEssayes = false;
+    mutable std::vector<size_t> m_debutVoisins; // empty when not made
+    mutable std::vector<int32_t> m_voisins;
+    mutable std::vector<int32_t> m_tamponVoisins;
+    mutable int m_tamponDe = -1; // the element m_tamponVoisins belongs to
 };
 
 // Sorts the numbers and drops repeats.

@@ -288,7 +288,9 @@ void TSchema::VerifierRegles(TListObjet& Alertes, int32_t& NbAvertissement, int3
     run.Fils.VerifierValidite();
 
     TVerification v(Alertes, NbAvertissement, NbErreur);
-    // The net search's wire index answers the wire checks too: built once.
+    // The net search's wire index answers the wire checks too: built once,
+    // and each wire's neighbours worked out once for both.
+    rech.IndexFils().PreparerVoisins();
     const TConnexionIndexee q(rech.IndexFils(), run.Fils, run.Jonctions, run.Symboles, run.EntreBus, run.Labels);
     const bool simulation = P.Action == VRE_CIR || P.Action == Gen_CIR;
     TListSym& symboles = run.Symboles;

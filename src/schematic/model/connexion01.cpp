@@ -201,8 +201,8 @@ void TListRech::ChercherReseau(TRech* Germe, TListObjet& Reseau)
         const int32_t fm = m_filDeRech[static_cast<size_t>(m)];
         const TFilBus& filM = *m_fils->Fil(fm);
         m_candidats.clear();
-        m_voisins.clear();
-        m_fils->Voisins(fm, m_voisins);
+        const std::span<const int32_t> voisins = m_fils->Voisins(fm);
+        m_voisins.assign(voisins.begin(), voisins.end());
         // Wires crossing this one at a junction share neither an end nor a T.
         m_jonctionsSurFil.clear();
         m_jonctions->SurFil(filM, m_jonctionsSurFil);

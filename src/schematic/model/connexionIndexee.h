@@ -85,6 +85,4 @@ private:
     platform::TTableCle<std::string, int32_t> m_nomsEntrees;
     // Scratch lists of the queries, kept to spare an allocation per query.
     mutable std::vector<int32_t> m_tampon;
-    mutable std::vector<int32_t> m_voisins;
-    mutable int m_voisinsDe = -1; // the wire m_voisins belongs to
 };
