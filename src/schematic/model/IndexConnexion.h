@@ -18,6 +18,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -49,6 +51,38 @@ inline uint64_t HacherCle(const TPointFolio& p)
 inline uint64_t HacherCle(const std::string& s)
 {
     return platform::HacherOctets(s);
+}
+
+// Sorts entries of points by sheet, x then y, the entries of one point in
+// their order: sixteen bits at a time from the last, each pass a stable
+// sort by counting, and the passes whose digit is one for all skipped (the
+// high halves of the coordinates of a sheet, the sheets of a one-sheet
+// schematic). Millions of ends sort so in a few passes over them.
+template <class E>
+void TrierPoints(std::vector<E>& v)
+{
+    const auto avant = [](const E& a, const E& b) { return a.C < b.C; };
+    if (v.size() < 4096) {
+        std::stable_sort(v.begin(), v.end(), avant);
+        return;
+    }
+    const auto chiffre = [](const E& e, int k) -> size_t {
+        const int32_t n = k < 2 ? e.C.P.Y : k < 4 ? e.C.P.X : e.C.Folio;
+        const uint32_t u = static_cast<uint32_t>(n) ^ 0x80000000u; // in the order of the signed numbers
+        return (k % 2 ? u >> 16 : u) & 0xFFFF;
+    };
+    std::vector<E> tampon;
+    std::vector<size_t> place(65536);
+    for (int k = 0; k < 6; ++k) {
+        std::fill(place.begin(), place.end(), 0);
+        for (const E& e : v) ++place[chiffre(e, k)];
+        if (place[chiffre(v.front(), k)] == v.size()) continue;
+        size_t debut = 0;
+        for (size_t& p : place) debut += std::exchange(p, debut);
+        tampon.resize(v.size());
+        for (const E& e : v) tampon[place[chiffre(e, k)]++] = e;
+        v.swap(tampon);
+    }
 }
 
 // Items filed under keys; the items of one key come back in the order they
@@ -108,7 +142,10 @@ private:
     void Trier() const
     {
         if (m_triee) return;
-        std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
+        if constexpr (std::is_same_v<Cle, TPointFolio>)
+            TrierPoints(m_entrees);
+        else
+            std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
         size_t distinctes = 0;
         for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
         // Filled to at most four fifths: the filter turns most absent keys

@@ -262,10 +262,12 @@ void TListRech::RemplacerNoms(const std::function<std::string(const std::string&
 
 void TListRech::BrocheUnReseau(TRech* Germe, TListObjet& Broches, TListObjet* Symboles)
 {
-    TListObjet reseau;
+    // One list kept from net to net: a walk of every net may meet millions.
+    TListObjet& reseau = m_reseauCourant;
     ChercherReseau(Germe, reseau);
     BrocheDuReseau(reseau, Broches, Symboles);
     LibererReseau(reseau);
+    reseau.Clear();
 }
 
 void TListRech::IndexerBroches()
