@@ -350,11 +350,12 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
     m_obliques.Limiter(8 * m_fils.size());
 }
 
-void TIndexFils::Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const
+void TIndexFils::Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie, bool Points) const
 {
     m_lignes.Chercher(Folio, P.Y, P.X, Sortie);
     m_colonnes.Chercher(Folio, P.X, P.Y, Sortie);
-    for (const auto& e : m_points.Chercher({Folio, P})) Sortie.push_back(e.Item);
+    if (Points)
+        for (const auto& e : m_points.Chercher({Folio, P})) Sortie.push_back(e.Item);
     if (!m_longs.empty()) {
         // Many come from the grid's cell, few hold the point.
         const size_t debut = Sortie.size();
@@ -372,7 +373,7 @@ void TIndexFils::Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sorti
 void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const
 {
     m_candidats.clear();
-    Traversant(Folio, P, m_candidats);
+    Traversant(Folio, P, m_candidats, true);
     for (const auto& e : m_bouts.Au(Folio, P)) m_candidats.push_back(e.Item);
     TrierUnique(m_candidats);
     TPositionSD pos;
@@ -425,13 +426,19 @@ void TIndexFils::PreparerVoisins() const
     std::vector<std::pair<int32_t, int32_t>> paires;
     std::vector<int32_t> traversants;
     const std::span<const TIndexPoints::TEntree> bouts = m_bouts.Entrees();
+    // The points inside oblique elements, in the ends' order: read along
+    // with them rather than looked up.
+    const TTableCles<TPointFolio>::TEntree* interieur = m_points.Debut();
+    const TTableCles<TPointFolio>::TEntree* const finInterieur = interieur + m_points.Taille();
     TPositionSD pos;
     for (size_t k = 0; k < bouts.size();) {
         const TPointFolio& P = bouts[k].C;
         size_t fin = k + 1;
         while (fin < bouts.size() && bouts[fin].C == P) ++fin;
         traversants.clear();
-        Traversant(P.Folio, P.P, traversants);
+        Traversant(P.Folio, P.P, traversants, false);
+        while (interieur != finInterieur && interieur->C < P) ++interieur;
+        for (const auto* e = interieur; e != finInterieur && e->C == P; ++e) traversants.push_back(e->Item);
         TrierUnique(traversants);
         size_t garde = 0;
         for (int32_t b : traversants) {

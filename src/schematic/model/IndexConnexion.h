@@ -343,8 +343,8 @@ private:
     mutable std::vector<int32_t> m_candidats;
     // The elements on which P lies, apart from those with an end there,
     // unsorted and maybe repeated: the lines, columns and oblique elements
-    // through P.
-    void Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const;
+    // through P (those holding P among their listed points when Points).
+    void Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie, bool Points) const;
     // The neighbours of every element, element after element (PreparerVoisins).
     mutable bool m_voisinsEssayes = false;
     mutable std::vector<size_t> m_debutVoisins; // empty when not made
