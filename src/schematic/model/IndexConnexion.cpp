@@ -350,25 +350,31 @@ TIndexFils::TIndexFils(std::vector<TFilBus*> Fils) : m_fils(std::move(Fils))
     m_obliques.Limiter(8 * m_fils.size());
 }
 
+void TIndexFils::Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie, bool Points) const
+{
+    m_lignes.Chercher(Folio, P.Y, P.X, Sortie);
+    m_colonnes.Chercher(Folio, P.X, P.Y, Sortie);
+    if (Points)
+        for (const auto& e : m_points.Chercher({Folio, P})) Sortie.push_back(e.Item);
+    if (!m_longs.empty()) {
+        // Many come from the grid's cell, few hold the point.
+        const size_t debut = Sortie.size();
+        m_obliques.Chercher(Folio, P, P, Sortie);
+        size_t garde = debut;
+        for (size_t k = debut; k < Sortie.size(); ++k) {
+            const TLong& g = m_longs[static_cast<size_t>(Sortie[k])];
+            const int64_t croix = (int64_t(g.A2.X) - g.A1.X) * (int64_t(P.Y) - g.A1.Y) - (int64_t(g.A2.Y) - g.A1.Y) * (int64_t(P.X) - g.A1.X);
+            if (g.Folio == Folio && croix == 0 && PointDansRectangleHV(P, g.A1, g.A2)) Sortie[garde++] = g.Item;
+        }
+        Sortie.resize(garde);
+    }
+}
+
 void TIndexFils::Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const
 {
     m_candidats.clear();
-    m_lignes.Chercher(Folio, P.Y, P.X, m_candidats);
-    m_colonnes.Chercher(Folio, P.X, P.Y, m_candidats);
+    Traversant(Folio, P, m_candidats, true);
     for (const auto& e : m_bouts.Au(Folio, P)) m_candidats.push_back(e.Item);
-    for (const auto& e : m_points.Chercher({Folio, P})) m_candidats.push_back(e.Item);
-    if (!m_longs.empty()) {
-        // Many come from the grid's cell, few hold the point.
-        const size_t debut = m_candidats.size();
-        m_obliques.Chercher(Folio, P, P, m_candidats);
-        size_t garde = debut;
-        for (size_t k = debut; k < m_candidats.size(); ++k) {
-            const TLong& g = m_longs[static_cast<size_t>(m_candidats[k])];
-            const int64_t croix = (int64_t(g.A2.X) - g.A1.X) * (int64_t(P.Y) - g.A1.Y) - (int64_t(g.A2.Y) - g.A1.Y) * (int64_t(P.X) - g.A1.X);
-            if (g.Folio == Folio && croix == 0 && PointDansRectangleHV(P, g.A1, g.A2)) m_candidats[garde++] = g.Item;
-        }
-        m_candidats.resize(garde);
-    }
     TrierUnique(m_candidats);
     TPositionSD pos;
     for (int32_t i : m_candidats) {
@@ -384,11 +390,99 @@ void TIndexFils::BoutsSur(int i, std::vector<int32_t>& Sortie) const
 
 void TIndexFils::Voisins(int i, std::vector<int32_t>& Sortie) const
 {
-    const TFilBus& f = *Fil(i);
-    Sur(f.Folio, f.A1, Sortie);
-    Sur(f.Folio, f.A2, Sortie);
-    BoutsSur(i, Sortie);
+    const std::span<const int32_t> v = Voisins(i);
+    Sortie.insert(Sortie.end(), v.begin(), v.end());
     TrierUnique(Sortie);
+}
+
+std::span<const int32_t> TIndexFils::Voisins(int i) const
+{
+    if (!m_debutVoisins.empty()) {
+        const size_t k = static_cast<size_t>(i);
+        return {m_voisins.data() + m_debutVoisins[k], m_voisins.data() + m_debutVoisins[k + 1]};
+    }
+    // The T and the in-line checks of one wire ask one after the other.
+    std::vector<int32_t>& v = m_tamponVoisins;
+    if (m_tamponDe == i) return v;
+    m_tamponDe = i;
+    v.clear();
+    const TFilBus& f = *Fil(i);
+    Sur(f.Folio, f.A1, v);
+    Sur(f.Folio, f.A2, v);
+    BoutsSur(i, v);
+    TrierUnique(v);
+    return v;
+}
+
+void TIndexFils::PreparerVoisins() const
+{
+    if (m_voisinsEssayes) return;
+    m_voisinsEssayes = true;
+    const size_t n = m_fils.size();
+    // Each meeting once in each direction: an end of a lying on b. A point
+    // where k ends stand gives k² of them: past the bound the table is left
+    // undone rather than let it grow with their square.
+    const size_t borne = 6 * n + (size_t(1) << 20);
+    std::vector<std::pair<int32_t, int32_t>> paires;
+    std::vector<int32_t> traversants;
+    const std::span<const TIndexPoints::TEntree> bouts = m_bouts.Entrees();
+    // The points inside oblique elements, in the ends' order: read along
+    // with them rather than looked up.
+    const TTableCles<TPointFolio>::TEntree* interieur = m_points.Debut();
+    const TTableCles<TPointFolio>::TEntree* const finInterieur = interieur + m_points.Taille();
+    TPositionSD pos;
+    for (size_t k = 0; k < bouts.size();) {
+        const TPointFolio& P = bouts[k].C;
+        size_t fin = k + 1;
+        while (fin < bouts.size() && bouts[fin].C == P) ++fin;
+        traversants.clear();
+        Traversant(P.Folio, P.P, traversants, false);
+        while (interieur != finInterieur && interieur->C < P) ++interieur;
+        for (const auto* e = interieur; e != finInterieur && e->C == P; ++e) traversants.push_back(e->Item);
+        TrierUnique(traversants);
+        size_t garde = 0;
+        for (int32_t b : traversants) {
+            const TFilBus& f = *Fil(b);
+            if (f.Folio == P.Folio && f.PointSurHV(P.P, pos)) traversants[garde++] = b;
+        }
+        traversants.resize(garde);
+        const size_t r = fin - k;
+        if (paires.size() + r * (r - 1) + 2 * r * traversants.size() > borne) return;
+        for (size_t a = k; a < fin; ++a) {
+            for (size_t b = k; b < fin; ++b)
+                if (a != b) paires.emplace_back(bouts[a].Item, bouts[b].Item);
+            for (int32_t b : traversants) {
+                paires.emplace_back(bouts[a].Item, b);
+                paires.emplace_back(b, bouts[a].Item);
+            }
+        }
+        k = fin;
+    }
+    // Element after element, itself first, then sorted and each once.
+    std::vector<size_t> debut(n + 1, 0);
+    for (const auto& [a, b] : paires) ++debut[static_cast<size_t>(a) + 1];
+    for (size_t i = 0; i < n; ++i) debut[i + 1] += debut[i] + 1;
+    std::vector<int32_t> voisins(debut[n]);
+    {
+        std::vector<size_t> place(debut.begin(), debut.end() - 1);
+        for (size_t i = 0; i < n; ++i) voisins[place[i]++] = static_cast<int32_t>(i);
+        for (const auto& [a, b] : paires) voisins[place[static_cast<size_t>(a)]++] = b;
+    }
+    paires = {};
+    size_t ecrit = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto d = voisins.begin() + static_cast<std::ptrdiff_t>(debut[i]);
+        const auto f = voisins.begin() + static_cast<std::ptrdiff_t>(debut[i + 1]);
+        std::sort(d, f);
+        const auto u = std::unique(d, f);
+        debut[i] = ecrit;
+        ecrit = static_cast<size_t>(std::copy(d, u, voisins.begin() + static_cast<std::ptrdiff_t>(ecrit)) - voisins.begin());
+    }
+    debut[n] = ecrit;
+    voisins.resize(ecrit);
+    voisins.shrink_to_fit();
+    m_voisins = std::move(voisins);
+    m_debutVoisins = std::move(debut);
 }
 
 // ---------------------------------------------------------------- joins

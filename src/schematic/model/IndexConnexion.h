@@ -18,6 +18,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -49,6 +51,38 @@ inline uint64_t HacherCle(const TPointFolio& p)
 inline uint64_t HacherCle(const std::string& s)
 {
     return platform::HacherOctets(s);
+}
+
+// Sorts entries of points by sheet, x then y, the entries of one point in
+// their order: sixteen bits at a time from the last, each pass a stable
+// sort by counting, and the passes whose digit is one for all skipped (the
+// high halves of the coordinates of a sheet, the sheets of a one-sheet
+// schematic). Millions of ends sort so in a few passes over them.
+template <class E>
+void TrierPoints(std::vector<E>& v)
+{
+    const auto avant = [](const E& a, const E& b) { return a.C < b.C; };
+    if (v.size() < 4096) {
+        std::stable_sort(v.begin(), v.end(), avant);
+        return;
+    }
+    const auto chiffre = [](const E& e, int k) -> size_t {
+        const int32_t n = k < 2 ? e.C.P.Y : k < 4 ? e.C.P.X : e.C.Folio;
+        const uint32_t u = static_cast<uint32_t>(n) ^ 0x80000000u; // in the order of the signed numbers
+        return (k % 2 ? u >> 16 : u) & 0xFFFF;
+    };
+    std::vector<E> tampon;
+    std::vector<size_t> place(65536);
+    for (int k = 0; k < 6; ++k) {
+        std::fill(place.begin(), place.end(), 0);
+        for (const E& e : v) ++place[chiffre(e, k)];
+        if (place[chiffre(v.front(), k)] == v.size()) continue;
+        size_t debut = 0;
+        for (size_t& p : place) debut += std::exchange(p, debut);
+        tampon.resize(v.size());
+        for (const E& e : v) tampon[place[chiffre(e, k)]++] = e;
+        v.swap(tampon);
+    }
 }
 
 // Items filed under keys; the items of one key come back in the order they
@@ -108,7 +142,10 @@ private:
     void Trier() const
     {
         if (m_triee) return;
-        std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
+        if constexpr (std::is_same_v<Cle, TPointFolio>)
+            TrierPoints(m_entrees);
+        else
+            std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
         size_t distinctes = 0;
         for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
         // Filled to at most four fifths: the filter turns most absent keys
@@ -207,6 +244,9 @@ public:
     std::span<const TEntree> Au(int32_t Folio, TPoint P) const { return m_points.Chercher({Folio, P}); }
     int32_t NombreAu(int32_t Folio, TPoint P) const { return static_cast<int32_t>(Au(Folio, P).size()); }
     bool Present(int32_t Folio, TPoint P) const { return !Au(Folio, P).empty(); }
+    // Every entry, sorted by sheet, x then y (the items of a point in the
+    // order they were added).
+    std::span<const TEntree> Entrees() const { return {m_points.Debut(), m_points.Taille()}; }
     // The items whose point lies on the wire (at an end or inside, as
     // TFilBus::PointSurHV says), in increasing item order, each once, appended.
     void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
@@ -255,6 +295,18 @@ public:
     // in line: those on which one of its ends lies and those with an end on it.
     // Sortie is then sorted, each element once, i included.
     void Voisins(int i, std::vector<int32_t>& Sortie) const;
+    // The same elements, sorted, each once, i included: read from the table
+    // PreparerVoisins made, else worked out in a list of the index's own that
+    // the next call reuses.
+    std::span<const int32_t> Voisins(int i) const;
+    // Works out the neighbours of every element at once, so that the callers
+    // asking for each element's, several times over (the rules check, then
+    // the net search), pay for them once: one look at each point where ends
+    // stand, however many ends stand there, and none along the elements
+    // (an end on an element is the element's neighbour and the other way
+    // round). Left undone when the table would pass a few entries per
+    // element (many ends at one point): Voisins then works them out each time.
+    void PreparerVoisins() const;
 
 private:
     // A horizontal element on its row (Axe = y, from Debut to Fin in x) or a
@@ -289,6 +341,16 @@ private:
     std::vector<TLong> m_longs;
     TGrilleFolio m_obliques;
     mutable std::vector<int32_t> m_candidats;
+    // The elements on which P lies, apart from those with an end there,
+    // unsorted and maybe repeated: the lines, columns and oblique elements
+    // through P (those holding P among their listed points when Points).
+    void Traversant(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie, bool Points) const;
+    // The neighbours of every element, element after element (PreparerVoisins).
+    mutable bool m_voisinsEssayes = false;
+    mutable std::vector<size_t> m_debutVoisins; // empty when not made
+    mutable std::vector<int32_t> m_voisins;
+    mutable std::vector<int32_t> m_tamponVoisins;
+    mutable int m_tamponDe = -1; // the element m_tamponVoisins belongs to
 };
 
 // Sorts the numbers and drops repeats.

@@ -288,7 +288,9 @@ void TSchema::VerifierRegles(TListObjet& Alertes, int32_t& NbAvertissement, int3
     run.Fils.VerifierValidite();
 
     TVerification v(Alertes, NbAvertissement, NbErreur);
-    // The net search's wire index answers the wire checks too: built once.
+    // The net search's wire index answers the wire checks too: built once,
+    // and each wire's neighbours worked out once for both.
+    rech.IndexFils().PreparerVoisins();
     const TConnexionIndexee q(rech.IndexFils(), run.Fils, run.Jonctions, run.Symboles, run.EntreBus, run.Labels);
     const bool simulation = P.Action == VRE_CIR || P.Action == Gen_CIR;
     TListSym& symboles = run.Symboles;
@@ -397,18 +399,21 @@ void TSchema::VerifierRegles(TListObjet& Alertes, int32_t& NbAvertissement, int3
         if (!f.HoriVerti()) v.Ajouter(f.Folio, f.PointMilieu(), stop, "Fil oblique");
         if (q.FilEnTSansJonction(i, point)) v.Ajouter(f.Folio, point, stop, "Mauvaise connexion en T");
         if (q.FilEnI(i, point)) v.Ajouter(f.Folio, point, stop, "Fil se chevauchant|sans connexion");
-        for (TPoint bout : {f.A1, f.A2})
-            if (q.NombreDeFil_Bout(bout, f.Folio) > 2 && !q.JonctionAuPoint(bout, f.Folio)
-                && q.NombreDeBrocheAuPoint(bout, f.Folio) == 0)
-                v.Ajouter(f.Folio, bout, stop, "Jonction absente");
+        // Most wires meet one other or none: no end of theirs holds three.
+        if (q.BornePourBouts(i) > 2)
+            for (TPoint bout : {f.A1, f.A2})
+                if (q.NombreDeFil_Bout(bout, f.Folio) > 2 && !q.JonctionAuPoint(bout, f.Folio)
+                    && q.NombreDeBrocheAuPoint(bout, f.Folio) == 0)
+                    v.Ajouter(f.Folio, bout, stop, "Jonction absente");
         if (q.NombreLabelSurFil(f) > 2) v.Ajouter(f.Folio, f.PointMilieu(), stop, "Plus de 2 labels sur le|même segment de fil");
     }
 
     // 19 to 22: nets.
+    TListBro broches;
     while (TRech* germe = rech.PremierRestant()) {
         Suivant();
         const int32_t folio = germe->Fil->Folio;
-        TListBro broches;
+        broches.Clear();
         rech.BrocheUnReseau(germe, broches);
         const TBroche* sortieDe = nullptr;
         const TBroche* sortieD = nullptr;

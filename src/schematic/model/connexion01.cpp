@@ -201,8 +201,8 @@ void TListRech::ChercherReseau(TRech* Germe, TListObjet& Reseau)
         const int32_t fm = m_filDeRech[static_cast<size_t>(m)];
         const TFilBus& filM = *m_fils->Fil(fm);
         m_candidats.clear();
-        m_voisins.clear();
-        m_fils->Voisins(fm, m_voisins);
+        const std::span<const int32_t> voisins = m_fils->Voisins(fm);
+        m_voisins.assign(voisins.begin(), voisins.end());
         // Wires crossing this one at a junction share neither an end nor a T.
         m_jonctionsSurFil.clear();
         m_jonctions->SurFil(filM, m_jonctionsSurFil);
@@ -262,10 +262,12 @@ void TListRech::RemplacerNoms(const std::function<std::string(const std::string&
 
 void TListRech::BrocheUnReseau(TRech* Germe, TListObjet& Broches, TListObjet* Symboles)
 {
-    TListObjet reseau;
+    // One list kept from net to net: a walk of every net may meet millions.
+    TListObjet& reseau = m_reseauCourant;
     ChercherReseau(Germe, reseau);
     BrocheDuReseau(reseau, Broches, Symboles);
     LibererReseau(reseau);
+    reseau.Clear();
 }
 
 void TListRech::IndexerBroches()

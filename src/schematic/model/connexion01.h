@@ -151,6 +151,7 @@ private:
 
     // Scratch lists of the walk, kept to spare allocations per net.
     std::vector<int32_t> m_membres, m_voisins, m_candidats;
+    TListObjet m_reseauCourant;
     std::vector<TPoint> m_jonctionsSurFil;
     std::vector<std::pair<int32_t, int32_t>> m_trouvees;
 };

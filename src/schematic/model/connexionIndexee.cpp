@@ -105,15 +105,7 @@ bool TConnexionIndexee::Rencontre(int Fil, bool enLigne, TPoint& P) const
 {
     const int32_t element = Element(Fil);
     const TFilBus& f = *m_index->Fil(element);
-    // The T and the in-line checks of one wire come one after the other: its
-    // neighbours are found once for both.
-    std::vector<int32_t>& v = m_voisins;
-    if (m_voisinsDe != Fil) {
-        v.clear();
-        m_index->Voisins(element, v);
-        m_voisinsDe = Fil;
-    }
-    for (int32_t i : v) {
+    for (int32_t i : m_index->Voisins(element)) {
         if (i == element || !DansListe(i)) continue;
         const TFilBus& autre = *m_index->Fil(i);
         if (autre.Tipe != fil || autre.Folio != f.Folio) continue;

@@ -42,6 +42,9 @@ public:
     bool PointSurBusHV(TPoint P, int32_t Folio) const;
     bool FilEnI(int Fil, TPoint& P) const;
     bool FilEnTSansJonction(int Fil, TPoint& P) const;
+    // At most this many wires or buses have an end at an end of wire Fil
+    // (itself included): those that meet it, read from the index.
+    int32_t BornePourBouts(int Fil) const { return static_cast<int32_t>(m_index->Voisins(Element(Fil)).size()); }
     bool JonctionSurFil(const TJonction& J) const;
     bool LabelSurFil(const TLabele& L) const;
     bool CroisementFilAuPoint(TPoint P, int32_t Folio) const;
@@ -85,6 +88,4 @@ private:
     platform::TTableCle<std::string, int32_t> m_nomsEntrees;
     // Scratch lists of the queries, kept to spare an allocation per query.
     mutable std::vector<int32_t> m_tampon;
-    mutable std::vector<int32_t> m_voisins;
-    mutable int m_voisinsDe = -1; // the wire m_voisins belongs to
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "../../support/CoutLineaire.h"
@@ -97,7 +98,32 @@ TEST(IndexConnexion, WiresOnAPointAndPointsOnAWireAsEveryObjectSays)
                     attendu.push_back(j);
             ASSERT_EQ(v, attendu) << n << " fils, fil " << i;
         }
+        // The neighbours worked out all at once are those worked out one
+        // element at a time.
+        const TIndexFils prepare(liste);
+        prepare.PreparerVoisins();
+        for (int i = 0; i < index.Count(); ++i) {
+            const std::span<const int32_t> a = index.Voisins(i);
+            const std::vector<int32_t> un(a.begin(), a.end());
+            const std::span<const int32_t> b = prepare.Voisins(i);
+            ASSERT_EQ(std::vector<int32_t>(b.begin(), b.end()), un) << n << " fils, fil " << i;
+        }
     }
+}
+
+// Many ends at one point: the table of neighbours would grow with their
+// square, so it is left undone and the answers stay right.
+TEST(IndexConnexion, NeighboursOfAStarAreWorkedOutOneByOne)
+{
+    Fils f;
+    for (int k = 0; k < 1500; ++k) f.Ajouter({0, 0}, {k + 1, 2 * k + 7}, 0);
+    f.Ajouter({-5, 0}, {5, 0}, 0);
+    const TIndexFils index(f.Liste());
+    index.PreparerVoisins();
+    const std::span<const int32_t> v = index.Voisins(3);
+    ASSERT_EQ(v.size(), 1501u);
+    EXPECT_EQ(v.front(), 0);
+    EXPECT_EQ(v.back(), 1500);
 }
 
 TEST(IndexConnexion, CrossingWiresCostInProportionToTheirNumber)
@@ -105,13 +131,15 @@ TEST(IndexConnexion, CrossingWiresCostInProportionToTheirNumber)
     // Long random wires over one sheet: each crosses thousands of others, as
     // on a sheet filled to its bound. Ten times the wires, about ten times
     // the time.
-    auto essai = [](int n) {
-        return [n] {
+    // Asked one element at a time, or worked out all at once first.
+    auto essai = [](int n, bool prepare) {
+        return [n, prepare] {
             std::mt19937 r(7);
             std::uniform_int_distribution<int> x(0, 21000), y(0, 29700);
             Fils f;
             for (int k = 0; k < n; ++k) f.Ajouter({x(r), y(r)}, {x(r), y(r)}, 1);
             const TIndexFils index(f.Liste());
+            if (prepare) index.PreparerVoisins();
             std::vector<int32_t> v;
             for (int i = 0; i < index.Count(); ++i) {
                 v.clear();
@@ -119,5 +147,6 @@ TEST(IndexConnexion, CrossingWiresCostInProportionToTheirNumber)
             }
         };
     };
-    EXPECT_LT(essai::RapportDurees(essai(2000), essai(20000)), 40.0);
+    EXPECT_LT(essai::RapportDurees(essai(2000, false), essai(20000, false)), 40.0);
+    EXPECT_LT(essai::RapportDurees(essai(2000, true), essai(20000, true)), 40.0);
 }

@@ -2,7 +2,9 @@
 // sets, merging of findings at one point, journal lines and their parse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <random>
 
 #include "ConstructionReseau.h"
 #include "OutilsSchema.h"
@@ -10,6 +12,7 @@
 #include "platform/Erreurs.h"
 #include "support/CoutLineaire.h"
 #include "schematic/model/ElementsSymbole.h"
+#include "schematic/model/IndexConnexion.h"
 
 using namespace reseau;
 
@@ -485,4 +488,211 @@ TEST(VRE, CoutLineaireEnConstats)
         EXPECT_EQ(r.alertes.Count(), n);
     };
     EXPECT_LT(essai::RapportDurees([&] { verifier(*petit, 10000); }, [&] { verifier(*grand, 100000); }), 40.0);
+}
+
+// ---------------------------------------------------------------- reference
+
+namespace {
+
+// The check's findings worked out the plain way, for the objects the random
+// schematic below holds (two-pin parts, grounds, wires, buses, junctions,
+// labels), with the lists' own scans and nets grown by repeated passes over
+// every record: one line per finding, in order.
+std::vector<std::string> ConstatsDeReference(const TSchema& s)
+{
+    std::vector<std::string> lignes;
+    std::vector<std::pair<std::array<int32_t, 3>, size_t>> places;
+    std::vector<uint8_t> tipes;
+    std::vector<std::string> messages;
+    std::vector<int32_t> nums;
+    int32_t nbAver = 0, nbErreurs = 0;
+    auto ajouter = [&](int32_t folio, TPoint p, uint8_t tipe, const std::string& m) {
+        for (const auto& [cle, k] : places)
+            if (cle == std::array<int32_t, 3>{folio, p.X, p.Y}) {
+                if (tipes[k] == aver && tipe == stop) {
+                    --nbAver;
+                    tipes[k] = stop;
+                    messages[k] = m;
+                    nums[k] = ++nbErreurs;
+                }
+                return;
+            }
+        places.push_back({{folio, p.X, p.Y}, tipes.size()});
+        tipes.push_back(tipe);
+        messages.push_back(m);
+        nums.push_back(tipe == stop ? ++nbErreurs : ++nbAver);
+    };
+    TListFBu fils; // the wires of some length, owning nothing
+    for (int i = 0; i < s.ListF.Count(); ++i)
+        if (!MemePoint(s.ListF.Fil(i)->A1, s.ListF.Fil(i)->A2)) fils.Add(s.ListF.Fil(i));
+    int32_t index;
+    for (int i = 0; i < s.ListS.Count(); ++i) {
+        const TSymbole& y = *s.ListS.Symbole(i);
+        for (int j = 0; j < y.LBr.Count(); ++j) {
+            const TBroche& b = *y.Broche(j);
+            if (!y.BrocheVisible(b)) continue;
+            const std::string t = ":" + b.Num + " de " + y.Champ[1].Text;
+            if (y.Divers.Special == sNone && !fils.BrocheToFil(b, y.Folio)) ajouter(y.Folio, b.Pos, aver, "Broche non reliée" + t);
+            if (s.ListS.NombreDeBrocheAuPoint(b.Pos, y.Folio) > 1) ajouter(y.Folio, b.Pos, stop, "Broches reliées non correctement" + t);
+            TPositionSD code;
+            if (fils.PointSurFilHV(b.Pos, y.Folio, code) && code == pEntre)
+                ajouter(y.Folio, b.Pos, stop, "Broche non reliée sur une extrémité du fil" + t);
+        }
+    }
+    for (int i = 0; i < fils.Count(); ++i) {
+        const TFilBus& f = *fils.Fil(i);
+        if (f.Tipe != fil) continue;
+        TPoint p;
+        if (!f.HoriVerti()) ajouter(f.Folio, f.PointMilieu(), stop, "Fil oblique");
+        if (fils.FilEnTSansJonction(f, s.ListJ, p)) ajouter(f.Folio, p, stop, "Mauvaise connexion en T");
+        if (fils.FilEnI(f, p)) ajouter(f.Folio, p, stop, "Fil se chevauchant sans connexion");
+        for (TPoint bout : {f.A1, f.A2})
+            if (fils.NombreDeFil_Bout(bout, f.Folio) > 2 && !s.ListJ.PointSurJonction(bout, index, f.Folio)
+                && s.ListS.NombreDeBrocheAuPoint(bout, f.Folio) == 0)
+                ajouter(f.Folio, bout, stop, "Jonction absente");
+        TLabele *l1, *l2;
+        int32_t n;
+        f.AvecLabel(l1, l2, s.ListLa, n);
+        if (n > 2) ajouter(f.Folio, f.PointMilieu(), stop, "Plus de 2 labels sur le même segment de fil");
+    }
+    // Nets: every wire (those of no length too), then a point for each ground.
+    struct Enregistrement {
+        TFilBus f;
+        std::string n1, n2;
+    };
+    std::vector<Enregistrement> e;
+    for (int i = 0; i < s.ListF.Count(); ++i) {
+        const TFilBus& f = *s.ListF.Fil(i);
+        TLabele *l1, *l2;
+        int32_t n;
+        f.AvecLabel(l1, l2, s.ListLa, n);
+        e.push_back({TFilBus(f.A1, f.A2, f.Tipe, f.Folio), n ? l1->Text : "", n ? (l2 ? l2->Text : l1->Text) : ""});
+    }
+    for (int i = 0; i < s.ListS.Count(); ++i)
+        if (const TSymbole& y = *s.ListS.Symbole(i); y.IsAlim())
+            e.push_back({TFilBus(y.Broche(0)->Pos, y.Broche(0)->Pos, fil, y.Folio), y.Champ[1].Text, y.Champ[1].Text});
+    const TIndexJonctions jonctions(s.ListJ);
+    std::vector<int> reseau(e.size(), -1);
+    for (size_t g = 0; g < e.size(); ++g) {
+        if (reseau[g] >= 0) continue;
+        reseau[g] = static_cast<int>(g);
+        for (bool ajoute = true; ajoute;) {
+            ajoute = false;
+            for (size_t a = 0; a < e.size(); ++a)
+                for (size_t b = 0; b < e.size(); ++b) {
+                    if (reseau[a] != int(g) || reseau[b] >= 0) continue;
+                    const bool noms = !e[a].n1.empty() && !e[b].n1.empty()
+                                      && (e[a].n1 == e[b].n1 || e[a].n1 == e[b].n2 || e[a].n2 == e[b].n1 || e[a].n2 == e[b].n2);
+                    if (noms || FilsBienRelies(e[a].f, e[b].f, jonctions)) {
+                        reseau[b] = int(g);
+                        ajoute = true;
+                    }
+                }
+        }
+        int sorties = 0;
+        const TBroche* derniere = nullptr;
+        for (int i = 0; i < s.ListS.Count(); ++i) {
+            const TSymbole& y = *s.ListS.Symbole(i);
+            if (y.IsAlim()) continue;
+            for (int j = 0; j < y.LBr.Count(); ++j) {
+                const TBroche& b = *y.Broche(j);
+                bool touche = false;
+                for (size_t a = 0; a < e.size(); ++a)
+                    touche = touche || (reseau[a] == int(g) && e[a].f.Folio == y.Folio && (MemePoint(e[a].f.A1, b.Pos) || MemePoint(e[a].f.A2, b.Pos)));
+                if (touche && y.BrocheVisible(b) && b.IsSortie()) {
+                    ++sorties;
+                    derniere = &b;
+                }
+            }
+        }
+        if (sorties > 1) ajouter(e[g].f.Folio, derniere->Pos, aver, "2 sorties ne peuvent être reliées");
+    }
+    for (int i = 0; i < fils.Count(); ++i)
+        if (const TFilBus& f = *fils.Fil(i); f.Tipe == bus && !f.HoriVerti45())
+            ajouter(f.Folio, f.PointMilieu(), stop, "Bus oblique et non à 45°");
+    for (int i = 0; i < s.ListJ.Count(); ++i)
+        if (const TJonction& j = *s.ListJ.Jonction(i); !fils.JonctionSurFil(j)) ajouter(j.Folio, j.GetPosition(), stop, "Jonction mal placée");
+    for (int i = 0; i < s.ListLa.Count(); ++i) {
+        const TLabele& l = *s.ListLa.Label(i);
+        int memes = 0;
+        for (int k = 0; k < s.ListLa.Count(); ++k) memes += s.ListLa.Label(k)->Text == l.Text;
+        if (memes < 2) ajouter(l.Folio, l.GetPosition(), aver, "Label unique: " + l.Text);
+        if (!fils.LabelSurFil(l)) ajouter(l.Folio, l.GetPosition(), stop, "Label mal placé : " + l.Text);
+        if (fils.CroisementFilAuPoint(l.GetPosition(), s.ListJ, l.Folio))
+            ajouter(l.Folio, l.GetPosition(), stop, "Label situé sur un croisement de fils : " + l.Text);
+    }
+    for (const auto& [cle, k] : places)
+        lignes.push_back("F" + std::to_string(cle[0]) + " " + std::to_string(cle[1]) + "," + std::to_string(cle[2]) + " "
+                         + (tipes[k] == stop ? "E" : "A") + std::to_string(nums[k]) + " " + messages[k]);
+    return lignes;
+}
+
+} // namespace
+
+// Crowded random sheets (wires of every slope meeting at their ends, in T,
+// in line and across, junctions on and off them, labels, parts with outputs,
+// grounds): the check finds what the plain reference finds, in the same
+// order, with the same numbers.
+TEST(VRE, FindingsOfRandomSchematicsAsTheReferenceFinds)
+{
+    std::string toutes;
+    for (unsigned graine = 1; graine <= 10; ++graine) {
+        std::mt19937 alea(graine);
+        auto coord = [&](int n) { return static_cast<int32_t>(alea() % n) * 500; };
+        auto pas = [&]() { return static_cast<int32_t>(alea() % 9 - 4) * 500; };
+        TSchema s;
+        Feuilles(s, 2);
+        for (int i = 0; i < 160; ++i) {
+            const TPoint a{coord(12), coord(12)};
+            TPoint b = a;
+            switch (alea() % 7) {
+            case 0: case 1: b.X += pas(); break;
+            case 2: case 3: b.Y += pas(); break;
+            case 4: b = {a.X + pas(), a.Y + pas()}; break;            // few points of the lattice, or 45 degrees
+            case 5: b = {a.X + 3 * pas(), a.Y + 2 * pas()}; break;    // oblique through a point or two
+            default: break;                                            // no length
+            }
+            Fil(s, a, b, static_cast<int32_t>(alea() % 2), alea() % 10 ? fil : bus);
+        }
+        // Wires ending on others, inside them.
+        for (int i = 0; i < 30; ++i) {
+            const TFilBus& f = *s.ListF.Fil(static_cast<int>(alea() % s.ListF.Count()));
+            const TPoint m{(f.A1.X + f.A2.X) / 1000 * 500, (f.A1.Y + f.A2.Y) / 1000 * 500};
+            Fil(s, m, {m.X + pas(), m.Y + (alea() % 2 ? pas() : 0)}, f.Folio);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const TFilBus& f = *s.ListF.Fil(static_cast<int>(alea() % s.ListF.Count()));
+            const TPoint p = alea() % 2 ? f.A1 : TPoint{(f.A1.X + f.A2.X) / 1000 * 500, (f.A1.Y + f.A2.Y) / 1000 * 500};
+            Jonction(s, alea() % 4 ? p : TPoint{coord(12), coord(12)}, f.Folio);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const TFilBus& f = *s.ListF.Fil(static_cast<int>(alea() % s.ListF.Count()));
+            const TPoint p = alea() % 3 ? f.PointMilieu() : TPoint{coord(12), coord(12)};
+            Label(s, p, "L" + std::to_string(alea() % 12), f.Folio);
+        }
+        for (int i = 0; i < 30; ++i) {
+            const uint8_t sens = alea() % 3 ? sortie : neutre;
+            const TPoint p{coord(11), coord(12)};
+            Symbole(s, "R" + std::to_string(i), {{"1", p, gauche, sens}, {"2", {p.X + 1000, p.Y}, droite}},
+                    static_cast<int32_t>(alea() % 2), "10k", "R0805");
+        }
+        for (int i = 0; i < 6; ++i) Alim(s, "GND", {coord(12), coord(12)}, static_cast<int32_t>(alea() % 2));
+
+        const std::vector<std::string> attendu = ConstatsDeReference(s);
+        Resultat r;
+        Lancer(s, VRE_TRA, r);
+        std::vector<std::string> obtenu;
+        for (int i = 0; i < r.alertes.Count(); ++i) {
+            const TVRE& v = *r.alertes.Objet<TVRE>(i);
+            obtenu.push_back("F" + std::to_string(v.Folio) + " " + std::to_string(v.Pos.X) + "," + std::to_string(v.Pos.Y)
+                             + " " + (v.Tipe == stop ? "E" : "A") + std::to_string(v.Num) + " " + v.Msg());
+        }
+        EXPECT_EQ(obtenu, attendu) << "graine " << graine;
+        for (const std::string& l : attendu) toutes += l + "\n";
+    }
+    // Every rule on wires and nets was met somewhere.
+    for (const char* regle : {"Fil oblique", "Mauvaise connexion en T", "Fil se chevauchant", "Jonction absente",
+                              "Plus de 2 labels", "2 sorties", "Jonction mal placée", "Label situé sur un croisement",
+                              "Broche non reliée sur", "Broches reliées", "Bus oblique", "Label mal placé"})
+        EXPECT_NE(toutes.find(regle), std::string::npos) << regle;
 }
