@@ -14,6 +14,8 @@
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "platform/GeometrieArc.h"
 #include "platform/Interruption.h"
@@ -545,12 +547,84 @@ void PoserRun(const QRect& zone, Span& span, int y, double g, double d)
         span(y, x0, x1);
 }
 
+// What a shape filled at once, or into a mask it alone writes, takes for
+// written: nothing.
+struct SansCouverture {
+    static constexpr bool ParBandes = false;
+    bool operator()(int, int, int) const { return false; }
+};
+
+// The rows [y0, y1] of a shape within r of the segment [a, b], by bands of
+// couverte's: coupe(yc, g, d) gives its run at a height, rangee(y) fills
+// a row. A band whose cells the shape may reach there are all written is
+// passed at a look.
+template <class Coupe, class Rangee, class Couverte>
+void RangeesParBandes(double ax, double ay, double bx, double by, double r, int y0, int y1, const QRect& zone,
+                      Coupe& coupe, Rangee& rangee, Couverte& couverte)
+{
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    // The shape is convex: over a band of rows, the left end of its runs
+    // is a convex function of the height, the right end a concave one, so
+    // both are bounded by their values at the band's first and last rows
+    // (or the shape's top and bottom, within the band) and at the heights
+    // where they turn: the middles of the ends' discs, and their tips.
+    const double haut = std::min(ay, by) - r, bas = std::max(ay, by) + r;
+    for (int y = y0; y <= y1;) {
+        const int fin = std::min(y1, couverte.FinBande(y));
+        const double lo = std::max(CentreLigne(y), haut), hi = std::min(CentreLigne(fin), bas);
+        double gauche = Infini, droite = -Infini;
+        auto joindre = [&](double g, double d) {
+            if (g <= d) {
+                gauche = std::min(gauche, g);
+                droite = std::max(droite, d);
+            }
+        };
+        if (lo <= hi) {
+            double g, d;
+            coupe(lo, g, d);
+            joindre(g, d);
+            coupe(hi, g, d);
+            joindre(g, d);
+            for (const auto& [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+                if (ey >= lo && ey <= hi)
+                    joindre(ex - r, ex + r);
+                if ((ey - r >= lo && ey - r <= hi) || (ey + r >= lo && ey + r <= hi))
+                    joindre(ex, ex);
+            }
+        }
+        // Two pixels of margin: a run takes the pixels whose centres fall
+        // within it, and the bounds are worked out in floating point.
+        if (gauche <= droite) {
+            gauche = std::max(gauche, zone.left() - 4.0);
+            droite = std::min(droite, zone.right() + 4.0);
+            const int x0 = std::max(static_cast<int>(std::floor(gauche)) - 2, zone.left());
+            const int x1 = std::min(static_cast<int>(std::ceil(droite)) + 3, zone.right() + 1);
+            if (x0 >= x1 || couverte.Bande(y, x0, x1)) {
+                y = fin + 1;
+                continue;
+            }
+            // A cell with pixels never written (the blank margin of a
+            // board) keeps its band from being passed whole: the rows
+            // written over these columns are passed at a look each.
+            for (; y <= fin; ++y)
+                if (!couverte(y, x0, x1))
+                    rangee(y);
+            continue;
+        }
+        for (; y <= fin; ++y)
+            rangee(y);
+    }
+}
+
 // Fills, row by row within zone, the points no farther than r from the
 // segment [a, b]: a line of width 2r with round ends, as the painter strokes
 // it (a quad and two half discs), one run per row since the shape is convex.
-// span(ligne, x0, x1) gets each run [x0, x1).
-template <class Span>
-void RemplirCapsule(double ax, double ay, double bx, double by, double r, const QRect& zone, Span span)
+// span(ligne, x0, x1) gets each run [x0, x1). Under a TCouverture, the
+// bands of rows whose cells the shape may reach there are all written
+// already are passed at a look each, their runs not worked out.
+template <class Span, class Couverte = SansCouverture>
+void RemplirCapsule(double ax, double ay, double bx, double by, double r, const QRect& zone, Span span,
+                    Couverte&& couverte = {})
 {
     const double dx = bx - ax, dy = by - ay;
     const double l = std::hypot(dx, dy);
@@ -587,9 +661,10 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
     };
     const Borne le = borne(ux, uy, -ax * ux - ay * uy, 0, l);
     const Borne tr = borne(-uy, ux, ax * uy - ay * ux, -r, r);
-    for (int y = y0; y <= y1; ++y) {
-        const double yc = CentreLigne(y);
-        double g = Infini, d = -Infini;
+    // The shape's run at the height yc: [g, d], or g > d for none.
+    auto coupe = [&](double yc, double& g, double& d) {
+        g = Infini;
+        d = -Infini;
         auto disque = [&](double cx, double cy) {
             const double h2 = r2 - (yc - cy) * (yc - cy);
             if (h2 < 0)
@@ -616,11 +691,21 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
                 d = std::max(d, bd);
             }
         }
-        if (!(g <= d))
-            continue;
-        PoserRun(zone, span, y, g, d);
+    };
+    auto rangee = [&](int y) {
+        double g, d;
+        coupe(CentreLigne(y), g, d);
+        if (g <= d)
+            PoserRun(zone, span, y, g, d);
+    };
+    if constexpr (!std::remove_reference_t<Couverte>::ParBandes) {
+        for (int y = y0; y <= y1; ++y)
+            rangee(y);
+    } else {
+        RangeesParBandes(ax, ay, bx, by, r, y0, y1, zone, coupe, rangee, couverte);
     }
 }
+
 
 // Fills, row by row within zone, the ring between the ellipses of half
 // axes (ax +- e, ay +- e) about (cx, cy): a circle, or an ellipse a pixel off
@@ -1063,7 +1148,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
         const double rx = f.bx / 2.0, ry = f.by / 2.0;
         RemplirAnneau(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, zone, ecrire);
     } else {
-        RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire);
+        RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire, couverte);
     }
 }
 
@@ -1090,7 +1175,7 @@ void TCanvasQt::ViderLot() const
             auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
             std::fill(ligne + x0, ligne + x1, couleur);
         };
-        auto jamais = [](int, int, int) { return false; };
+        SansCouverture jamais;
         for (const FormeEnNombre& f : m_lot)
             RemplirForme(f, zone, remplir, jamais);
         vider();
@@ -1098,13 +1183,8 @@ void TCanvasQt::ViderLot() const
     }
     // Last first: a pixel takes the colour of the first shape to reach it
     // and is skipped by all the others.
-    const int largeur = zone.width(), hauteur = zone.height();
-    const size_t pasLibres = static_cast<size_t>(largeur) + 1;
-    m_libres.resize(pasLibres * static_cast<size_t>(hauteur));
-    // Rows are made ready as the shapes reach them: a lot of a few hundred
-    // short tracks touches a few rows of the picture.
-    m_lignesPretes.assign(static_cast<size_t>(hauteur), 0);
-    int64_t restants = int64_t{largeur} * hauteur;
+    TCouverture& couverte = m_couverture;
+    couverte.Preparer(zone);
     // The box a shape may write in, or none where it takes longer to say
     // (outlines, polygons: these look at their own rows).
     auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
@@ -1128,58 +1208,13 @@ void TCanvasQt::ViderLot() const
         default: return std::nullopt;
         }
     };
-    auto trouver = [](int32_t* libres, int32_t x) {
-        while (libres[x] != x) {
-            libres[x] = libres[libres[x]];
-            x = libres[x];
-        }
-        return x;
-    };
-    // Whether the pixels [x0, x1) of row y are all written.
-    auto couverte = [&](int y, int x0, int x1) {
-        const size_t r = static_cast<size_t>(y - zone.top());
-        if (!m_lignesPretes[r])
-            return false;
-        return trouver(m_libres.data() + pasLibres * r, x0 - zone.left()) >= x1 - zone.left();
-    };
-    // Whether every pixel of the box is written already: shapes by the
-    // hundred thousand over the same part of the screen are then passed by
-    // a look per row of theirs, without working out their runs.
-    auto boiteCouverte = [&](const QRect& b) {
-        for (int y = b.top(); y <= b.bottom(); ++y)
-            if (!couverte(y, b.left(), b.right() + 1))
-                return false;
-        return true;
-    };
     auto remplir = [&](int y, int x0, int x1, QRgb couleur) {
-        const size_t r = static_cast<size_t>(y - zone.top());
-        int32_t* libres = m_libres.data() + pasLibres * r;
-        if (!m_lignesPretes[r]) {
-            m_lignesPretes[r] = 1;
-            for (int x = 0; x <= largeur; ++x)
-                libres[x] = x;
-        }
-        const int32_t debut = x0 - zone.left(), fin = x1 - zone.left();
-        // A pixel written already (an outline's, most of the time) is
-        // passed at one look.
-        if (debut + 1 == fin && libres[debut] != debut)
-            return;
-        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y) + zone.left();
-        for (int32_t x = trouver(libres, debut); x < fin; x = trouver(libres, x)) {
-            // A run of free pixels written at once.
-            int32_t bout = x + 1;
-            while (bout < fin && libres[bout] == bout)
-                ++bout;
-            std::fill(ligne + x, ligne + bout, couleur);
-            restants -= bout - x;
-            for (int32_t i = x; i < bout; ++i)
-                libres[i] = bout;
-        }
-        // Later runs from the start of this one go straight past it.
-        if (debut < fin)
-            libres[debut] = trouver(libres, debut);
+        couverte.Remplir(y, x0, x1, [&](int ligne, int a, int b) {
+            auto* pixels = reinterpret_cast<QRgb*>(bits + pas * ligne);
+            std::fill(pixels + a, pixels + b, couleur);
+        });
     };
-    for (auto f = m_lot.rbegin(); f != m_lot.rend() && restants > 0; ++f) {
+    for (auto f = m_lot.rbegin(); f != m_lot.rend() && couverte.Restants() > 0; ++f) {
         // A request to end the program or to close the window gives the
         // paint up (see Interruption.h): the shapes left are dropped, the
         // picture is painted again whole by the next paint. A shape costs
@@ -1189,7 +1224,9 @@ void TCanvasQt::ViderLot() const
             break;
         if (const std::optional<QRect> b = boite(*f)) {
             const QRect dedans = b->intersected(zone);
-            if (dedans.isEmpty() || boiteCouverte(dedans))
+            // Shapes by the hundred thousand over the same part of the
+            // screen are passed by a look per band of their box.
+            if (dedans.isEmpty() || couverte.Rectangle(dedans))
                 continue;
         }
         RemplirForme(*f, zone, remplir, couverte);
@@ -1207,6 +1244,7 @@ void TCanvasQt::DebutGroupeInverse()
         m_masqueGroupe.fill(Qt::transparent);
     }
     m_zoneGroupe = {};
+    m_couvertureGroupePrete = false;
     m_etatGroupe.reset();
     m_painterGroupe = std::make_unique<QPainter>(&m_masqueGroupe);
     m_painterGroupe->setRenderHint(QPainter::Antialiasing, false);
@@ -1324,12 +1362,19 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
             return;
         uchar* bits = m_masqueGroupe.bits();
         const qsizetype pas = m_masqueGroupe.bytesPerLine();
-        auto marquer = [bits, pas](int y, int x0, int x1, QRgb) {
-            auto* ligne = reinterpret_cast<uint32_t*>(bits + pas * y);
-            std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
+        // A million tracks over one another: each writes the pixels of
+        // the mask the others left, and passes by bands those they wrote.
+        if (!m_couvertureGroupePrete) {
+            m_couvertureGroupe.Preparer(m_masqueGroupe.rect());
+            m_couvertureGroupePrete = true;
+        }
+        auto marquer = [this, bits, pas](int y, int x0, int x1, QRgb) {
+            m_couvertureGroupe.Remplir(y, x0, x1, [bits, pas](int ligne, int g, int d) {
+                auto* pixels = reinterpret_cast<uint32_t*>(bits + pas * ligne);
+                std::fill(pixels + g, pixels + d, 0xFFFFFFFFu);
+            });
         };
-        auto jamais = [](int, int, int) { return false; };
-        RemplirForme({a.X, a.Y, b.X, b.Y, Pen.Width, 0xFFFFFFFFu, Genre::Ligne}, clip, marquer, jamais);
+        RemplirForme({a.X, a.Y, b.X, b.Y, Pen.Width, 0xFFFFFFFFu, Genre::Ligne}, clip, marquer, m_couvertureGroupe);
         m_zoneGroupe = m_zoneGroupe.united(zone);
         return;
     }

@@ -22,6 +22,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/HachageCle.h"
+#include "platform/qt/Couverture.h"
 
 class QPaintDevice;
 
@@ -177,10 +178,8 @@ private:
     void RemplirPolygone(const QPoint* p, size_t n, int32_t contour, const QRect& zone, Ecrire& ecrire,
                          Couverte& couverte) const;
     mutable std::vector<FormeEnNombre> m_lot;
-    // Per row of the picture, the next pixel not written yet by the shapes
-    // filled last first (a union of runs, each pixel looked at once).
-    mutable std::vector<int32_t> m_libres;
-    mutable std::vector<uint8_t> m_lignesPretes;
+    // The pixels written already by the shapes filled last first.
+    mutable TCouverture m_couverture;
     void Preparer(QPainter& p, Remplir remplir);
 
     // A shape or a text drawn once on a transparent picture, and the runs of
@@ -351,6 +350,11 @@ private:
     QImage m_masqueGroupe;
     std::unique_ptr<QPainter> m_painterGroupe;
     QRect m_zoneGroupe;
+    // The pixels of the mask its wide lines in number wrote (see DoLine):
+    // a line under the others passes them by bands. Made ready by the
+    // group's first such line.
+    TCouverture m_couvertureGroupe;
+    bool m_couvertureGroupePrete = false;
     // A group drawn in number (a ghost of shapes by the hundred thousand):
     // its inverted filled outlines (zones, pads of many sides) go, in plain
     // copy of one colour, to a canvas of their own in number on a second

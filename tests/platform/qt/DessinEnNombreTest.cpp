@@ -638,3 +638,145 @@ TEST(DessinEnNombre, AStopRequestDuringTheFillEndsIt)
     dessiner(*arrete);
     EXPECT_EQ(outils::PartDifferente(*arrete->ImageQt(), *entier->ImageQt(), 0), 0.0);
 }
+
+namespace {
+
+// Tracks across a board seen whole, by the thousand, each from a random
+// point of the board to another, of random widths and colours: the later
+// ones hide the board, never its margins, so that no track's box is ever
+// all written. Some are drawn under a clip, some leave the picture.
+void DessinerPistesTraversantes(TCanvas& c, int nombre, int largeur, int hauteur, uint32_t& graine,
+                                const std::function<void()>& apres = {})
+{
+    auto hasard = [&graine](int n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    const int marge = std::min(largeur, hauteur) / 8;
+    for (int i = 0; i < nombre; ++i) {
+        if (auto* qt = dynamic_cast<TCanvasQt*>(&c)) {
+            if (i == nombre / 3)
+                qt->SetClipRect({marge / 2, 7, largeur - marge, hauteur - 5});
+            if (i == nombre / 2)
+                qt->ResetClip();
+        }
+        c.Pen = TPen{static_cast<TColor>(0x010305 * (1 + hasard(50))), 2 + hasard(24), psSolid, c.Pen.Mode};
+        auto point = [&] {
+            // A few past the picture's edges.
+            if (hasard(400) == 0)
+                return TPointCanvas{hasard(3 * largeur) - largeur, hasard(3 * hauteur) - hauteur};
+            return TPointCanvas{marge + hasard(largeur - 2 * marge), marge + hasard(hauteur - 2 * marge)};
+        };
+        const TPointCanvas a = point(), b = point();
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+        if (apres)
+            apres();
+    }
+}
+
+} // namespace
+
+// Long tracks crossing each other over a board in a picture whose margins
+// stay blank: filled last first, each passing the bands of rows the later
+// ones hid, they give the very picture of filling each as it comes, across
+// the edges of the board, the clip and the picture.
+TEST(DessinEnNombre, LongTracksUnderLaterOnesAreThoseFilledInOrder)
+{
+    const int largeur = 330, hauteur = 250;
+    for (const uint32_t graine : {3u, 4242u}) {
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        const auto lot = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+        lot->DessinEnNombre(true);
+        uint32_t g = graine;
+        DessinerPistesTraversantes(*lot, 3000, largeur, hauteur, g);
+        const auto uneParUne = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+        uneParUne->DessinEnNombre(true);
+        g = graine;
+        DessinerPistesTraversantes(*uneParUne, 3000, largeur, hauteur, g, [&] { uneParUne->ImageQt(); });
+        const QImage& a = *lot->ImageQt();
+        EXPECT_EQ(outils::PartDifferente(a, *uneParUne->ImageQt(), 0), 0.0);
+        // Much of the margins stayed blank, none of the board did.
+        auto blancs = [&a](const QRect& r) {
+            long n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += a.pixel(x, y) == qRgb(255, 255, 255);
+            return n;
+        };
+        EXPECT_GT(blancs(a.rect()), largeur + hauteur);
+        EXPECT_EQ(blancs({largeur / 4, hauteur / 4, largeur / 2, hauteur / 2}), 0);
+    }
+}
+
+// The ghost of a block of such tracks, in number: each track's pixels of
+// the mask are written once, the others passed by bands; the group inverts
+// the union of the tracks, and the next group the same union again.
+TEST(DessinEnNombre, TheGhostOfLongTracksInvertsTheirUnion)
+{
+    const int largeur = 330, hauteur = 250;
+    // The union: each track filled as it comes, on black (no track is).
+    const auto reunion = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+    reunion->Brush = TBrush{clBlack, bsSolid};
+    reunion->FillRect({0, 0, largeur, hauteur});
+    reunion->DessinEnNombre(true);
+    uint32_t g = 11;
+    DessinerPistesTraversantes(*reunion, 2000, largeur, hauteur, g, [&] { reunion->ImageQt(); });
+    const QImage& traces = *reunion->ImageQt();
+
+    const auto c = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+    QImage& image = *c->ImageQt();
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QImage fond = image.copy();
+    c->DessinEnNombre(true);
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(testing::Message() << "groupe " << fois);
+        c->DebutGroupeInverse();
+        c->Pen.Mode = pmNot;
+        g = 11;
+        DessinerPistesTraversantes(*c, 2000, largeur, hauteur, g);
+        c->FinGroupeInverse();
+        const QImage& inverse = *c->ImageQt();
+        long faux = 0, inverses = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) {
+                const bool dedans = fois == 0 && (traces.pixel(x, y) & 0xFFFFFFu) != 0;
+                const QRgb attendu = (dedans ? ~fond.pixel(x, y) : fond.pixel(x, y)) & 0xFFFFFFu;
+                faux += (inverse.pixel(x, y) & 0xFFFFFFu) != attendu;
+                inverses += dedans;
+            }
+        EXPECT_EQ(faux, 0);
+        if (fois == 0) {
+            EXPECT_GT(inverses, largeur * hauteur / 2);
+        }
+    }
+}
+
+// Tracks hidden by later ones cost a look per band of rows they pass, not
+// their rows: a board of long crossing tracks filled at once costs a small
+// part of filling each as it comes, and four times as many tracks at most
+// about four times as much.
+TEST(DessinEnNombre, LongTracksUnderLaterOnesCostTheirBands)
+{
+    // A tall picture: each track crosses hundreds of rows.
+    const int largeur = 240, hauteur = 1600;
+    auto pistes = [&](int nombre, bool uneParUne) {
+        return [=] {
+            const auto c = TCanvasQt::SurNouvelleImage(largeur, hauteur);
+            c->DessinEnNombre(true);
+            uint32_t g = 5;
+            if (uneParUne)
+                DessinerPistesTraversantes(*c, nombre, largeur, hauteur, g, [&c] { c->ImageQt(); });
+            else
+                DessinerPistesTraversantes(*c, nombre, largeur, hauteur, g);
+            c->ImageQt();
+        };
+    };
+    const double rapportUneParUne = essai::RapportDurees(pistes(20000, false), pistes(20000, true));
+    const double rapportTaille = essai::RapportDurees(pistes(20000, false), pistes(80000, false));
+    // Each row of every track costs the same again filled one by one.
+    EXPECT_GT(rapportUneParUne, 6.0);
+    EXPECT_LT(rapportTaille, 4 * 4.0);
+}
