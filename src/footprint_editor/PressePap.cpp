@@ -1,14 +1,19 @@
 #include "footprint_editor/PressePap.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 
 #include "footprint_editor/Option.h"
 #include "foundation/u_objet.h"
+#include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -53,29 +58,95 @@ void Regler(double pas, TPoint origine, bool trous, bool numeros)
     ParamExtPV.Contour.FaceCo = contour;
 }
 
+// On a picture drawn in number, which pads (bit 1) and which numbers (bit
+// 2) the later pads leave in sight; empty where all are drawn. A hundred
+// thousand large pads cover one another many times over: what the later
+// ones cover whole is left out, which writes the very same pixels, and the
+// digits of the numbers left out would fill the canvas's batch of runs
+// again and again.
+std::vector<uint8_t> PastillesEnVue(platform::TCanvas& c, const TListPas& pastilles)
+{
+    auto* image = dynamic_cast<platform::TCanvasQt*>(&c);
+    if (!image || !image->DessinEnNombre())
+        return {};
+    const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
+    const QRect ecran(0, 0, largeur, hauteur);
+    const double k = ParamExtCAO.Pas / 100.0;
+    auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
+        if (r < 0 || l >= largeur || b < 0 || t >= hauteur)
+            return QRect();
+        return QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
+                     QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
+                            static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+    };
+    const platform::TFont police = image->Font;
+    const int n = pastilles.Count();
+    std::vector<std::pair<QRect, QRect>> formes(static_cast<size_t>(n)), numeros(static_cast<size_t>(n));
+    std::vector<uint8_t> entier(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const TPastille* p = pastilles.GetPastille(i);
+        if (!p)
+            continue;
+        const TPoint centre = GrilleExt(p->Pos);
+        const TBoitePastille boite = BoitePastille(*p, centre, k);
+        formes[static_cast<size_t>(i)].first = dansEcran(boite.l, boite.t, boite.r, boite.b);
+        if (ParamExtPV.Pastille.Numero) {
+            PoliceNumeroPastilleExt(c, *p);
+            const int32_t h = c.Font.Height;
+            if (p->Numero >= 0)
+                numeros[static_cast<size_t>(i)].first =
+                    image->EncreNombre(centre.X, centre.Y - h / 2, std::to_string(p->Numero)).intersected(ecran);
+            else
+                // Written whole, not digit by digit: always.
+                entier[static_cast<size_t>(i)] = 1;
+        }
+        if (const TDimPastille* d = DerniereFormePastilleExt(*p))
+            if (const TInterieurPastille in = InterieurPastilleEchelle(*d, centre, k); !in.Vide()) {
+                const QRect couvert = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
+                formes[static_cast<size_t>(i)].second = couvert;
+                numeros[static_cast<size_t>(i)].second = couvert;
+            }
+    }
+    image->Font = police;
+    std::vector<uint8_t> enVue = platform::EnVueApres(formes, largeur, hauteur);
+    const std::vector<uint8_t> chiffres = platform::EnVueApres(numeros, largeur, hauteur);
+    for (size_t i = 0; i < enVue.size(); ++i)
+        enVue[i] = static_cast<uint8_t>((enVue[i] ? 1 : 0) | (chiffres[i] || entier[i] ? 2 : 0));
+    return enVue;
+}
+
 } // namespace
 
-void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours, const TListObjet& Arcs,
-                            const std::string& Titre, TPoint Origine, TPoint Taille, const TListPas& Pastilles,
-                            bool Trous, bool Numeros)
+platform::TDessinExporte DessinPressePapier(const TListObjet& Zones, const TListObjet& Contours,
+                                           const TListObjet& Arcs, TPoint Origine, TPoint Taille,
+                                           const TListPas& Pastilles, bool Trous, bool Numeros)
 {
-    (void)Titre;
     platform::TDessinExporte d;
     // A rectangle one line thin still frames the objects on that line.
     d.Largeur100mm = std::max(Taille.X, 1);
     d.Hauteur100mm = std::max(Taille.Y, 1);
-    d.DessinerAuPas = [&, Trous, Numeros, Origine](platform::TCanvas& c, double pas) {
+    d.DessinerAuPas = [zones = &Zones, contours = &Contours, arcs = &Arcs, pastilles = &Pastilles, Trous, Numeros,
+                       Origine](platform::TCanvas& c, double pas) {
         Regler(pas, Origine, Trous, Numeros);
         const auto* qt = dynamic_cast<const platform::TCanvasQt*>(&c);
         ParamExtPV.Pastille.ParChiffres = qt && qt->DessinEnNombre();
-        for (int i = 0; i < Zones.Count(); ++i)
-            if (const auto* z = Zones.Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
-        for (int i = 0; i < Contours.Count(); ++i)
-            if (const auto* s = Contours.Objet<TContour>(i)) DessinerContourExt(c, *s);
-        for (int i = 0; i < Arcs.Count(); ++i)
-            if (const auto* a = Arcs.Objet<TArc>(i)) DessinerArcExt(c, *a);
-        for (int i = 0; i < Pastilles.Count(); ++i)
-            if (const TPastille* p = Pastilles.GetPastille(i)) DessinerPastilleExt(c, *p);
+        for (int i = 0; i < zones->Count(); ++i)
+            if (const auto* z = zones->Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
+        for (int i = 0; i < contours->Count(); ++i)
+            if (const auto* s = contours->Objet<TContour>(i)) DessinerContourExt(c, *s);
+        for (int i = 0; i < arcs->Count(); ++i)
+            if (const auto* a = arcs->Objet<TArc>(i)) DessinerArcExt(c, *a);
+        const std::vector<uint8_t> enVue = PastillesEnVue(c, *pastilles);
+        for (int i = 0; i < pastilles->Count(); ++i) {
+            const TPastille* p = pastilles->GetPastille(i);
+            if (!p)
+                continue;
+            const uint8_t v = enVue.empty() ? 3 : enVue[static_cast<size_t>(i)];
+            if (v & 1)
+                DessinerFormesPastilleExt(c, *p);
+            if (v & 2)
+                DessinerNumeroPastilleExt(c, *p);
+        }
     };
     d.Dessiner = [auPas = d.DessinerAuPas, pas = d.UnitesParMm](platform::TCanvas& c) { auPas(c, pas); };
     // As the footprint's paint counts them: a zone weighs its edges.
@@ -84,5 +155,14 @@ void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     for (int i = 0; i < Zones.Count(); ++i)
         if (const auto* z = Zones.Objet<TZoneDessin>(i))
             d.Formes += static_cast<size_t>(std::max(z->Count(), 1));
-    platform::CopierDessinPressePapiers(d);
+    return d;
+}
+
+void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours, const TListObjet& Arcs,
+                            const std::string& Titre, TPoint Origine, TPoint Taille, const TListPas& Pastilles,
+                            bool Trous, bool Numeros)
+{
+    (void)Titre;
+    platform::CopierDessinPressePapiers(DessinPressePapier(Zones, Contours, Arcs, Origine, Taille, Pastilles, Trous,
+                                                           Numeros));
 }
