@@ -116,9 +116,15 @@ void TChild::DessinerPastilles(int n, const std::function<const TPastille*(int)>
 std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPastille*(int)>& pastille)
 {
     std::vector<uint8_t> enVue;
-    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
+    auto* image = dynamic_cast<platform::TCanvasQt*>(&Cv());
     if (!image || !image->DessinEnNombre() || SB->MesureEntiere)
         return enVue;
+    // The numbers' ink is asked of the canvas in the font DessinerPastille
+    // writes them in.
+    const platform::TFont police = image->Font;
+    image->Font.Name = "arial";
+    image->Font.Style = platform::fsBold;
+    image->Font.Escapement = 0;
     const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
     const QRect ecran(0, 0, largeur, hauteur);
     auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
@@ -135,10 +141,17 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
             continue;
         const TPoint centre = GrilleToScreen(p->Pos);
         const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
-        const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
-        const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
-        numeros[static_cast<size_t>(i)].first = dansEcran(centre.X - demi, centre.Y - h / 2 - 4, centre.X + demi,
-                                                           centre.Y + 2 * h + 4);
+        const int32_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+        if (p->Numero >= 0) {
+            image->Font.Height = h;
+            numeros[static_cast<size_t>(i)].first =
+                image->EncreNombre(centre.X, centre.Y - h / 2, std::to_string(p->Numero)).intersected(ecran);
+        } else {
+            // A sign and digits: a box of their characters' cells.
+            const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
+            numeros[static_cast<size_t>(i)].first = dansEcran(centre.X - demi, centre.Y - h / 2 - 4, centre.X + demi,
+                                                               centre.Y + 2 * int64_t{h} + 4);
+        }
         const TBoitePastille boite = BoitePastille(*p, centre, Vue.Pas / 254.0);
         formes[static_cast<size_t>(i)].first = dansEcran(boite.l, boite.t, boite.r, boite.b);
         // The shape drawn last on this pad.
@@ -152,6 +165,7 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
                 formes[static_cast<size_t>(i)].second = couvert;
             }
     }
+    image->Font = police;
     enVue = platform::EnVueApres(formes, largeur, hauteur);
     const std::vector<uint8_t> chiffres = platform::EnVueApres(numeros, largeur, hauteur);
     for (size_t i = 0; i < enVue.size(); ++i)
