@@ -58,17 +58,26 @@ void Regler(double pas, TPoint origine, bool trous, bool numeros)
     ParamExtPV.Contour.FaceCo = contour;
 }
 
-// On a picture drawn in number, which pads (bit 1) and which numbers (bit
-// 2) the later pads leave in sight; empty where all are drawn. A hundred
-// thousand large pads cover one another many times over: what the later
-// ones cover whole is left out, which writes the very same pixels, and the
-// digits of the numbers left out would fill the canvas's batch of runs
-// again and again.
-std::vector<uint8_t> PastillesEnVue(platform::TCanvas& c, const TListPas& pastilles)
+// On a picture drawn in number, which pads and which digits of their
+// numbers the later pads leave in sight; empty where all are drawn. A
+// hundred thousand large pads cover one another many times over: what the
+// later ones cover whole is left out, which writes the very same pixels,
+// and the digits left out would fill the canvas's batch of runs again and
+// again. A number wider than its pad is looked at digit by digit.
+struct TPastillesEnVue {
+    std::vector<uint8_t> formes;
+    // Per pad, where its digits' flags start in chiffres.
+    std::vector<size_t> debuts;
+    std::vector<uint8_t> chiffres;
+    bool Vide() const { return formes.empty(); }
+};
+
+TPastillesEnVue PastillesEnVue(platform::TCanvas& c, const TListPas& pastilles)
 {
+    TPastillesEnVue r;
     auto* image = dynamic_cast<platform::TCanvasQt*>(&c);
     if (!image || !image->DessinEnNombre())
-        return {};
+        return r;
     const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
     const QRect ecran(0, 0, largeur, hauteur);
     const double k = ParamExtCAO.Pas / 100.0;
@@ -81,38 +90,59 @@ std::vector<uint8_t> PastillesEnVue(platform::TCanvas& c, const TListPas& pastil
     };
     const platform::TFont police = image->Font;
     const int n = pastilles.Count();
-    std::vector<std::pair<QRect, QRect>> formes(static_cast<size_t>(n)), numeros(static_cast<size_t>(n));
-    std::vector<uint8_t> entier(static_cast<size_t>(n), 0);
+    std::vector<std::pair<QRect, QRect>> formes(static_cast<size_t>(n));
+    // Per pad the pixels its shape surely fills (no box), then one item per
+    // digit (no shape): a pad hides the digits of the pads before it, not
+    // its own.
+    std::vector<std::pair<QRect, QRect>> chiffres;
+    r.debuts.assign(static_cast<size_t>(n) + 1, 0);
+    // Digits that are in sight whatever the pads after (a number written
+    // whole, with its sign).
+    std::vector<size_t> toujours;
     for (int i = 0; i < n; ++i) {
         const TPastille* p = pastilles.GetPastille(i);
-        if (!p)
-            continue;
-        const TPoint centre = GrilleExt(p->Pos);
-        const TBoitePastille boite = BoitePastille(*p, centre, k);
-        formes[static_cast<size_t>(i)].first = dansEcran(boite.l, boite.t, boite.r, boite.b);
-        if (ParamExtPV.Pastille.Numero) {
-            PoliceNumeroPastilleExt(c, *p);
-            const int32_t h = c.Font.Height;
-            if (p->Numero >= 0)
-                numeros[static_cast<size_t>(i)].first =
-                    image->EncreNombre(centre.X, centre.Y - h / 2, std::to_string(p->Numero)).intersected(ecran);
-            else
-                // Written whole, not digit by digit: always.
-                entier[static_cast<size_t>(i)] = 1;
+        QRect couvert;
+        TPoint centre;
+        if (p) {
+            centre = GrilleExt(p->Pos);
+            const TBoitePastille boite = BoitePastille(*p, centre, k);
+            formes[static_cast<size_t>(i)].first = dansEcran(boite.l, boite.t, boite.r, boite.b);
+            if (const TDimPastille* d = DerniereFormePastilleExt(*p))
+                if (const TInterieurPastille in = InterieurPastilleEchelle(*d, centre, k); !in.Vide())
+                    couvert = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
         }
-        if (const TDimPastille* d = DerniereFormePastilleExt(*p))
-            if (const TInterieurPastille in = InterieurPastilleEchelle(*d, centre, k); !in.Vide()) {
-                const QRect couvert = QRect(QPoint(in.l, in.t), QPoint(in.r, in.b)).intersected(ecran);
-                formes[static_cast<size_t>(i)].second = couvert;
-                numeros[static_cast<size_t>(i)].second = couvert;
+        formes[static_cast<size_t>(i)].second = couvert;
+        chiffres.emplace_back(QRect(), couvert);
+        r.debuts[static_cast<size_t>(i)] = chiffres.size();
+        if (p && ParamExtPV.Pastille.Numero) {
+            PoliceNumeroPastilleExt(c, *p);
+            const int32_t haut = centre.Y - c.Font.Height / 2;
+            const std::string numero = std::to_string(p->Numero);
+            if (p->Numero < 0) {
+                toujours.push_back(chiffres.size());
+                chiffres.emplace_back();
+            } else if (numero.size() == 1) {
+                chiffres.emplace_back(image->EncreNombre(centre.X, haut, numero).intersected(ecran), QRect());
+            } else {
+                // Each digit where EcrireNombreParChiffres puts it: its left
+                // edge after the digits before it in the whole number.
+                const int32_t gauche = centre.X - c.TextWidth(numero) / 2;
+                for (size_t j = 0; j < numero.size(); ++j) {
+                    const std::string chiffre = numero.substr(j, 1);
+                    const int32_t x = gauche + (j == 0 ? 0 : c.TextWidth(numero.substr(0, j)));
+                    chiffres.emplace_back(
+                        image->EncreNombre(x + c.TextWidth(chiffre) / 2, haut, chiffre).intersected(ecran), QRect());
+                }
             }
+        }
     }
+    r.debuts[static_cast<size_t>(n)] = chiffres.size();
     image->Font = police;
-    std::vector<uint8_t> enVue = platform::EnVueApres(formes, largeur, hauteur);
-    const std::vector<uint8_t> chiffres = platform::EnVueApres(numeros, largeur, hauteur);
-    for (size_t i = 0; i < enVue.size(); ++i)
-        enVue[i] = static_cast<uint8_t>((enVue[i] ? 1 : 0) | (chiffres[i] || entier[i] ? 2 : 0));
-    return enVue;
+    r.formes = platform::EnVueApres(formes, largeur, hauteur);
+    r.chiffres = platform::EnVueApres(chiffres, largeur, hauteur);
+    for (size_t j : toujours)
+        r.chiffres[j] = 1;
+    return r;
 }
 
 } // namespace
@@ -136,16 +166,21 @@ platform::TDessinExporte DessinPressePapier(const TListObjet& Zones, const TList
             if (const auto* s = contours->Objet<TContour>(i)) DessinerContourExt(c, *s);
         for (int i = 0; i < arcs->Count(); ++i)
             if (const auto* a = arcs->Objet<TArc>(i)) DessinerArcExt(c, *a);
-        const std::vector<uint8_t> enVue = PastillesEnVue(c, *pastilles);
+        const TPastillesEnVue enVue = PastillesEnVue(c, *pastilles);
         for (int i = 0; i < pastilles->Count(); ++i) {
             const TPastille* p = pastilles->GetPastille(i);
             if (!p)
                 continue;
-            const uint8_t v = enVue.empty() ? 3 : enVue[static_cast<size_t>(i)];
-            if (v & 1)
+            if (enVue.Vide()) {
+                DessinerPastilleExt(c, *p);
+                continue;
+            }
+            if (enVue.formes[static_cast<size_t>(i)])
                 DessinerFormesPastilleExt(c, *p);
-            if (v & 2)
-                DessinerNumeroPastilleExt(c, *p);
+            const uint8_t* debut = enVue.chiffres.data() + enVue.debuts[static_cast<size_t>(i)];
+            const uint8_t* fin = enVue.chiffres.data() + enVue.debuts[static_cast<size_t>(i) + 1];
+            if (std::find(debut, fin, uint8_t{1}) != fin)
+                DessinerNumeroPastilleExt(c, *p, debut);
         }
     };
     d.Dessiner = [auPas = d.DessinerAuPas, pas = d.UnitesParMm](platform::TCanvas& c) { auPas(c, pas); };

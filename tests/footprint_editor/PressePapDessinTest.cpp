@@ -89,6 +89,30 @@ TEST_F(PressePapDessin, LesNumerosCachesParLesPastillesSuivantesSontLaissesDeCot
     }
 }
 
+// A number wider than its pad, whose first digit a later square covers
+// whole: that digit alone is left out.
+TEST_F(PressePapDessin, UnChiffreCacheParUnePastilleSuivanteEstLaisseDeCote)
+{
+    Pastille({20, 30}, 1200, fRonde, 10);
+    Pastille({15, 30}, 1200, fCarre, 5);
+    const TDessinExporte d = DessinPressePapier(vide, vide, vide, {0, 0}, {4000, 4000}, pastilles, false, true);
+    QImage image = Blanche();
+    TCanvasCompteQt c(image);
+    d.DessinerAuPas(c, Pas);
+    c.Finir();
+    EXPECT_EQ(c.textes.count("1"), 0u);
+    EXPECT_EQ(c.textes["0"], 1);
+    EXPECT_EQ(c.textes["5"], 1);
+
+    QImage tout = Blanche();
+    TCanvasCompteQt r(tout);
+    for (int i = 0; i < pastilles.Count(); ++i)
+        DessinerPastilleExt(r, *pastilles.GetPastille(i));
+    r.Finir();
+    EXPECT_EQ(r.textes["1"], 1);
+    EXPECT_EQ(image, tout);
+}
+
 // Off the number mode (a metafile, a picture of a few shapes drawn by the
 // painter) every pad and number is drawn.
 TEST_F(PressePapDessin, HorsDuDessinEnNombreToutEstEcrit)

@@ -150,7 +150,7 @@ void PoliceNumeroPastilleExt(TCanvas& Canvas, const TPastille& P)
     Canvas.Font.Height = Conversion_100mm_Ext(std::min(d.L, d.H) / 1.2);
 }
 
-void DessinerNumeroPastilleExt(TCanvas& Canvas, const TPastille& P)
+void DessinerNumeroPastilleExt(TCanvas& Canvas, const TPastille& P, const uint8_t* chiffresEnVue)
 {
     const auto& par = ParamExtPV.Pastille;
     if (!par.Numero) return;
@@ -160,7 +160,12 @@ void DessinerNumeroPastilleExt(TCanvas& Canvas, const TPastille& P)
     Canvas.Brush.Style = bsClear;
     const int32_t hauteur = Canvas.Font.Height;
     if (par.ParChiffres && P.Numero >= 0) {
-        EcrireNombreParChiffres(Canvas, centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
+        const std::string chiffres = std::to_string(P.Numero);
+        if (chiffresEnVue && chiffres.size() > 1)
+            EcrireNombreParChiffresGauche(Canvas, centre.X - Canvas.TextWidth(chiffres) / 2,
+                                          SoustraireVerifie(centre.Y, hauteur / 2), chiffres, chiffresEnVue);
+        else
+            EcrireNombreParChiffres(Canvas, centre.X, SoustraireVerifie(centre.Y, hauteur / 2), chiffres);
         return;
     }
     Canvas.TextAlign = AlignCentre | AlignHaut;

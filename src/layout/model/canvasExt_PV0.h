@@ -61,7 +61,9 @@ void DessinerComposantPastilleExt(platform::TCanvas& Canvas, const TComposant& C
 void DessinerPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
 // The two halves of it: the shapes and the hole; the number alone.
 void DessinerFormesPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
-void DessinerNumeroPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
+// chiffresEnVue: for a number of several digits written digit by digit, a
+// flag per digit, only the digits flagged written.
+void DessinerNumeroPastilleExt(platform::TCanvas& Canvas, const TPastille& P, const uint8_t* chiffresEnVue = nullptr);
 // The shape DessinerFormesPastilleExt draws last on the faces of
 // ParamExtPV.Face (before the hole), or null when it draws none.
 const TDimPastille* DerniereFormePastilleExt(const TPastille& P);
