@@ -146,7 +146,9 @@ public:
     // The footprint's shapes, pads and fields, without the grid and origins.
     void DessinerComposant();
     void AffecterPen(uint8_t mode, int32_t couleur);
-    void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
+    // Its shapes and hole (unless sansForme: its number alone, whose pad
+    // later ones cover), then its number when asked.
+    void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero, bool sansForme = false);
     // n pads in order in a drawing mode, with their numbers when asked.
     void DessinerPastilles(int n, const std::function<const TPastille*(int)>& pastille, uint8_t mode,
                            bool avecNumeros);

@@ -100,23 +100,31 @@ void TChild::DessinerPastilles(int n, const std::function<const TPastille*(int)>
     // cover whole gives no pixel and is left out, and of the others only the
     // numbers no later pad covers are written. The pixels are the same: a
     // ghost inverts the union of its shapes once, and that union already
-    // holds what is left out.
+    // holds what is left out. A number wider than its pad may show where
+    // its pad does not.
     const std::vector<uint8_t> enVue = PastillesEnVue(n, pastille);
     for (int i = 0; i < n && !InterruptionDemandee(); ++i) {
         const uint8_t v = enVue.empty() ? uint8_t{EnVueForme | EnVueNumero} : enVue[static_cast<size_t>(i)];
-        if (!(v & EnVueForme))
+        const bool numero = avecNumeros && (v & EnVueNumero);
+        if (!(v & EnVueForme) && !numero)
             continue;
         if (const TPastille* p = pastille(i))
-            DessinerPastille(*p, mode, avecNumeros && (v & EnVueNumero));
+            DessinerPastille(*p, mode, numero, !(v & EnVueForme));
     }
 }
 
 std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPastille*(int)>& pastille)
 {
     std::vector<uint8_t> enVue;
-    const auto* image = dynamic_cast<const platform::TCanvasQt*>(&Cv());
+    auto* image = dynamic_cast<platform::TCanvasQt*>(&Cv());
     if (!image || !image->DessinEnNombre() || SB->MesureEntiere)
         return enVue;
+    // The numbers' ink is asked of the canvas in the font DessinerPastille
+    // writes them in.
+    const platform::TFont police = image->Font;
+    image->Font.Name = "arial";
+    image->Font.Style = platform::fsBold;
+    image->Font.Escapement = 0;
     const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
     const QRect ecran(0, 0, largeur, hauteur);
     auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
@@ -133,15 +141,19 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
             continue;
         const TPoint centre = GrilleToScreen(p->Pos);
         const TDimPastille& d = p->IsSurFace(fCu) ? p->DimCu : p->DimCo;
-        const int64_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
-        const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
-        numeros[static_cast<size_t>(i)].first = dansEcran(centre.X - demi, centre.Y - h / 2 - 4, centre.X + demi,
-                                                           centre.Y + 2 * h + 4);
-        // Every pixel of the pad (shapes, hole) lies within its largest
-        // dimension of its centre, as DessinerPastille leaves it out.
-        const int64_t m =
-            std::max({p->DimCu.L, p->DimCu.H, p->DimCo.L, p->DimCo.H, p->DimTP.L, p->DimTP.H}) * Vue.Pas / 254 + 4;
-        formes[static_cast<size_t>(i)].first = dansEcran(centre.X - m, centre.Y - m, centre.X + m, centre.Y + m);
+        const int32_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+        if (p->Numero >= 0) {
+            image->Font.Height = h;
+            numeros[static_cast<size_t>(i)].first =
+                image->EncreNombre(centre.X, centre.Y - h / 2, std::to_string(p->Numero)).intersected(ecran);
+        } else {
+            // A sign and digits: a box of their characters' cells.
+            const int64_t demi = static_cast<int64_t>(std::to_string(p->Numero).size()) * h / 2 + 4;
+            numeros[static_cast<size_t>(i)].first = dansEcran(centre.X - demi, centre.Y - h / 2 - 4, centre.X + demi,
+                                                               centre.Y + 2 * int64_t{h} + 4);
+        }
+        const TBoitePastille boite = BoitePastille(*p, centre, Vue.Pas / 254.0);
+        formes[static_cast<size_t>(i)].first = dansEcran(boite.l, boite.t, boite.r, boite.b);
         // The shape drawn last on this pad.
         const TDimPastille* forme = p->FaceDessin() == fCo || (p->FaceDessin() == fCuCo && !p->FaceIdem)
                                         ? &p->DimCo
@@ -153,6 +165,7 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
                 formes[static_cast<size_t>(i)].second = couvert;
             }
     }
+    image->Font = police;
     enVue = platform::EnVueApres(formes, largeur, hauteur);
     const std::vector<uint8_t> chiffres = platform::EnVueApres(numeros, largeur, hauteur);
     for (size_t i = 0; i < enVue.size(); ++i)
@@ -160,7 +173,7 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
     return enVue;
 }
 
-void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
+void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero, bool sansForme)
 {
     TCanvas& c = Cv();
     const TPoint centre = GrilleToScreen(p.Pos);
@@ -177,25 +190,27 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
         AffecterBrush(mode, couleur);
         DessinerFormePastille(c, d, centre, Vue.Pas);
     };
-    switch (p.FaceDessin()) {
-    case fCu: forme(CouleurCuivre, p.DimCu); break;
-    case fCo: forme(CouleurComposant, p.DimCo); break;
-    case fCuCo:
-        if (p.FaceIdem) {
-            forme(Couleur(coPastille), p.DimCu);
-        } else {
-            forme(CouleurCuivre, p.DimCu);
-            forme(CouleurComposant, p.DimCo);
+    if (!sansForme) {
+        switch (p.FaceDessin()) {
+        case fCu: forme(CouleurCuivre, p.DimCu); break;
+        case fCo: forme(CouleurComposant, p.DimCo); break;
+        case fCuCo:
+            if (p.FaceIdem) {
+                forme(Couleur(coPastille), p.DimCu);
+            } else {
+                forme(CouleurCuivre, p.DimCu);
+                forme(CouleurComposant, p.DimCo);
+            }
+            break;
+        default: break;
         }
-        break;
-    default: break;
-    }
-    if (MDIState.TrouP) {
-        const TDimPastille trou = TrouVisiblePastille(p);
-        // The hole shows the background whatever the mode.
-        AffecterPen(mdEffacer, 0);
-        AffecterBrush(mdEffacer, 0);
-        DessinerFormePastille(c, trou, centre, Vue.Pas);
+        if (MDIState.TrouP) {
+            const TDimPastille trou = TrouVisiblePastille(p);
+            // The hole shows the background whatever the mode.
+            AffecterPen(mdEffacer, 0);
+            AffecterBrush(mdEffacer, 0);
+            DessinerFormePastille(c, trou, centre, Vue.Pas);
+        }
     }
     if (avecNumero) {
         const TDimPastille& d = p.IsSurFace(fCu) ? p.DimCu : p.DimCo;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Types.h"
+#include "platform/qt/PressePapiers.h"
 
 class TListObjet;
 class TListPas;
@@ -18,3 +19,9 @@ class TListPas;
 void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours, const TListObjet& Arcs,
                             const std::string& Titre, TPoint Origine, TPoint Taille, const TListPas& Pastilles,
                             bool Trous, bool Numeros);
+// The drawing PlacerDansPressePapier puts there; the lists must outlive it.
+// On a picture in number the pads and numbers the later pads cover whole
+// are left out, which leaves the same pixels.
+platform::TDessinExporte DessinPressePapier(const TListObjet& Zones, const TListObjet& Contours,
+                                           const TListObjet& Arcs, TPoint Origine, TPoint Taille,
+                                           const TListPas& Pastilles, bool Trous, bool Numeros);

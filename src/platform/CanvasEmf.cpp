@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <stdio_ext.h>
+#include <sys/mman.h>
 #include <vector>
 
 #include "platform/Codec1252.h"
@@ -65,10 +66,20 @@ uint32_t Lire32(const std::string& s, size_t pos)
     return v;
 }
 
-void Ecrire32(std::string& s, size_t pos, uint32_t v)
+// Little-endian, whatever the machine.
+char* Poser32(char* p, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
-        s[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return p + 4;
+}
+
+char* Poser16(char* p, int32_t v)
+{
+    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
+    p[0] = static_cast<char>(u & 0xFF);
+    p[1] = static_cast<char>(u >> 8);
+    return p + 2;
 }
 
 // The metafile's bytes as libEMF writes them, straight into memory: no
@@ -86,13 +97,10 @@ ssize_t EcrireFlux(void* c, const char* donnees, size_t n)
         const size_t k = f->pos / Flux::Morceau, dans = f->pos % Flux::Morceau;
         if (f->morceaux.size() <= k)
             f->morceaux.resize(k + 1);
-        std::string& m = f->morceaux[k];
+        auto& m = f->morceaux[k];
         const size_t copie = std::min(n, Flux::Morceau - dans);
-        if (m.size() < dans + copie) {
-            if (m.capacity() < Flux::Morceau)
-                m.reserve(Flux::Morceau);
+        if (m.size() < dans + copie)
             m.resize(dans + copie);
-        }
         std::memcpy(m.data() + dans, donnees, copie);
         donnees += copie;
         n -= copie;
@@ -190,7 +198,7 @@ void TCanvasEmf::Fermer()
 
 bool TCanvasEmf::AvecMarques() const
 {
-    return !m_images.empty() && (m_flux.taille >= 88 || !m_libemf.empty());
+    return !m_finsNotres.empty() && (m_flux.taille >= 88 || !m_libemf.empty());
 }
 
 size_t TCanvasEmf::TailleFinale()
@@ -208,7 +216,7 @@ size_t TCanvasEmf::TailleFinale()
         if (taille < 8 || pos + taille > m_libemf.size())
             break;
         const size_t y = Marque(pos);
-        total += y < m_images.size() ? m_images[y].size() : taille;
+        total += y < m_finsNotres.size() ? m_finsNotres[y] - DebutNotre(y) : taille;
         pos += taille;
     }
     return total + Lire32(m_libemf, 4);
@@ -238,10 +246,10 @@ void TCanvasEmf::Produire(char* dest, size_t total)
         if (taille < 8 || pos + taille > m_libemf.size())
             break;
         const size_t y = Marque(pos);
-        if (y < m_images.size()) {
-            std::memcpy(dest + ecrits, m_images[y].data(), m_images[y].size());
-            ecrits += m_images[y].size();
-            std::string().swap(m_images[y]);
+        if (y < m_finsNotres.size()) {
+            const size_t debut = DebutNotre(y), n = m_finsNotres[y] - debut;
+            m_notres.Prendre(debut, n, dest + ecrits);
+            ecrits += n;
         } else {
             std::memcpy(dest + ecrits, m_libemf.data() + pos, taille);
             ecrits += taille;
@@ -249,7 +257,9 @@ void TCanvasEmf::Produire(char* dest, size_t total)
         pos += taille;
     }
     std::string().swap(m_libemf);
-    m_images.clear();
+    m_notres.morceaux.clear();
+    m_notres.taille = m_notres.pos = 0;
+    m_finsNotres.clear();
     auto ecrire32 = [dest](size_t pos, uint32_t v) { std::memcpy(dest + pos, &v, 4); };
     auto lire32 = [dest](size_t pos) {
         uint32_t v;
@@ -275,10 +285,72 @@ void TCanvasEmf::Flux::Vider(char* dest)
             std::memcpy(dest + k * Morceau, morceaux[k].data(), la);
         std::memset(dest + k * Morceau + la, 0, voulu - la);
         if (k < morceaux.size())
-            std::string().swap(morceaux[k]);
+            morceaux[k].Liberer();
     }
     morceaux.clear();
     taille = pos = 0;
+}
+
+TCanvasEmf::Flux::Piece& TCanvasEmf::Flux::Piece::operator=(Piece&& p) noexcept
+{
+    if (this != &p) {
+        Liberer();
+        m_octets = p.m_octets;
+        m_taille = p.m_taille;
+        p.m_octets = nullptr;
+    }
+    return *this;
+}
+
+void TCanvasEmf::Flux::Piece::resize(size_t n)
+{
+    if (!m_octets) {
+        void* p = ::mmap(nullptr, Morceau, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw EOutOfMemory("Mémoire insuffisante pour le métafichier");
+        m_octets = static_cast<char*>(p);
+        // Taken two megabytes at a time where the system allows: hundreds
+        // of megabytes of small pages cost a fault each.
+        ::madvise(p, Morceau, MADV_HUGEPAGE);
+    }
+    // Fresh pages read as zeros: a seek past the end leaves zeros.
+    m_taille = n;
+}
+
+void TCanvasEmf::Flux::Piece::Liberer()
+{
+    if (m_octets)
+        ::munmap(m_octets, Morceau);
+    m_octets = nullptr;
+    m_taille = 0;
+}
+
+void TCanvasEmf::Flux::Prendre(size_t debut, size_t n, char* dest)
+{
+    const size_t fin = debut + n;
+    for (size_t k = debut / Morceau; k * Morceau < fin; ++k) {
+        const size_t a = std::max(debut, k * Morceau), b = std::min(fin, (k + 1) * Morceau);
+        const size_t la = k < morceaux.size() ? std::min(morceaux[k].size(), b - k * Morceau) : 0;
+        // What lies past the written bytes of a piece reads as zeros.
+        const size_t ecrits = la > a - k * Morceau ? la - (a - k * Morceau) : 0;
+        if (ecrits > 0)
+            std::memcpy(dest + (a - debut), morceaux[k].data() + (a - k * Morceau), ecrits);
+        std::memset(dest + (a - debut) + ecrits, 0, (b - a) - ecrits);
+        if (b == (k + 1) * Morceau && k < morceaux.size())
+            morceaux[k].Liberer();
+    }
+}
+
+void TCanvasEmf::Flux::Ajouter(const char* donnees, size_t n)
+{
+    pos = taille;
+    EcrireFlux<Flux>(this, donnees, n);
+}
+
+void TCanvasEmf::FinirNotre()
+{
+    ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_finsNotres.size()), nullptr);
+    m_finsNotres.push_back(m_notres.taille);
 }
 
 void TCanvasEmf::Joindre()
@@ -365,27 +437,30 @@ void TCanvasEmf::EcrirePoly(const TPointCanvas* p, size_t n, bool ferme)
     const size_t taille = 28 + n * (court ? 4 : 8);
     if (taille > std::numeric_limits<uint32_t>::max())
         throw ERangeError("Polygone trop grand pour le métafichier");
-    std::string e;
-    e.reserve(taille);
-    Ajouter32(e, type);
-    Ajouter32(e, static_cast<uint32_t>(taille));
+    Ouvert();
+    // Written straight into our records, a few thousand bytes at a time.
+    char tampon[4096];
+    char* e = tampon;
+    e = Poser32(e, type);
+    e = Poser32(e, static_cast<uint32_t>(taille));
     for (int32_t v : {gauche, haut, droite, bas})
-        Ajouter32(e, static_cast<uint32_t>(v));
-    Ajouter32(e, static_cast<uint32_t>(n));
+        e = Poser32(e, static_cast<uint32_t>(v));
+    e = Poser32(e, static_cast<uint32_t>(n));
     for (size_t i = 0; i < n; ++i) {
+        if (e + 8 > tampon + sizeof tampon) {
+            m_notres.Ajouter(tampon, static_cast<size_t>(e - tampon));
+            e = tampon;
+        }
         if (court) {
-            for (int32_t v : {p[i].X, p[i].Y}) {
-                const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-                e += static_cast<char>(u & 0xFF);
-                e += static_cast<char>(u >> 8);
-            }
+            e = Poser16(e, p[i].X);
+            e = Poser16(e, p[i].Y);
         } else {
-            Ajouter32(e, static_cast<uint32_t>(p[i].X));
-            Ajouter32(e, static_cast<uint32_t>(p[i].Y));
+            e = Poser32(e, static_cast<uint32_t>(p[i].X));
+            e = Poser32(e, static_cast<uint32_t>(p[i].Y));
         }
     }
-    ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
-    m_images.push_back(std::move(e));
+    m_notres.Ajouter(tampon, static_cast<size_t>(e - tampon));
+    FinirNotre();
 }
 
 void TCanvasEmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) { ::Rectangle(Dc(Ouvert()), l, t, r, b); }
@@ -402,8 +477,10 @@ void TCanvasEmf::GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_
         ::Rectangle(Dc(Ouvert()), l, t, r, b);
         return;
     }
-    // Four quarter ellipses, counter-clockwise from the top right corner.
-    std::vector<TPointCanvas> pts;
+    // Four quarter ellipses, counter-clockwise from the top right corner,
+    // in a vector kept from one to the next.
+    std::vector<TPointCanvas>& pts = m_sommets;
+    pts.clear();
     const int32_t coins[4][2] = {{r - ex, t}, {l, t}, {l, b - ey}, {r - ex, b - ey}};
     for (int i = 0; i < 4; ++i) {
         TArcEllipse a;
@@ -458,9 +535,11 @@ void TCanvasEmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
         Ajouter32(e, v);
     Ajouter32(e, static_cast<uint32_t>(r.Right - r.Left));
     Ajouter32(e, static_cast<uint32_t>(r.Bottom - r.Top));
-    e += Dib24(image);
-    ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
-    m_images.push_back(std::move(e));
+    Ouvert();
+    const std::string bits = Dib24(image);
+    m_notres.Ajouter(e.data(), e.size());
+    m_notres.Ajouter(bits.data(), bits.size());
+    FinirNotre();
 }
 
 void TCanvasEmf::GdiIntersectClipRect(const TRectCanvas&) {}

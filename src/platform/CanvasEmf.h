@@ -69,14 +69,39 @@ private:
     // they are joined or given.
     struct Flux {
         static constexpr size_t Morceau = size_t{16} << 20;
-        std::vector<std::string> morceaux;
+        // A piece of a mapping of its own, its pages taken as they are
+        // written: given back to the system the moment it is freed, where
+        // the heap would keep hundreds of megabytes of freed pieces.
+        class Piece {
+        public:
+            Piece() = default;
+            ~Piece() { Liberer(); }
+            Piece(Piece&& p) noexcept : m_octets(p.m_octets), m_taille(p.m_taille) { p.m_octets = nullptr; }
+            Piece& operator=(Piece&& p) noexcept;
+            Piece(const Piece&) = delete;
+            Piece& operator=(const Piece&) = delete;
+            char* data() { return m_octets; }
+            size_t size() const { return m_taille; }
+            // At most Morceau bytes. Raises EOutOfMemory when nothing is left to map.
+            void resize(size_t n);
+            void Liberer();
+
+        private:
+            char* m_octets = nullptr;
+            size_t m_taille = 0;
+        };
+        std::vector<Piece> morceaux;
         size_t taille = 0;
         size_t pos = 0;
         // Copies the bytes to `dest`, freeing each piece once copied.
         void Vider(char* dest);
+        // Copies n bytes from debut to dest, freeing the pieces that end
+        // there or before: bytes taken in order are held once.
+        void Prendre(size_t debut, size_t n, char* dest);
+        void Ajouter(const char* donnees, size_t n);
     };
     void Joindre();
-    // Whether records of ours wait for their place (see m_images).
+    // Whether records of ours wait for their place (see m_notres).
     bool AvecMarques() const;
     // The metafile's size with our records in place, and the bytes written
     // into dest (of that size).
@@ -96,11 +121,21 @@ private:
     void* m_fichier = nullptr; // FILE* writing into m_flux
     Flux m_flux;
     std::vector<uintptr_t> m_objets;   // GDI handles, 0 for a free slot
-    // Our records (EMR_STRETCHDIBITS, large polygons) waiting for their place.
-    std::vector<std::string> m_images;
+    // Our records (EMR_STRETCHDIBITS, large polygons) waiting for their
+    // place, one after the other in pieces: a hundred thousand large pads'
+    // outlines are hundreds of megabytes, given back piece by piece as they
+    // are copied in place (a string each would stay in the heap).
+    Flux m_notres;
+    // Where each of our records ends in m_notres.
+    std::vector<size_t> m_finsNotres;
+    size_t DebutNotre(size_t y) const { return y == 0 ? 0 : m_finsNotres[y - 1]; }
+    // Ends the record whose bytes were added since the last one, with its
+    // marker among libEMF's records.
+    void FinirNotre();
     // libEMF's bytes, joined, while ours are put in place.
     std::string m_libemf;
     std::string m_octets; // once joined
+    std::vector<TPointCanvas> m_sommets; // a rounded rectangle's outline
     bool m_joint = false;
     bool m_ferme = false;
 };

@@ -81,16 +81,20 @@ void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut,
     EcrireNombreParChiffresGauche(Canvas, X - Canvas.TextWidth(Chiffres) / 2, Haut, Chiffres);
 }
 
-void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres)
+void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres,
+                                   const uint8_t* enVue)
 {
     using namespace platform;
     Canvas.TextAlign = AlignGauche | AlignHaut;
     if (Chiffres.size() <= 1) {
-        Canvas.TextOut(X, Haut, Chiffres);
+        if (!enVue || enVue[0])
+            Canvas.TextOut(X, Haut, Chiffres);
         return;
     }
     std::string chiffre(1, ' ');
     for (size_t i = 0; i < Chiffres.size(); ++i) {
+        if (enVue && !enVue[i])
+            continue;
         chiffre[0] = Chiffres[i];
         // The width of the digits before it as the whole number lays them out
         // (its total rounded once), not a sum of rounded widths.

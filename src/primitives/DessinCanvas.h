@@ -30,5 +30,7 @@ void DessinerPointille(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Fa
 // A single digit is drawn centred, as a whole number.
 void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);
 
-// The same, the number's left edge at X (a text aligned left and top).
-void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres);
+// The same, the number's left edge at X (a text aligned left and top);
+// with enVue (a flag per digit), only the digits flagged.
+void EcrireNombreParChiffresGauche(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres,
+                                   const uint8_t* enVue = nullptr);

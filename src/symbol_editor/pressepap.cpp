@@ -24,6 +24,27 @@ using namespace platform;
 
 namespace {
 
+// The trial drawing that finds a coordinate the drawing cannot hold: it runs
+// the drawing routine with the recorder's metrics, and keeps none of its
+// calls (a hundred thousand pins' texts each with its pen, brush and font).
+class TCanvasEssai : public TCanvasEnregistreur {
+public:
+    void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+    void FillRect(const TRectCanvas&) override {}
+    void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
+    void RoundRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    void TextOut(int32_t, int32_t, const std::string&) override {}
+    void StretchDraw(const TRectCanvas&, const TImage&) override {}
+    void SetPixel(int32_t, int32_t, TColor) override {}
+    void SetClipRect(const TRectCanvas&) override {}
+    void ResetClip() override {}
+
+protected:
+    void DoLine(TPointCanvas, TPointCanvas) override {}
+    void DoPoly(const TPointCanvas*, size_t, bool) override {}
+    void DoArc(TFormeArc, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+};
+
 // The outside-canvas records for the export, restored afterwards.
 class TParamExport {
 public:
@@ -84,7 +105,7 @@ bool PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     // A drawing whose coordinates overflow is refused before anything
     // reaches the clipboard.
     try {
-        TCanvasEnregistreur essai;
+        TCanvasEssai essai;
         d.Dessiner(essai);
     } catch (const Exception&) {
         MessageSink().Avertissement("Le dessin est trop grand pour être copié dans le presse-papiers");

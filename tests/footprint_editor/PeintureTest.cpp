@@ -9,6 +9,7 @@
 #include "platform/CanvasEnregistreur.h"
 #include "primitives/Contour.h"
 #include "support/CanvasInterrompu.h"
+#include "support/CanvasCompteQt.h"
 #include "support/ComparaisonImages.h"
 
 namespace {
@@ -115,6 +116,40 @@ TEST_F(Peinture, ToutesLesFormesCommeLesReferences)
     w.MDIState.NumP = false;
     w.ClickPPmenuRegle(1);
     Comparer(Rendu(), "toutes_formes_zoom8.png");
+}
+
+// In number a pad that later ones cover whole is left out, but a number
+// wider than its pad still shows past the pad over it: it is written alone,
+// and the picture is the one every pad and number drawn gives.
+TEST_F(Peinture, EnNombreUnNumeroPlusLargeQueSaPastilleSeVoitPasseLaPastilleDessus)
+{
+    TChild& w = Ouvrir("Riroreraz 0", mcNouveau);
+    w.MDIState.NumP = true;
+    // At zoom 1 a round pad of 63 pixels whose number is some 170 wide,
+    // under a square of 110 pixels.
+    TPastille dessous = Pastille({5080, 5080}, sfCuCo, true, {1600, 1600, fRonde}, {1600, 1600, fRonde});
+    dessous.Numero = 1234567;
+    TPastille dessus = Pastille({5080, 5080}, sfCuCo, true, {2800, 2800, fCarre}, {2800, 2800, fCarre});
+    dessus.Numero = 8;
+    const std::vector<const TPastille*> pastilles{&dessous, &dessus};
+    QImage image = essai::ImageBlanche(800, 600);
+    essai::TCanvasCompteQt c(image);
+    w.DessinerSur(c, [&] { w.DessinerPastilles(2, [&](int i) { return pastilles[static_cast<size_t>(i)]; }, mdNormal, true); });
+    c.Finir();
+    EXPECT_EQ(c.arrondis, 0);
+    EXPECT_EQ(c.rectangles, 1);
+    for (const char* chiffre : {"1", "2", "3", "4", "5", "6", "7", "8"})
+        EXPECT_EQ(c.textes[chiffre], 1) << chiffre;
+
+    QImage tout = essai::ImageBlanche(800, 600);
+    essai::TCanvasCompteQt r(tout);
+    w.DessinerSur(r, [&] {
+        for (const TPastille* p : pastilles)
+            w.DessinerPastille(*p, mdNormal, true);
+    });
+    r.Finir();
+    EXPECT_EQ(r.arrondis, 1);
+    EXPECT_EQ(image, tout);
 }
 
 TEST_F(Peinture, LaGrilleEnLignesEtLesReglesEnMm)

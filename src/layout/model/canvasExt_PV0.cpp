@@ -95,6 +95,26 @@ void DessinerComposantPastilleExt(TCanvas& Canvas, const TComposant& C)
 
 void DessinerPastilleExt(TCanvas& Canvas, const TPastille& P)
 {
+    DessinerFormesPastilleExt(Canvas, P);
+    DessinerNumeroPastilleExt(Canvas, P);
+}
+
+const TDimPastille* DerniereFormePastilleExt(const TPastille& P)
+{
+    switch (P.FaceDessin()) {
+    case fCu: return &P.DimCu;
+    case fCo: return &P.DimCo;
+    case fCuCo:
+        if (P.FaceIdem) return &P.DimCu;
+        if (FaceDans(fCo, ParamExtPV.Face)) return &P.DimCo;
+        if (FaceDans(fCu, ParamExtPV.Face)) return &P.DimCu;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+void DessinerFormesPastilleExt(TCanvas& Canvas, const TPastille& P)
+{
     const TPoint centre = GrilleExt(P.Pos);
     const auto& par = ParamExtPV.Pastille;
     switch (P.FaceDessin()) {
@@ -119,24 +139,37 @@ void DessinerPastilleExt(TCanvas& Canvas, const TPastille& P)
         const TDimPastille trou = TrouVisiblePastille(P);
         DessinerForme(Canvas, centre, par.ColorTr, trou);
     }
-    if (par.Numero) {
-        Canvas.Font.Name = "arial";
-        Canvas.Font.Style = platform::fsBold;
-        Canvas.Font.Escapement = 0;
-        Canvas.Font.Color = CouleurExt(par.ColorNu);
-        Canvas.Brush.Style = bsClear;
-        const TDimPastille& d = FaceDans(fCu, P.Face) ? P.DimCo : P.DimCu;
-        const int32_t s = std::min(d.L, d.H);
-        const int32_t hauteur = Conversion_100mm_Ext(s / 1.2);
-        Canvas.Font.Height = hauteur;
-        if (par.ParChiffres && P.Numero >= 0) {
-            EcrireNombreParChiffres(Canvas, centre.X, SoustraireVerifie(centre.Y, hauteur / 2),
-                                    std::to_string(P.Numero));
-            return;
-        }
-        Canvas.TextAlign = AlignCentre | AlignHaut;
-        Canvas.TextOut(centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
+}
+
+void PoliceNumeroPastilleExt(TCanvas& Canvas, const TPastille& P)
+{
+    Canvas.Font.Name = "arial";
+    Canvas.Font.Style = platform::fsBold;
+    Canvas.Font.Escapement = 0;
+    const TDimPastille& d = FaceDans(fCu, P.Face) ? P.DimCo : P.DimCu;
+    Canvas.Font.Height = Conversion_100mm_Ext(std::min(d.L, d.H) / 1.2);
+}
+
+void DessinerNumeroPastilleExt(TCanvas& Canvas, const TPastille& P, const uint8_t* chiffresEnVue)
+{
+    const auto& par = ParamExtPV.Pastille;
+    if (!par.Numero) return;
+    const TPoint centre = GrilleExt(P.Pos);
+    PoliceNumeroPastilleExt(Canvas, P);
+    Canvas.Font.Color = CouleurExt(par.ColorNu);
+    Canvas.Brush.Style = bsClear;
+    const int32_t hauteur = Canvas.Font.Height;
+    if (par.ParChiffres && P.Numero >= 0) {
+        const std::string chiffres = std::to_string(P.Numero);
+        if (chiffresEnVue && chiffres.size() > 1)
+            EcrireNombreParChiffresGauche(Canvas, centre.X - Canvas.TextWidth(chiffres) / 2,
+                                          SoustraireVerifie(centre.Y, hauteur / 2), chiffres, chiffresEnVue);
+        else
+            EcrireNombreParChiffres(Canvas, centre.X, SoustraireVerifie(centre.Y, hauteur / 2), chiffres);
+        return;
     }
+    Canvas.TextAlign = AlignCentre | AlignHaut;
+    Canvas.TextOut(centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
 }
 
 void DessinerForme(TCanvas& Canvas, TPoint Centre, int32_t Couleur, const TDimPastille& D)

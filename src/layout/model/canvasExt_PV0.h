@@ -59,5 +59,16 @@ void DessinerChampExt(platform::TCanvas& Canvas, const TChamp& F);
 void DessinerComposantPastilleExt(platform::TCanvas& Canvas, const TComposant& C);
 // The pad's shapes, then its hole and number when asked for.
 void DessinerPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
+// The two halves of it: the shapes and the hole; the number alone.
+void DessinerFormesPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
+// chiffresEnVue: for a number of several digits written digit by digit, a
+// flag per digit, only the digits flagged written.
+void DessinerNumeroPastilleExt(platform::TCanvas& Canvas, const TPastille& P, const uint8_t* chiffresEnVue = nullptr);
+// The shape DessinerFormesPastilleExt draws last on the faces of
+// ParamExtPV.Face (before the hole), or null when it draws none.
+const TDimPastille* DerniereFormePastilleExt(const TPastille& P);
+// The font the number is written in (name, style, angle, height), set on
+// the canvas: a picture asks where its digits go in that font.
+void PoliceNumeroPastilleExt(platform::TCanvas& Canvas, const TPastille& P);
 // One pad shape filled in Couleur around a device point.
 void DessinerForme(platform::TCanvas& Canvas, TPoint Centre, int32_t Couleur, const TDimPastille& D);

@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <sys/mman.h>
 
 #include "platform/CanvasEmf.h"
 #include "platform/CanvasWmf.h"
@@ -51,6 +52,9 @@ void Enregistrer(const std::string& chemin, const TDessinExporte& d)
     c.Enregistrer(chemin);
 }
 
+// A transparent huge page.
+constexpr uintptr_t PageLarge = uintptr_t{2} << 20;
+
 } // namespace
 
 QByteArray DessinEnEmf(const TDessinExporte& d)
@@ -64,6 +68,12 @@ QByteArray DessinEnEmf(const TDessinExporte& d)
     QByteArray emf;
     c.Donner([&emf](size_t n) {
         emf.resize(static_cast<qsizetype>(n));
+        // Not written yet: its pages are taken two megabytes at a time,
+        // where hundreds of megabytes of small pages cost a fault each.
+        const auto debut = (reinterpret_cast<uintptr_t>(emf.data()) + PageLarge - 1) & ~(PageLarge - 1);
+        const auto fin = (reinterpret_cast<uintptr_t>(emf.data()) + n) & ~(PageLarge - 1);
+        if (fin > debut)
+            ::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
         return emf.data();
     });
     return emf;

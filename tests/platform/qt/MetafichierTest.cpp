@@ -371,3 +371,63 @@ TEST(Metafichier, EmfWritesLongPolygonsAsLibEmfDoes)
         EXPECT_EQ(corps[0], corps[1]) << cas.x;
     }
 }
+
+// Long polygons whose records pass the pieces the canvas keeps them in
+// (more than 16 MB of them), each with a line between: every record comes
+// out whole and in its place, through the clipboard's way (Donner) as
+// through Octets, and the file's size in its header.
+TEST(Metafichier, EmfKeepsLongRecordsWholeAcrossItsPieces)
+{
+    static constexpr int Nombre = 2500, Sommets = 1000;
+    auto dessiner = [](TCanvasEmf& c) {
+        c.Pen = TPen{clRed, 1, psSolid, pmCopy};
+        c.Brush = TBrush{clBlue, bsSolid};
+        std::vector<TPointCanvas> v(Sommets);
+        for (int k = 0; k < Nombre; ++k) {
+            // Past 16 bits: 8 bytes a vertex; the polygon's number in its vertices.
+            for (int i = 0; i < Sommets; ++i)
+                v[static_cast<size_t>(i)] = {100000 + k, i};
+            c.Polygon(v);
+            c.MoveTo(k, 0);
+            c.LineTo(k, 1);
+        }
+    };
+    auto verifier = [](const std::string& o) {
+        uint32_t nBytes;
+        std::memcpy(&nBytes, o.data() + 48, 4);
+        EXPECT_EQ(nBytes, o.size());
+        EXPECT_GT(o.size(), size_t{Nombre} * Sommets * 8);
+        int polygones = 0, lignes = 0;
+        for (const auto& [type, corps] : Enregistrements(o)) {
+            if (type == 3u) {
+                // Bounds, count, vertices.
+                ASSERT_EQ(corps.size(), 20u + Sommets * 8u);
+                int32_t x, y;
+                std::memcpy(&x, corps.data() + 20 + (Sommets - 1) * 8, 4);
+                std::memcpy(&y, corps.data() + 24 + (Sommets - 1) * 8, 4);
+                EXPECT_EQ(x, 100000 + polygones);
+                EXPECT_EQ(y, Sommets - 1);
+                // After the line of the polygon before it.
+                EXPECT_EQ(lignes, polygones);
+                ++polygones;
+            } else if (type == 54u) {
+                ++lignes;
+            }
+        }
+        EXPECT_EQ(polygones, Nombre);
+        EXPECT_EQ(lignes, Nombre);
+    };
+    {
+        TCanvasEmf c(10000, 10000, 100.0);
+        dessiner(c);
+        verifier(c.Octets());
+    }
+    TCanvasEmf c(10000, 10000, 100.0);
+    dessiner(c);
+    std::string donne;
+    c.Donner([&donne](size_t n) {
+        donne.resize(n);
+        return donne.data();
+    });
+    verifier(donne);
+}
