@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QVector>
 #include <algorithm>
 #include <atomic>
@@ -1852,7 +1854,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         it = m_polices
                  .emplace(m_clePolice,
                           PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(),
-                                        Chiffres::AVerifier, {}, {}, {}, {}, 0})
+                                        Chiffres::AVerifier, {}, {}, {}, {}, 0, {}, {}, {}, {}})
                  .first;
     }
     m_police = &it->second;
@@ -1940,7 +1942,7 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
         misesEnPage.fetch_add(1, std::memory_order_relaxed);
         w = p.metriques.horizontalAdvance(s);
     }
-    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}}).first->second);
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}, false, std::nullopt}).first->second);
 }
 
 const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) const
@@ -1953,6 +1955,112 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
         m.statique = std::move(st);
     }
     return *m.statique;
+}
+
+bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
+{
+    if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
+        || m.texte.isEmpty())
+        return false;
+    if (!p.glyphesTraces) {
+        // As the raster painter tells it: past its largest kept glyph (64
+        // pixels) it fills each glyph's outline, which it loads and hints
+        // again at each drawing.
+        const QRawFont face = QRawFont::fromFont(p.police);
+        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64;
+    }
+    if (!*p.glyphesTraces)
+        return false;
+    if (!m.glyphes) {
+        // Control characters (a tab) are laid out by the painter's own rules.
+        for (const QChar c : m.texte)
+            if (c.unicode() < 0x20)
+                return false;
+        misesEnPage.fetch_add(1, std::memory_order_relaxed);
+        QTextLayout mise(m.texte, p.police, m_painter->device());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        const QTextLine ligne = mise.createLine();
+        mise.endLayout();
+        if (!ligne.isValid())
+            return false;
+        // Its positions are from the line's top, whose baseline is its ascent below.
+        const double base = ligne.y() + ligne.ascent();
+        std::vector<GlyphePose> glyphes;
+        for (const QGlyphRun& run : mise.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
+            if (f == p.facesGlyphes.end()) {
+                if (p.facesGlyphes.size() >= 64)
+                    return false;
+                p.facesGlyphes.push_back(face);
+                f = p.facesGlyphes.end() - 1;
+            }
+            const auto indices = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
+                glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
+                                   static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
+        }
+        m.glyphes = std::move(glyphes);
+    }
+    if (m_traitsGlyphes > TraitsGlyphesMax) {
+        for (auto* polices : {&m_polices, &m_policesAnciennes})
+            for (auto& [cle, autre] : *polices)
+                autre.pochoirsGlyphes.clear();
+        m_traitsGlyphes = 0;
+    }
+    // The painter's quarter turns map whole pixels to whole pixels.
+    const int quart = ((Font.Escapement / 900) % 4 + 4) % 4;
+    auto tourner = [quart](double u, double v) {
+        switch (quart) {
+        case 1: return QPointF(v, -u);
+        case 2: return QPointF(-u, -v);
+        case 3: return QPointF(-v, u);
+        default: return QPointF(u, v);
+        }
+    };
+    const QPointF origine = QPointF(x, y) + tourner(dx, dy);
+    for (const GlyphePose& g : *m.glyphes) {
+        const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48,
+                            static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
+        auto it = p.pochoirsGlyphes.find(cle);
+        if (it == p.pochoirsGlyphes.end()) {
+            const QRawFont& face = p.facesGlyphes[g.face];
+            const QRectF boite = QTransform().rotate(-90.0 * quart).mapRect(face.boundingRect(g.glyphe));
+            constexpr int Marge = 2;
+            const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
+            const int oy = static_cast<int>(std::ceil(-boite.top())) + Marge;
+            QImage image(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
+                         static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1, QImage::Format_ARGB32_Premultiplied);
+            image.setDotsPerMeterX(m_image->dotsPerMeterX());
+            image.setDotsPerMeterY(m_image->dotsPerMeterY());
+            image.fill(Qt::transparent);
+            {
+                QPainter q(&image);
+                q.setRenderHint(QPainter::Antialiasing, false);
+                q.setRenderHint(QPainter::TextAntialiasing, false);
+                q.setPen(PenTexte(Font.Color));
+                q.translate(ox, oy);
+                q.rotate(-90.0 * quart);
+                QGlyphRun un;
+                un.setRawFont(face);
+                un.setGlyphIndexes({g.glyphe});
+                un.setPositions({QPointF(0, 0)});
+                q.drawGlyphRun(QPointF(0, 0), un);
+            }
+            PochoirGlyphe pg{FairePochoir(std::move(image)), QPoint(ox, oy)};
+            m_traitsGlyphes += pg.pochoir.traits.size() + 1;
+            it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
+        }
+        const QPointF ici = origine + tourner(g.x, g.y);
+        PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
+                                                 static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
+    }
+    return true;
 }
 
 bool TCanvasQt::TexteMinuscule() const
@@ -2057,6 +2165,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // A text wholly outside the picture, turned or not, costs no drawing
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
+        return;
+    if (GlyphesEnPochoirs(police, m, x, y, dx, dy))
         return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
