@@ -1487,10 +1487,141 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     });
 }
 
+bool TCanvasQt::ContourEnNombre(const QRect& q, int32_t rx, int32_t ry)
+{
+    const bool arrondi = rx > 0 && ry > 0;
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2
+        || !(Brush.Style == bsClear || (Brush.Style == bsSolid && !arrondi)) || q.width() < 2 || q.height() < 2)
+        return false;
+    // The painter's path runs from the top left corner of q to the one past
+    // its bottom right pixel; a corner's axes are at most the sides.
+    const double gauche = q.left(), haut = q.top(), droite = q.right() + 1.0, bas = q.bottom() + 1.0;
+    const double ax = arrondi ? std::min(rx, q.width()) / 2.0 : 0, ay = arrondi ? std::min(ry, q.height()) / 2.0 : 0;
+    // Elliptic corners, and a small rounded shape under a wide pen (whose
+    // stroke folds over itself), stay the painter's.
+    if (std::abs(ax - ay) > 0.5 || (arrondi && std::min(q.width(), q.height()) < 2 * Pen.Width))
+        return false;
+    const double e = Pen.Width / 2.0;
+    const QRect zone = ZoneEcrite();
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(haut - e - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(bas + e + 1)));
+    if (y0 > y1 || droite + e + 1 < zone.left() || gauche - e - 1 > zone.right())
+        return true;
+    ViderLot();
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    auto ecrire = [&](int y, double g, double d, QRgb couleur) {
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1) {
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+            std::fill(ligne + x0, ligne + x1, couleur);
+        }
+    };
+    if (Brush.Style == bsSolid) {
+        // The pixels whose centre lies within the path, under the outline.
+        const QRgb fond = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+        for (int y = y0; y <= y1; ++y)
+            if (const double yc = CentreLigne(y); yc >= haut && yc < bas)
+                ecrire(y, gauche, droite, fond);
+    }
+    const QRgb trait = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    // The sides are lines with round ends between the corners' ends (the
+    // round joins of a square corner); a rounded corner is a quarter of the
+    // ring between the ellipses of half axes (ax +- e, ay +- e), whole to
+    // its centre where the pen is wider than the corner.
+    const double cg = gauche + ax, cd = droite - ax, ch = haut + ay, cb = bas - ay;
+    const double e2 = e * e;
+    // The rows between the corners and the top and bottom sides: the two
+    // sides' runs alone, the same on each row, worked out once.
+    int xg0, xg1, xd0, xd1;
+    PixelsDe(gauche - e, gauche + e, xg0, xg1);
+    PixelsDe(droite - e, droite + e, xd0, xd1);
+    xg1 = std::max(xg0, xg1);
+    if (xd0 <= xg1) {
+        xd0 = xg0;
+        xg1 = xg0;
+    }
+    xg0 = std::max(xg0, zone.left());
+    xg1 = std::min(xg1, zone.right() + 1);
+    xd0 = std::max(xd0, zone.left());
+    xd1 = std::min(xd1, zone.right() + 1);
+    auto milieu = [&](int y) {
+        const double yc = CentreLigne(y);
+        return yc >= ch && yc <= cb && std::abs(yc - haut) > e && std::abs(yc - bas) > e;
+    };
+    // Those rows make one range, found from its ends.
+    int m0 = std::max(y0, static_cast<int>(std::floor(std::max(ch, haut + e))) - 1);
+    while (m0 <= y1 && !milieu(m0))
+        ++m0;
+    int m1 = std::min(y1, static_cast<int>(std::ceil(std::min(cb, bas - e))) + 1);
+    while (m1 >= m0 && !milieu(m1))
+        --m1;
+    for (int y = y0; y <= y1; ++y) {
+        if (y == m0) {
+            for (; y <= m1; ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                if (xg0 < xg1)
+                    std::fill(ligne + xg0, ligne + xg1, trait);
+                if (xd0 < xd1)
+                    std::fill(ligne + xd0, ligne + xd1, trait);
+            }
+            if (y > y1)
+                break;
+        }
+        const double yc = CentreLigne(y);
+        std::array<std::pair<double, double>, 6> runs;
+        size_t n = 0;
+        // The top and bottom sides.
+        for (const double bord : {haut, bas})
+            if (const double v = yc - bord; v * v <= e2) {
+                const double h = std::sqrt(e2 - v * v);
+                runs[n++] = {cg - h, cd + h};
+            }
+        // The left and right sides, round at their ends.
+        const double v = yc < ch ? yc - ch : yc > cb ? yc - cb : 0;
+        if (v * v <= e2) {
+            const double h = std::sqrt(e2 - v * v);
+            runs[n++] = {gauche - h, gauche + h};
+            runs[n++] = {droite - h, droite + h};
+        }
+        if (arrondi && v != 0) {
+            const double ve = v / (ay + e);
+            if (ve * ve <= 1) {
+                const double ext = (ax + e) * std::sqrt(1 - ve * ve);
+                const double vi = ay - e > 0 ? v / (ay - e) : 2;
+                const double in = vi * vi < 1 ? (ax - e) * std::sqrt(1 - vi * vi) : 0;
+                runs[n++] = {cg - ext, cg - in};
+                runs[n++] = {cd + in, cd + ext};
+            }
+        }
+        if (n == 0)
+            continue;
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && runs[j].first < runs[j - 1].first; --j)
+                std::swap(runs[j], runs[j - 1]);
+        // Their union, run by run.
+        double g = runs[0].first, d = runs[0].second;
+        for (size_t i = 1; i < n; ++i) {
+            if (runs[i].first <= d) {
+                d = std::max(d, runs[i].second);
+                continue;
+            }
+            ecrire(y, g, d, trait);
+            g = runs[i].first;
+            d = runs[i].second;
+        }
+        ecrire(y, g, d, trait);
+    }
+    return true;
+}
+
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (PaveEnNombre(q))
+    if (PaveEnNombre(q) || ContourEnNombre(q, 0, 0))
         return;
     ViderLot();
     if (Tamponner(Tampon::Rectangle, q, 0, 0))
@@ -1735,7 +1866,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)))
+    if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)) || ContourEnNombre(q, std::abs(cx), std::abs(cy)))
         return;
     ViderLot();
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))

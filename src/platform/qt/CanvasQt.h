@@ -162,6 +162,13 @@ private:
     // pen of the brush's colour of any width, or none.
     bool ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry);
     bool PolygoneEnNombre(const std::vector<QPoint>& sommets);
+    // A schematic's framed drawings by the hundred thousand: a rectangle's
+    // outline stroked by a solid pen of two pixels and more (its corners
+    // rounded by quarters of a circle of axes rx and ry, a pixel apart at
+    // most, when both are not 0), over its fill when solid and the corners
+    // are square, written at once row by row, each row a run or two, within
+    // an edge pixel of the painter's round-joined stroke.
+    bool ContourEnNombre(const QRect& q, int32_t rx, int32_t ry);
     mutable std::vector<QPoint> m_sommetsLot;
     // Start and extent of each arc kept, in 1/16 degree.
     mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
