@@ -2184,7 +2184,9 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
                 q.drawGlyphRun(QPointF(0, 0), un);
             }
             PochoirGlyphe pg{FairePochoir(std::move(image)), QPoint(ox, oy)};
-            m_traitsGlyphes += pg.pochoir.traits.size() + 1;
+            // A stamp kept as a picture counts for its pixels.
+            m_traitsGlyphes += pg.pochoir.parTraits ? pg.pochoir.traits.size() + 1
+                                                    : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
             it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
         }
         const QPointF ici = origine + tourner(g.x, g.y);
