@@ -2097,8 +2097,10 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         // As the raster painter tells it: past its largest kept glyph (64
         // pixels) it fills each glyph's outline, which it loads and hints
         // again at each drawing.
+        // Stamps only up to a few times that: a glyph of a thousand pixels
+        // is drawn once or twice, at a cost a stamp would only add to.
         const QRawFont face = QRawFont::fromFont(p.police);
-        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64;
+        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && p.ascent + p.descent <= 256;
     }
     if (!*p.glyphesTraces)
         return false;
@@ -2155,7 +2157,14 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         }
     };
     const QPointF origine = QPointF(x, y) + tourner(dx, dy);
+    // A glyph lies within twice its cell of its pen position, whatever its
+    // turn: one outside the picture by that much is left out, stamp and all.
+    const int portee = 2 * (p.ascent + p.descent) + 2;
+    const QRect zone = ZoneEcrite().adjusted(-portee, -portee, portee, portee);
     for (const GlyphePose& g : *m.glyphes) {
+        const QPointF ici = origine + tourner(g.x, g.y);
+        if (!zone.contains(static_cast<int>(std::lround(ici.x())), static_cast<int>(std::lround(ici.y()))))
+            continue;
         const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48,
                             static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
         auto it = p.pochoirsGlyphes.find(cle);
@@ -2189,7 +2198,6 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
                                                     : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
             it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
         }
-        const QPointF ici = origine + tourner(g.x, g.y);
         PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
                                                  static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
     }
