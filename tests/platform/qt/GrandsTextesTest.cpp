@@ -1,5 +1,6 @@
-// Texts past the glyph sizes Qt keeps rendered (64 pixels), straight or
-// turned by quarter turns, are copied glyph by glyph from stamps drawn once:
+// Texts past the glyph sizes Qt keeps rendered (64 pixels), turned by quarter
+// turns or straight and drawn again, are copied glyph by glyph from stamps
+// drawn once:
 // the pixels must be those the painter fills, and a text drawn again must not
 // have its outlines traced again.
 #include <QImage>
@@ -91,25 +92,29 @@ TEST(GrandsTextes, EveryQuarterTurnIsThePaintersOwnPixels)
 
 TEST(GrandsTextes, AClipAndATextDrawnAgainKeepThePaintersPixelsWithoutTracingAgain)
 {
-    auto dessin = [](TCanvas& t) {
-        t.Font.Name = "arial";
-        t.Font.Style = 0;
-        t.Font.Height = 110;
-        t.Font.Escapement = 900;
-        t.Font.Color = 0x800000;
-        t.Brush.Style = bsClear;
-        t.TextAlign = 0;
-        t.SetClipRect({40, 30, 260, 200});
-        for (int i = 0; i < 40; ++i)
-            t.TextOut(20 + 7 * i, 260 - 3 * i, "REPETE");
-        t.ResetClip();
-        t.TextOut(280, 260, "REPETE");
-    };
-    const uint64_t avant = TCanvasQt::TextesTraces();
-    const auto [propre, peintre] = DessinerDeuxFois(400, 300, false, dessin);
-    // The lent painter traces each of its 41 texts; our own none.
-    EXPECT_EQ(TCanvasQt::TextesTraces() - avant, 41u);
-    EXPECT_EQ(outils::PartDifferente(propre, peintre, 0), 0.0);
+    for (const int32_t angle : {0, 900}) {
+        SCOPED_TRACE(angle);
+        auto dessin = [angle](TCanvas& t) {
+            t.Font.Name = "arial";
+            t.Font.Style = 0;
+            t.Font.Height = 110;
+            t.Font.Escapement = angle;
+            t.Font.Color = 0x800000;
+            t.Brush.Style = bsClear;
+            t.TextAlign = 0;
+            t.SetClipRect({40, 30, 260, 200});
+            for (int i = 0; i < 40; ++i)
+                t.TextOut(20 + 7 * i, 260 - 3 * i, "REPETE");
+            t.ResetClip();
+            t.TextOut(280, 260, "REPETE");
+        };
+        const uint64_t avant = TCanvasQt::TextesTraces();
+        const auto [propre, peintre] = DessinerDeuxFois(400, 300, false, dessin);
+        // The lent painter traces each of its 41 texts; our own none turned,
+        // and a straight one at its first drawing only.
+        EXPECT_EQ(TCanvasQt::TextesTraces() - avant, angle == 0 ? 42u : 41u);
+        EXPECT_EQ(outils::PartDifferente(propre, peintre, 0), 0.0);
+    }
 }
 
 // An underlined text, an opaque background and a turn that is not a
