@@ -2307,10 +2307,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
         return;
-    // A straight text drawn once costs less drawn in place than laid out
-    // glyph by glyph (a long one, mostly outside the picture, most of all):
-    // from its second drawing on (see its stamp below).
-    if ((Font.Escapement != 0 || m.dessine) && GlyphesEnPochoirs(police, m, x, y, dx, dy))
+    // A long straight text drawn once, mostly outside the picture, costs
+    // less drawn in place than laid out glyph by glyph: from its second
+    // drawing on (see its stamp below). A short one (a name, a value) is
+    // drawn from stamps at once.
+    constexpr qsizetype CourtDroit = 32;
+    if ((Font.Escapement != 0 || m.dessine || m.texte.size() <= CourtDroit)
+        && GlyphesEnPochoirs(police, m, x, y, dx, dy))
         return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {

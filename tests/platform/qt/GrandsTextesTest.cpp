@@ -92,9 +92,13 @@ TEST(GrandsTextes, EveryQuarterTurnIsThePaintersOwnPixels)
 
 TEST(GrandsTextes, AClipAndATextDrawnAgainKeepThePaintersPixelsWithoutTracingAgain)
 {
-    for (const int32_t angle : {0, 900}) {
-        SCOPED_TRACE(angle);
-        auto dessin = [angle](TCanvas& t) {
+    // A short text, and a long one past the left edge, turned or straight.
+    const std::string court = "REPETE", longue = std::string(40, 'W') + "REPETE";
+    for (const int32_t angle : {0, 900})
+        for (const std::string* texte : {&court, &longue}) {
+        SCOPED_TRACE(testing::Message() << angle << " " << *texte);
+        const std::string& Texte = *texte;
+        auto dessin = [angle, &Texte](TCanvas& t) {
             t.Font.Name = "arial";
             t.Font.Style = 0;
             t.Font.Height = 110;
@@ -104,15 +108,15 @@ TEST(GrandsTextes, AClipAndATextDrawnAgainKeepThePaintersPixelsWithoutTracingAga
             t.TextAlign = 0;
             t.SetClipRect({40, 30, 260, 200});
             for (int i = 0; i < 40; ++i)
-                t.TextOut(20 + 7 * i, 260 - 3 * i, "REPETE");
+                t.TextOut(20 + 7 * i, 260 - 3 * i, Texte);
             t.ResetClip();
-            t.TextOut(280, 260, "REPETE");
+            t.TextOut(280, 260, Texte);
         };
         const uint64_t avant = TCanvasQt::TextesTraces();
         const auto [propre, peintre] = DessinerDeuxFois(400, 300, false, dessin);
-        // The lent painter traces each of its 41 texts; our own none turned,
-        // and a straight one at its first drawing only.
-        EXPECT_EQ(TCanvasQt::TextesTraces() - avant, angle == 0 ? 42u : 41u);
+        // The lent painter traces each of its 41 texts; our own none turned
+        // or short, and a long straight one (wider than any stamp) each.
+        EXPECT_EQ(TCanvasQt::TextesTraces() - avant, angle == 0 && texte == &longue ? 82u : 41u);
         EXPECT_EQ(outils::PartDifferente(propre, peintre, 0), 0.0);
     }
 }
