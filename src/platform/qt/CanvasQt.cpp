@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QVector>
 #include <algorithm>
 #include <atomic>
@@ -1530,10 +1532,141 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     });
 }
 
+bool TCanvasQt::ContourEnNombre(const QRect& q, int32_t rx, int32_t ry)
+{
+    const bool arrondi = rx > 0 && ry > 0;
+    if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2
+        || !(Brush.Style == bsClear || (Brush.Style == bsSolid && !arrondi)) || q.width() < 2 || q.height() < 2)
+        return false;
+    // The painter's path runs from the top left corner of q to the one past
+    // its bottom right pixel; a corner's axes are at most the sides.
+    const double gauche = q.left(), haut = q.top(), droite = q.right() + 1.0, bas = q.bottom() + 1.0;
+    const double ax = arrondi ? std::min(rx, q.width()) / 2.0 : 0, ay = arrondi ? std::min(ry, q.height()) / 2.0 : 0;
+    // Elliptic corners, and a small rounded shape under a wide pen (whose
+    // stroke folds over itself), stay the painter's.
+    if (std::abs(ax - ay) > 0.5 || (arrondi && std::min(q.width(), q.height()) < 2 * Pen.Width))
+        return false;
+    const double e = Pen.Width / 2.0;
+    const QRect zone = ZoneEcrite();
+    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(haut - e - 1)));
+    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(bas + e + 1)));
+    if (y0 > y1 || droite + e + 1 < zone.left() || gauche - e - 1 > zone.right())
+        return true;
+    ViderLot();
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    auto ecrire = [&](int y, double g, double d, QRgb couleur) {
+        int x0, x1;
+        PixelsDe(g, d, x0, x1);
+        x0 = std::max(x0, zone.left());
+        x1 = std::min(x1, zone.right() + 1);
+        if (x0 < x1) {
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+            std::fill(ligne + x0, ligne + x1, couleur);
+        }
+    };
+    if (Brush.Style == bsSolid) {
+        // The pixels whose centre lies within the path, under the outline.
+        const QRgb fond = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+        for (int y = y0; y <= y1; ++y)
+            if (const double yc = CentreLigne(y); yc >= haut && yc < bas)
+                ecrire(y, gauche, droite, fond);
+    }
+    const QRgb trait = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    // The sides are lines with round ends between the corners' ends (the
+    // round joins of a square corner); a rounded corner is a quarter of the
+    // ring between the ellipses of half axes (ax +- e, ay +- e), whole to
+    // its centre where the pen is wider than the corner.
+    const double cg = gauche + ax, cd = droite - ax, ch = haut + ay, cb = bas - ay;
+    const double e2 = e * e;
+    // The rows between the corners and the top and bottom sides: the two
+    // sides' runs alone, the same on each row, worked out once.
+    int xg0, xg1, xd0, xd1;
+    PixelsDe(gauche - e, gauche + e, xg0, xg1);
+    PixelsDe(droite - e, droite + e, xd0, xd1);
+    xg1 = std::max(xg0, xg1);
+    if (xd0 <= xg1) {
+        xd0 = xg0;
+        xg1 = xg0;
+    }
+    xg0 = std::max(xg0, zone.left());
+    xg1 = std::min(xg1, zone.right() + 1);
+    xd0 = std::max(xd0, zone.left());
+    xd1 = std::min(xd1, zone.right() + 1);
+    auto milieu = [&](int y) {
+        const double yc = CentreLigne(y);
+        return yc >= ch && yc <= cb && std::abs(yc - haut) > e && std::abs(yc - bas) > e;
+    };
+    // Those rows make one range, found from its ends.
+    int m0 = std::max(y0, static_cast<int>(std::floor(std::max(ch, haut + e))) - 1);
+    while (m0 <= y1 && !milieu(m0))
+        ++m0;
+    int m1 = std::min(y1, static_cast<int>(std::ceil(std::min(cb, bas - e))) + 1);
+    while (m1 >= m0 && !milieu(m1))
+        --m1;
+    for (int y = y0; y <= y1; ++y) {
+        if (y == m0) {
+            for (; y <= m1; ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                if (xg0 < xg1)
+                    std::fill(ligne + xg0, ligne + xg1, trait);
+                if (xd0 < xd1)
+                    std::fill(ligne + xd0, ligne + xd1, trait);
+            }
+            if (y > y1)
+                break;
+        }
+        const double yc = CentreLigne(y);
+        std::array<std::pair<double, double>, 6> runs;
+        size_t n = 0;
+        // The top and bottom sides.
+        for (const double bord : {haut, bas})
+            if (const double v = yc - bord; v * v <= e2) {
+                const double h = std::sqrt(e2 - v * v);
+                runs[n++] = {cg - h, cd + h};
+            }
+        // The left and right sides, round at their ends.
+        const double v = yc < ch ? yc - ch : yc > cb ? yc - cb : 0;
+        if (v * v <= e2) {
+            const double h = std::sqrt(e2 - v * v);
+            runs[n++] = {gauche - h, gauche + h};
+            runs[n++] = {droite - h, droite + h};
+        }
+        if (arrondi && v != 0) {
+            const double ve = v / (ay + e);
+            if (ve * ve <= 1) {
+                const double ext = (ax + e) * std::sqrt(1 - ve * ve);
+                const double vi = ay - e > 0 ? v / (ay - e) : 2;
+                const double in = vi * vi < 1 ? (ax - e) * std::sqrt(1 - vi * vi) : 0;
+                runs[n++] = {cg - ext, cg - in};
+                runs[n++] = {cd + in, cd + ext};
+            }
+        }
+        if (n == 0)
+            continue;
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && runs[j].first < runs[j - 1].first; --j)
+                std::swap(runs[j], runs[j - 1]);
+        // Their union, run by run.
+        double g = runs[0].first, d = runs[0].second;
+        for (size_t i = 1; i < n; ++i) {
+            if (runs[i].first <= d) {
+                d = std::max(d, runs[i].second);
+                continue;
+            }
+            ecrire(y, g, d, trait);
+            g = runs[i].first;
+            d = runs[i].second;
+        }
+        ecrire(y, g, d, trait);
+    }
+    return true;
+}
+
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (PaveEnNombre(q))
+    if (PaveEnNombre(q) || ContourEnNombre(q, 0, 0))
         return;
     ViderLot();
     if (Tamponner(Tampon::Rectangle, q, 0, 0))
@@ -1778,7 +1911,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)))
+    if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)) || ContourEnNombre(q, std::abs(cx), std::abs(cy)))
         return;
     ViderLot();
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
@@ -1897,7 +2030,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         it = m_polices
                  .emplace(m_clePolice,
                           PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(),
-                                        Chiffres::AVerifier, {}, {}, {}, {}, 0})
+                                        Chiffres::AVerifier, {}, {}, {}, {}, 0, {}, {}, {}, {}})
                  .first;
     }
     m_police = &it->second;
@@ -1985,7 +2118,7 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
         misesEnPage.fetch_add(1, std::memory_order_relaxed);
         w = p.metriques.horizontalAdvance(s);
     }
-    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}}).first->second);
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}, false, std::nullopt}).first->second);
 }
 
 const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) const
@@ -1998,6 +2131,122 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
         m.statique = std::move(st);
     }
     return *m.statique;
+}
+
+bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
+{
+    if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
+        || m.texte.isEmpty())
+        return false;
+    if (!p.glyphesTraces) {
+        // As the raster painter tells it: past its largest kept glyph (64
+        // pixels) it fills each glyph's outline, which it loads and hints
+        // again at each drawing.
+        // Stamps only up to a few times that: a glyph of a thousand pixels
+        // is drawn once or twice, at a cost a stamp would only add to.
+        const QRawFont face = QRawFont::fromFont(p.police);
+        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && p.ascent + p.descent <= 256;
+    }
+    if (!*p.glyphesTraces)
+        return false;
+    if (!m.glyphes) {
+        // Control characters (a tab) are laid out by the painter's own rules.
+        for (const QChar c : m.texte)
+            if (c.unicode() < 0x20)
+                return false;
+        misesEnPage.fetch_add(1, std::memory_order_relaxed);
+        QTextLayout mise(m.texte, p.police, m_painter->device());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        const QTextLine ligne = mise.createLine();
+        mise.endLayout();
+        if (!ligne.isValid())
+            return false;
+        // Its positions are from the line's top, whose baseline is its ascent below.
+        const double base = ligne.y() + ligne.ascent();
+        std::vector<GlyphePose> glyphes;
+        for (const QGlyphRun& run : mise.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
+            if (f == p.facesGlyphes.end()) {
+                if (p.facesGlyphes.size() >= 64)
+                    return false;
+                p.facesGlyphes.push_back(face);
+                f = p.facesGlyphes.end() - 1;
+            }
+            const auto indices = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
+                glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
+                                   static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
+        }
+        m.glyphes = std::move(glyphes);
+    }
+    if (m_traitsGlyphes > TraitsGlyphesMax) {
+        for (auto* polices : {&m_polices, &m_policesAnciennes})
+            for (auto& [cle, autre] : *polices)
+                autre.pochoirsGlyphes.clear();
+        m_traitsGlyphes = 0;
+    }
+    // The painter's quarter turns map whole pixels to whole pixels.
+    const int quart = ((Font.Escapement / 900) % 4 + 4) % 4;
+    auto tourner = [quart](double u, double v) {
+        switch (quart) {
+        case 1: return QPointF(v, -u);
+        case 2: return QPointF(-u, -v);
+        case 3: return QPointF(-v, u);
+        default: return QPointF(u, v);
+        }
+    };
+    const QPointF origine = QPointF(x, y) + tourner(dx, dy);
+    // A glyph lies within twice its cell of its pen position, whatever its
+    // turn: one outside the picture by that much is left out, stamp and all.
+    const int portee = 2 * (p.ascent + p.descent) + 2;
+    const QRect zone = ZoneEcrite().adjusted(-portee, -portee, portee, portee);
+    for (const GlyphePose& g : *m.glyphes) {
+        const QPointF ici = origine + tourner(g.x, g.y);
+        if (!zone.contains(static_cast<int>(std::lround(ici.x())), static_cast<int>(std::lround(ici.y()))))
+            continue;
+        const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48,
+                            static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
+        auto it = p.pochoirsGlyphes.find(cle);
+        if (it == p.pochoirsGlyphes.end()) {
+            const QRawFont& face = p.facesGlyphes[g.face];
+            const QRectF boite = QTransform().rotate(-90.0 * quart).mapRect(face.boundingRect(g.glyphe));
+            constexpr int Marge = 2;
+            const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
+            const int oy = static_cast<int>(std::ceil(-boite.top())) + Marge;
+            QImage image(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
+                         static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1, QImage::Format_ARGB32_Premultiplied);
+            image.setDotsPerMeterX(m_image->dotsPerMeterX());
+            image.setDotsPerMeterY(m_image->dotsPerMeterY());
+            image.fill(Qt::transparent);
+            {
+                QPainter q(&image);
+                q.setRenderHint(QPainter::Antialiasing, false);
+                q.setRenderHint(QPainter::TextAntialiasing, false);
+                q.setPen(PenTexte(Font.Color));
+                q.translate(ox, oy);
+                q.rotate(-90.0 * quart);
+                QGlyphRun un;
+                un.setRawFont(face);
+                un.setGlyphIndexes({g.glyphe});
+                un.setPositions({QPointF(0, 0)});
+                q.drawGlyphRun(QPointF(0, 0), un);
+            }
+            PochoirGlyphe pg{FairePochoir(std::move(image)), QPoint(ox, oy)};
+            // A stamp kept as a picture counts for its pixels.
+            m_traitsGlyphes += pg.pochoir.parTraits ? pg.pochoir.traits.size() + 1
+                                                    : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
+            it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
+        }
+        PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
+                                                 static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
+    }
+    return true;
 }
 
 bool TCanvasQt::TexteMinuscule() const
@@ -2102,6 +2351,14 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // A text wholly outside the picture, turned or not, costs no drawing
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
+        return;
+    // A long straight text drawn once, mostly outside the picture, costs
+    // less drawn in place than laid out glyph by glyph: from its second
+    // drawing on (see its stamp below). A short one (a name, a value) is
+    // drawn from stamps at once.
+    constexpr qsizetype CourtDroit = 32;
+    if ((Font.Escapement != 0 || m.dessine || m.texte.size() <= CourtDroit)
+        && GlyphesEnPochoirs(police, m, x, y, dx, dy))
         return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {

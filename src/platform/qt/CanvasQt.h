@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QStaticText>
 #include <array>
 #include <functional>
@@ -162,6 +163,13 @@ private:
     // pen of the brush's colour of any width, or none.
     bool ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry);
     bool PolygoneEnNombre(const std::vector<QPoint>& sommets);
+    // A schematic's framed drawings by the hundred thousand: a rectangle's
+    // outline stroked by a solid pen of two pixels and more (its corners
+    // rounded by quarters of a circle of axes rx and ry, a pixel apart at
+    // most, when both are not 0), over its fill when solid and the corners
+    // are square, written at once row by row, each row a run or two, within
+    // an edge pixel of the painter's round-joined stroke.
+    bool ContourEnNombre(const QRect& q, int32_t rx, int32_t ry);
     mutable std::vector<QPoint> m_sommetsLot;
     // Start and extent of each arc kept, in 1/16 degree.
     mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
@@ -217,6 +225,15 @@ private:
     // A board repaints the same few fonts, colours and short texts (pad
     // numbers, names) thousands of times: building a QFont, its metrics, a
     // QPen or a shaped width for each call costs more than the drawing itself.
+    // A glyph of a text: the font of its run (an index in its font's
+    // facesGlyphes: a fallback face has glyphs of its own), its index in
+    // that face, and its pen position from the text's origin on the
+    // baseline, unturned.
+    struct GlyphePose {
+        uint32_t face;
+        uint32_t glyphe;
+        float x, y;
+    };
     struct TexteMesure {
         QString texte;
         int largeur;
@@ -228,8 +245,28 @@ private:
         // than stamped.
         std::vector<std::pair<TColor, Pochoir>> pochoirs;
         bool dessine = false;
+        // Its glyphs as the layout places them, laid out at its first drawing
+        // in glyphs (see GlyphesEnPochoirs).
+        std::optional<std::vector<GlyphePose>> glyphes;
     };
     using TableTextes = std::unordered_map<std::string, TexteMesure, HachageCle, std::equal_to<>>;
+    // A glyph's stamp: its runs, and where the pen's point lies in it.
+    struct CleGlyphe {
+        uint64_t glyphe;
+        uint64_t couleur;
+        friend bool operator==(const CleGlyphe&, const CleGlyphe&) = default;
+    };
+    struct HachageGlyphe {
+        size_t operator()(const CleGlyphe& c) const
+        {
+            const uint64_t h = c.glyphe * 0x9E3779B97F4A7C15ull ^ c.couleur * 0xC2B2AE3D27D4EB4Full;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    struct PochoirGlyphe {
+        Pochoir pochoir;
+        QPoint origine;
+    };
     // Whether a text of digits alone is laid out as the sum of its digits'
     // advances in that font: no kerning or ligature between any two of them.
     enum class Chiffres : uint8_t { AVerifier, Additifs, Formes };
@@ -256,6 +293,14 @@ private:
         // The union of the ten digits' ink from the pen's point on the
         // baseline, a pixel wider each way (see EncreNombre).
         std::optional<QRect> encreChiffres;
+        // Whether Qt fills each glyph's outline as a path (past the glyph
+        // sizes it keeps rendered), told at the first text drawn.
+        std::optional<bool> glyphesTraces;
+        // The faces its texts' glyphs come from, and each glyph drawn once
+        // in the pen's colour, a quarter turn and a face (see
+        // GlyphesEnPochoirs).
+        std::vector<QRawFont> facesGlyphes;
+        std::unordered_map<CleGlyphe, PochoirGlyphe, HachageGlyphe> pochoirsGlyphes;
     };
     // A font is kept by the family it resolves to (whether it is the suite's
     // own font as well, whose texts change), not by the name asked for: a
@@ -269,6 +314,15 @@ private:
     // or -1 where the text must be laid out.
     int LargeurParAvances(PoliceMesuree& p, std::string_view texte) const;
     const QStaticText& Statique(const PoliceMesuree& p, TexteMesure& m) const;
+    // A text in a font Qt fills glyph by glyph as paths (past 64 pixels),
+    // straight or turned by quarter turns, on our own picture: each glyph
+    // is copied from its stamp, drawn once per face, size, colour and turn
+    // as the painter draws it. Quarter turns and whole pixel positions
+    // keep the painter's very pixels. False where the painter must draw it.
+    bool GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy);
+    // The runs of the glyph stamps kept, all fonts together: bounded.
+    size_t m_traitsGlyphes = 0;
+    static constexpr size_t TraitsGlyphesMax = size_t{1} << 23;
     const QPen& PenQt();
     const QPen& PenTexte(TColor c);
     const QBrush& BrushQt();

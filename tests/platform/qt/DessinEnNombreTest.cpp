@@ -241,7 +241,7 @@ TEST(DessinEnNombre, PadsAndSmallOutlinesAreThoseOfThePainterToAnEdgePixel)
             EXPECT_LE(r.differents, c.perimetre / 2 + 4) << r.differents << " of " << r.dessines;
             EXPECT_EQ(r.loin, 0.0);
         }
-    // A pen of another colour than the brush's stays the painter's.
+    // A thin pen of another colour than the brush's stays the painter's.
     const Comparaison autre = Comparer(200, 180, [](TCanvas& t) {
         t.Pen = TPen{clBlue, 1, psSolid, pmCopy};
         t.Brush = TBrush{clRed, bsSolid};
@@ -249,6 +249,70 @@ TEST(DessinEnNombre, PadsAndSmallOutlinesAreThoseOfThePainterToAnEdgePixel)
         t.Polygon(std::vector<TPointCanvas>{{30, 70}, {70, 30}, {120, 30}, {160, 70}});
     });
     EXPECT_EQ(autre.differents, 0);
+}
+
+// A schematic's drawings: rectangles and rounded rectangles outlined by a
+// pen of every width, empty or filled with another colour, from a few
+// pixels to more than the picture, corners wider than the sides, partly
+// outside the picture: the painter's to an edge pixel.
+TEST(DessinEnNombre, RectanglesAndRoundedRectanglesAreThoseOfThePainterToAnEdgePixel)
+{
+    struct Cas {
+        int l, t, r, b, coin;
+    };
+    const Cas cas[] = {
+        {40, 30, 170, 140, 0},   {40, 30, 170, 140, 24},  {40, 30, 171, 141, 37}, {60, 50, 75, 62, 0},
+        {60, 50, 75, 62, 8},     {60, 50, 64, 53, 6},     {90, 20, 91, 150, 0},   {20, 90, 180, 91, 0},
+        {-50, -40, 120, 100, 0}, {-50, -40, 120, 100, 30}, {30, 20, 260, 230, 45}, {-20, -20, 240, 150, 0},
+        {40, 30, 170, 140, 400}, {30, 60, 170, 80, 24},
+    };
+    for (const int w : {0, 1, 2, 3, 4, 5, 8, 16})
+        for (const bool plein : {false, true})
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(testing::Message() << "largeur " << w << (plein ? " plein " : " vide ") << c.l << ","
+                                                << c.t << " " << c.r << "," << c.b << " coin " << c.coin);
+                const Comparaison r = Comparer(200, 180, [&](TCanvas& t) {
+                    t.Pen = TPen{clBlue, w, psSolid, pmCopy};
+                    t.Brush = TBrush{clYellow, plein ? bsSolid : bsClear};
+                    if (c.coin == 0)
+                        t.Rectangle(c.l, c.t, c.r, c.b);
+                    else
+                        t.RoundRect(c.l, c.t, c.r, c.b, c.coin, c.coin);
+                });
+                ASSERT_GT(r.dessines, 0);
+                const double perimetre = 2.0 * (std::min(c.r, 200) - std::max(c.l, 0) + std::min(c.b, 180) - std::max(c.t, 0))
+                                         + 4 * w;
+                EXPECT_LE(r.differents, perimetre / 8 + 6) << r.differents << " of " << r.dessines;
+                EXPECT_EQ(r.loin, 0.0);
+            }
+}
+
+// Rectangles filled or not, with or without a pen, drawn in number over and
+// under one another and under lines, keep their order.
+TEST(DessinEnNombre, RectanglesKeepTheirOrderAmongTheOtherShapes)
+{
+    const Comparaison r = Comparer(200, 180, [](TCanvas& t) {
+        for (int i = 0; i < 120; ++i) {
+            t.Pen = TPen{static_cast<TColor>(0x0A0B0C * (i % 20 + 1)), i % 7, i % 5 == 0 ? psClear : psSolid, pmCopy};
+            t.Brush = TBrush{static_cast<TColor>(0x0C0A05 * (i % 17 + 1)), i % 3 == 0 ? bsClear : bsSolid};
+            // Within the picture: a pixel of its last row has no neighbour
+            // below to be found in.
+            const int x = (i * 37) % 100 + 5, y = (i * 53) % 90 + 5, dx = (i * 29) % 90 + 2, dy = (i * 41) % 70 + 2;
+            if (i % 4 == 0)
+                t.Rectangle(x, y, x + dx, y + dy);
+            else if (i % 4 == 1)
+                t.RoundRect(x, y, x + dx, y + dy, 20, 20);
+            else {
+                t.MoveTo(x, y);
+                t.LineTo(x + dy, y + dx);
+            }
+        }
+        if (auto* qt = dynamic_cast<TCanvasQt*>(&t))
+            qt->DessinEnNombre(false);
+    });
+    ASSERT_GT(r.dessines, 10000);
+    EXPECT_LE(r.differents, r.dessines / 20) << r.differents << " of " << r.dessines;
+    EXPECT_EQ(r.loin, 0.0);
 }
 
 // Without the mode, and with a dashed or inverting pen, the painter draws.
