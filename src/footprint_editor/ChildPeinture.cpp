@@ -206,9 +206,12 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero,
         }
         if (MDIState.TrouP) {
             const TDimPastille trou = TrouVisiblePastille(p);
-            // The hole shows the background whatever the mode.
-            AffecterPen(mdEffacer, 0);
-            AffecterBrush(mdEffacer, 0);
+            // The hole shows the background, but a ghost's hole is inverted
+            // with the rest of the ghost: painted over, what lies beneath
+            // would not come back when the ghost goes.
+            const uint8_t modeTrou = mode == mdFantome ? mdFantome : mdEffacer;
+            AffecterPen(modeTrou, 0);
+            AffecterBrush(modeTrou, 0);
             DessinerFormePastille(c, trou, centre, Vue.Pas);
         }
     }

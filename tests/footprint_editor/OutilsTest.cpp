@@ -285,24 +285,30 @@ namespace {
 
 // A ghost is drawn with an inverting pen: once the tool ends, the drawing
 // area is as it was, and a pad placed for good shows where the ghost stood.
+// With the holes shown, the ghost's hole is inverted like the rest of it,
+// not painted over what lies beneath.
 TEST_F(Outils, LeFantomeDeLaPastilleDisparaitSansTrace)
 {
-    TChild& w = Nouvelle();
-    w.Com0().LCo.Add(new TContour(A, C));
-    const QImage avant = Rendu();
-    w.Btn_PastillePrecedente();
-    Bouger(A);
-    Bouger(B);
-    EXPECT_NE(w.SB->Tampon(), avant);
-    QTest::keyClick(w.SB, Qt::Key_Escape);
-    EXPECT_EQ(w.Mode(), 0);
-    EXPECT_EQ(w.SB->Tampon(), avant);
-    w.BtnSB(401, 1);
-    Clic(D);
-    Bouger(B);
-    Bouger(C);
-    QTest::keyClick(w.SB, Qt::Key_Escape);
-    EXPECT_EQ(w.SB->Tampon(), avant);
+    for (const bool trous : {false, true}) {
+        SCOPED_TRACE(trous ? "trous affichés" : "sans trous");
+        TChild& w = Nouvelle();
+        w.MDIState.TrouP = trous;
+        w.Com0().LCo.Add(new TContour(A, C));
+        const QImage avant = Rendu();
+        w.Btn_PastillePrecedente();
+        Bouger(A);
+        Bouger(B);
+        EXPECT_NE(w.SB->Tampon(), avant);
+        QTest::keyClick(w.SB, Qt::Key_Escape);
+        EXPECT_EQ(w.Mode(), 0);
+        EXPECT_EQ(w.SB->Tampon(), avant);
+        w.BtnSB(401, 1);
+        Clic(D);
+        Bouger(B);
+        Bouger(C);
+        QTest::keyClick(w.SB, Qt::Key_Escape);
+        EXPECT_EQ(w.SB->Tampon(), avant);
+    }
 }
 
 } // namespace
