@@ -128,11 +128,7 @@ std::vector<uint8_t> TChild::PastillesEnVue(int n, const std::function<const TPa
     const int32_t largeur = image->Largeur(), hauteur = image->Hauteur();
     const QRect ecran(0, 0, largeur, hauteur);
     auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
-        if (r < 0 || l >= largeur || b < 0 || t >= hauteur)
-            return QRect();
-        return QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
-                     QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
-                            static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+        return platform::BoiteDansEcran(l, t, r, b, largeur, hauteur);
     };
     std::vector<std::pair<QRect, QRect>> numeros(static_cast<size_t>(n)), formes(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {

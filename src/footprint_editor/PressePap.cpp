@@ -82,11 +82,7 @@ TPastillesEnVue PastillesEnVue(platform::TCanvas& c, const TListPas& pastilles)
     const QRect ecran(0, 0, largeur, hauteur);
     const double k = ParamExtCAO.Pas / 100.0;
     auto dansEcran = [&](int64_t l, int64_t t, int64_t r, int64_t b) {
-        if (r < 0 || l >= largeur || b < 0 || t >= hauteur)
-            return QRect();
-        return QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
-                     QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
-                            static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+        return platform::BoiteDansEcran(l, t, r, b, largeur, hauteur);
     };
     const platform::TFont police = image->Font;
     const int n = pastilles.Count();

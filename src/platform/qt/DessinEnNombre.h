@@ -39,6 +39,17 @@ private:
     bool m_avant = false;
 };
 
+// A box in screen pixels (edges included) cut to a screen of largeur x
+// hauteur pixels, empty when it lies wholly off it.
+inline QRect BoiteDansEcran(int64_t l, int64_t t, int64_t r, int64_t b, int largeur, int hauteur)
+{
+    if (r < 0 || l >= largeur || b < 0 || t >= hauteur)
+        return QRect();
+    return QRect(QPoint(static_cast<int>(std::max<int64_t>(l, 0)), static_cast<int>(std::max<int64_t>(t, 0))),
+                 QPoint(static_cast<int>(std::min<int64_t>(r, largeur - 1)),
+                        static_cast<int>(std::min<int64_t>(b, hauteur - 1))));
+}
+
 // Items drawn in order on a screen of largeur x hauteur pixels (pads and
 // their numbers), each with a box that must stay in sight (its number, cut
 // to the screen: empty when off it) and the pixels its shape surely fills
