@@ -2133,6 +2133,22 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
     return *m.statique;
 }
 
+QImage TCanvasQt::PochoirVide(int w, int h) const
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(m_image->dotsPerMeterX());
+    image.setDotsPerMeterY(m_image->dotsPerMeterY());
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void TCanvasQt::PreparerPochoir(QPainter& q, TColor couleur)
+{
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setRenderHint(QPainter::TextAntialiasing, false);
+    q.setPen(PenTexte(couleur));
+}
+
 bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
 {
     if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
@@ -2219,16 +2235,11 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
             constexpr int Marge = 2;
             const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
             const int oy = static_cast<int>(std::ceil(-boite.top())) + Marge;
-            QImage image(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
-                         static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1, QImage::Format_ARGB32_Premultiplied);
-            image.setDotsPerMeterX(m_image->dotsPerMeterX());
-            image.setDotsPerMeterY(m_image->dotsPerMeterY());
-            image.fill(Qt::transparent);
+            QImage image = PochoirVide(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
+                                       static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1);
             {
                 QPainter q(&image);
-                q.setRenderHint(QPainter::Antialiasing, false);
-                q.setRenderHint(QPainter::TextAntialiasing, false);
-                q.setPen(PenTexte(Font.Color));
+                PreparerPochoir(q, Font.Color);
                 q.translate(ox, oy);
                 q.rotate(-90.0 * quart);
                 QGlyphRun un;
@@ -2395,17 +2406,11 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             if (enPlace) {
                 // Drawn in place below: stamped only if drawn again.
             } else if (it == liste.end()) {
-                QImage image(w + 2 * marge, asc + desc + 2 * marge, QImage::Format_ARGB32_Premultiplied);
-                // The same resolution, so that the font takes the same size.
-                image.setDotsPerMeterX(m_image->dotsPerMeterX());
-                image.setDotsPerMeterY(m_image->dotsPerMeterY());
-                image.fill(Qt::transparent);
+                QImage image = PochoirVide(w + 2 * marge, asc + desc + 2 * marge);
                 {
                     QPainter q(&image);
-                    q.setRenderHint(QPainter::Antialiasing, false);
-                    q.setRenderHint(QPainter::TextAntialiasing, false);
+                    PreparerPochoir(q, Font.Color);
                     q.setFont(police.police);
-                    q.setPen(PenTexte(Font.Color));
                     q.drawStaticText(QPointF(marge, marge + asc - police.ligneDeBase), Statique(police, m));
                 }
                 liste.emplace_back(Font.Color, FairePochoir(std::move(image)));

@@ -325,6 +325,11 @@ private:
     static constexpr size_t TraitsGlyphesMax = size_t{1} << 23;
     const QPen& PenQt();
     const QPen& PenTexte(TColor c);
+    // A clear picture of w x h at this canvas's resolution (so that a font
+    // takes the same size there), with a painter set to draw a text's ink
+    // as this canvas would: the stamps of texts and glyphs are drawn there.
+    QImage PochoirVide(int w, int h) const;
+    void PreparerPochoir(QPainter& q, TColor couleur);
     const QBrush& BrushQt();
     // The fonts used lately, and those used before them.
     std::map<ClePolice, PoliceMesuree> m_polices;
