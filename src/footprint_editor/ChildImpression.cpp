@@ -56,6 +56,7 @@ void TChild::Btn_Print()
         imp.BeginDoc();
         // An Esc typed before, in the window, does not stop this job.
         ArretCalcul = false;
+        SurveillerEcriture(imp);
         // A footprint of a million shapes takes a while on paper: Esc
         // (in the window) stops it, the job dropped.
         TArretImpression arret;

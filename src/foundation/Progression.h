@@ -63,16 +63,23 @@ void DefinirProgression(IProgression* progression);
 // paint and the Esc through (none once the flag is set, so that nothing
 // runs past a stop). A loop of a million steps pays a counter for
 // each, not a pass through the window's events. The clock is the sink's
-// (Progression().Horloge), so that a test drives the intervals.
+// (Progression().Horloge), so that a test drives the intervals. Steps that
+// are long and few (the writes of a print) read the clock at each one
+// (pasParLecture 1).
 class TArretPeriodique {
 public:
-    explicit TArretPeriodique(double intervalleSecondes = 0.05) : m_intervalle(intervalleSecondes / 86400.0) {}
+    explicit TArretPeriodique(double intervalleSecondes = 0.05, int pasParLecture = 16)
+        : m_intervalle(intervalleSecondes / 86400.0)
+        , m_pasParLecture(pasParLecture < 1 ? 1 : pasParLecture)
+        , m_pas(m_pasParLecture - 1)
+    {
+    }
     // True once the user asked to stop.
     bool operator()()
     {
         if (ArretCalcul)
             return true;
-        if (++m_pas >= PasParLecture) {
+        if (++m_pas >= m_pasParLecture) {
             m_pas = 0;
             Verifier();
         }
@@ -80,11 +87,11 @@ public:
     }
 
 private:
-    static constexpr int PasParLecture = 16;
     void Verifier();
     double m_intervalle;
     double m_prochain = 0;
-    int m_pas = PasParLecture - 1;
+    int m_pasParLecture;
+    int m_pas;
 };
 
 // Keeps what an operation reported, for tests. ArreterApres makes the n-th

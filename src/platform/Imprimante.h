@@ -5,6 +5,7 @@
 // installs the real one (Qt's printers); tests install a PDF printer of a
 // chosen page size and margins. Until then there is no printer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,14 @@ public:
     // Its orientation may change between the pages.
     virtual bool VersFichier() const { return false; }
     virtual TCanvas& Canvas() = 0;
+
+    // Asked now and then while the job writes out what was drawn (a PDF
+    // page is compressed as the next one begins and as the job ends:
+    // seconds for a page of millions of shapes): true once the user stopped
+    // the job. The job is then dropped, and NewPage or EndDoc throws
+    // EImpressionArretee. Set for each job once it has begun; EndDoc and
+    // Abort clear it.
+    std::function<bool()> ArretEcriture;
 
     // The printer set-up dialog, modal, over the given window (may be null).
     virtual void DialogueConfiguration(void* proprietaire) = 0;

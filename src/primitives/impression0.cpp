@@ -1,6 +1,7 @@
 #include "primitives/impression0.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/Progression.h"
 #include "platform/Conversions.h"
@@ -18,7 +19,15 @@ void CommencerImpression(platform::TImprimante& imprimante)
 {
     imprimante.BeginDoc();
     ArretCalcul = false;
+    SurveillerEcriture(imprimante);
     Progression().ShowWithText("Impression en cours...", false);
+}
+
+void SurveillerEcriture(platform::TImprimante& imprimante)
+{
+    // Each write is a long step (a piece of a compressed page): the clock is
+    // read at every one.
+    imprimante.ArretEcriture = [arret = std::make_shared<TArretPeriodique>(0.05, 1)] { return (*arret)(); };
 }
 
 bool LireImprimante()

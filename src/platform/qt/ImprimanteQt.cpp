@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -21,6 +25,57 @@
 #include "platform/StringList.h"
 
 namespace platform {
+
+// The PDF writer puts out each page, compressed, as the next one begins and
+// as the job ends: seconds of work for a page of millions of shapes, out of
+// the drawing loop's reach. Its writes pass here, a piece of some kilobytes
+// at a time, and ask the printer's stop test, which lets the wait window
+// paint and the Esc through. Once stopped, nothing more
+// is written and the window is only painted until the writer is done: Qt's
+// compression cannot be cut short.
+class TSortiePdf : public QFile {
+public:
+    TSortiePdf(const QString& nom, const std::function<bool()>& arret) : QFile(nom), m_arret(arret) {}
+
+    bool Arretee() const { return m_arretee; }
+
+protected:
+    qint64 writeData(const char* donnees, qint64 taille) override
+    {
+        if (!m_arretee && m_arret && m_arret())
+            m_arretee = true;
+        if (!m_arretee)
+            return QFile::writeData(donnees, taille);
+        if (!m_peinture.isValid() || m_peinture.elapsed() >= 50) {
+            m_peinture.start();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return taille;
+    }
+
+private:
+    // The printer's member: set once the job has begun.
+    const std::function<bool()>& m_arret;
+    bool m_arretee = false;
+    QElapsedTimer m_peinture;
+};
+
+// A PDF writer whose job can be dropped without its pages being written
+// out, compressed, for nothing: the painter ends without ending an engine
+// that is no longer active, and the count of painters that its end would
+// have set back is set back here.
+class TEcrivainPdf : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+
+    void Abandonner(QPainter& painter)
+    {
+        if (QPaintEngine* moteur = painter.paintEngine())
+            moteur->setActive(false);
+        painter.end();
+        painters = 0;
+    }
+};
 
 TImprimanteQt::TImprimanteQt()
 {
@@ -169,8 +224,11 @@ void TImprimanteQt::DefinirOrientation(TPrinterOrientation orientation)
 {
     // A PDF takes the new orientation from the next page on; a printer
     // keeps the job's.
+    const QPageLayout::Orientation o = orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!m_canvas || VersFichier())
-        m_printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        m_printer->setPageOrientation(o);
+    if (m_writer)
+        m_writer->setPageOrientation(o);
 }
 
 void TImprimanteQt::DefinirTitre(const std::string& titre)
@@ -264,18 +322,27 @@ void TImprimanteQt::BeginDoc()
         if (!temporaire->open())
             refuser("Impossible de créer le fichier temporaire de l'impression dans " + QDir::tempPath().toStdString());
         temporaire->close();
+        auto sortie = std::make_unique<TSortiePdf>(temporaire->fileName(), ArretEcriture);
+        if (!sortie->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            refuser("Impossible de créer le fichier temporaire de l'impression dans " + QDir::tempPath().toStdString());
         m_fichierPdf = cible;
-        m_printer->setOutputFileName(temporaire->fileName());
         m_pdfTemporaire = std::move(temporaire);
+        m_sortie = std::move(sortie);
+        m_writer = std::make_unique<TEcrivainPdf>(m_sortie.get());
+        m_writer->setResolution(m_printer->resolution());
+        m_writer->setPageLayout(m_printer->pageLayout());
+        m_writer->setTitle(m_printer->docName());
+        m_writer->setCreator(m_printer->creator());
     }
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    const bool commence = m_writer ? m_painter->begin(m_writer.get()) : m_painter->begin(m_printer.get());
+    if (!commence) {
         m_painter.reset();
-        if (m_pdfTemporaire) {
-            m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
-            m_pdfTemporaire.reset();
-        }
-        Reinitialiser();
+        const bool pdf = static_cast<bool>(m_writer);
+        FermerSortiePdf();
+        m_pdfTemporaire.reset();
+        if (!pdf)
+            Reinitialiser();
         throw EPrinterError("Impossible de commencer l'impression");
     }
     if (m_fichierDemande)
@@ -313,8 +380,22 @@ void TImprimanteQt::PlacerPdf(const QString& temporaire, const std::string& fich
 
 void TImprimanteQt::NewPage()
 {
-    if (!m_canvas || !m_printer->newPage())
+    if (!m_canvas || !(m_writer ? m_writer->newPage() : m_printer->newPage()))
         throw EPrinterError("Impossible de passer à la page suivante");
+    // The page before was written as this one began.
+    if (m_sortie && m_sortie->Arretee())
+        throw EImpressionArretee("Impression arrêtée");
+}
+
+bool TImprimanteQt::FermerSortiePdf()
+{
+    m_writer.reset();
+    if (!m_sortie)
+        return false;
+    m_sortie->close();
+    const bool arretee = m_sortie->Arretee();
+    m_sortie.reset();
+    return arretee;
 }
 
 void TImprimanteQt::EndDoc()
@@ -323,16 +404,20 @@ void TImprimanteQt::EndDoc()
     // The temporary file goes when this job ends, whatever its end.
     const std::unique_ptr<QTemporaryFile> temporaire = std::move(m_pdfTemporaire);
     const bool enCours = static_cast<bool>(m_painter);
+    const bool pdf = static_cast<bool>(m_writer);
     const bool fini = enCours && m_painter->end();
     m_painter.reset();
-    // The printer names the job's own file again once it is idle.
-    if (temporaire)
-        m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
+    // The last writes may wait in the file's buffer: they too may be stopped.
+    const bool arretee = FermerSortiePdf();
+    ArretEcriture = nullptr;
     const std::string fichier = m_printer->outputFileName().toStdString();
     bool ecrit = false;
     std::exception_ptr echec;
-    if (enCours && !fini) {
-        Reinitialiser();
+    if (arretee) {
+        echec = std::make_exception_ptr(EImpressionArretee("Impression arrêtée"));
+    } else if (enCours && !fini) {
+        if (!pdf)
+            Reinitialiser();
     } else if (fini && m_printer->outputFormat() == QPrinter::PdfFormat) {
         try {
             if (temporaire)
@@ -357,12 +442,16 @@ void TImprimanteQt::Abort()
     m_canvas.reset();
     const std::unique_ptr<QTemporaryFile> temporaire = std::move(m_pdfTemporaire);
     if (m_painter) {
-        m_printer->abort();
-        m_painter->end();
+        if (m_writer) {
+            m_writer->Abandonner(*m_painter);
+        } else {
+            m_printer->abort();
+            m_painter->end();
+        }
         m_painter.reset();
     }
-    if (temporaire)
-        m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
+    FermerSortiePdf();
+    ArretEcriture = nullptr;
     if (m_fichierDemande) {
         m_printer->setOutputFileName(QString());
         m_fichierDemande = false;

@@ -17,6 +17,9 @@
 
 namespace platform {
 
+class TSortiePdf;
+class TEcrivainPdf;
+
 // The device URI that "lpstat -v" gives for the printer nom in its output
 // ("device for nom: usb://..."); empty when it names none.
 std::string PortDepuisLpstat(const std::string& sortie, const std::string& nom);
@@ -63,9 +66,9 @@ public:
     void BeginDoc() override;
     void NewPage() override;
     void EndDoc() override;
-    // A PDF job's temporary file is removed, its file never touched. Qt
-    // cannot take back what a system printer's job spooled: its painter is
-    // told to abort, then ended.
+    // A PDF job's temporary file is removed, its file never touched, and
+    // what was drawn is not written out. Qt cannot take back what a system
+    // printer's job spooled: its painter is told to abort, then ended.
     void Abort() override;
     bool Imprime() const override { return static_cast<bool>(m_canvas); }
     bool VersFichier() const override;
@@ -82,12 +85,20 @@ private:
     // Puts the finished job's PDF (the temporary file) at its place, whole
     // or not at all.
     void PlacerPdf(const QString& temporaire, const std::string& fichier) const;
+    // Ends the PDF writer and closes its output; true when the job was
+    // stopped as it wrote.
+    bool FermerSortiePdf();
 
     std::unique_ptr<QPrinter> m_printer;
     // Qt's PDF writer drops its write errors: a full disk would leave a cut
     // file, told as written. Each PDF job goes to this temporary file, and
     // to m_fichierPdf once it is complete.
     std::unique_ptr<QTemporaryFile> m_pdfTemporaire;
+    // A PDF job is drawn on a PDF writer of the printer's page, resolution
+    // and title, which writes into the temporary file through m_sortie:
+    // its writes ask ArretEcriture.
+    std::unique_ptr<TSortiePdf> m_sortie;
+    std::unique_ptr<TEcrivainPdf> m_writer;
     std::string m_fichierPdf;
     // The file of the job was asked for; the next job asks again.
     bool m_fichierDemande = false;

@@ -486,7 +486,9 @@ void TDlg114::BtnPrintClick()
             Printer().EndDoc();
         } catch (const Exception& e) {
             Progression().Hide();
-            MessageAvertissement(e.Message());
+            // Stopped while its pages were written: the user's own choice.
+            if (!dynamic_cast<const EImpressionAnnulee*>(&e))
+                MessageAvertissement(e.Message());
         }
         Progression().Hide();
     }

@@ -281,6 +281,109 @@ TEST(ImpressionPdf, UnPdfEcritEnPartieNEstNiDitEcritNiLaisse)
     EXPECT_EQ(Taille(fichier), entier);
 }
 
+namespace {
+
+// Lines by the ten thousand, in every direction: a page whose compressed
+// content takes many of the file's writes.
+void DessinerBeaucoup(TCanvas& c, uint32_t graine)
+{
+    for (int k = 0; k < 30000; ++k) {
+        graine = graine * 1664525u + 1013904223u;
+        const int x = static_cast<int>(graine >> 20), y = static_cast<int>((graine >> 8) & 0xfff);
+        c.MoveTo(x, y);
+        c.LineTo(x + static_cast<int>(graine & 0x3ff), y + static_cast<int>((graine >> 3) & 0x3ff));
+    }
+}
+
+QString PdfInfo(const std::string& fichier)
+{
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(fichier)});
+    info.waitForFinished(30000);
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+} // namespace
+
+// A page is written out, compressed, as the next one begins and as the job
+// ends: seconds for a page of millions of shapes. Its writes ask the stop
+// test again and again; once it says stop, the job is dropped: NewPage or
+// EndDoc throws EImpressionArretee, the file stays as it was, no temporary
+// file is left, and the test is not asked again. A job dropped while drawn
+// (Abort) writes nothing of its drawing at all. The printer then prints the
+// next job whole.
+TEST(ImpressionPdf, LEcritureDesPagesSArreteQuandOnLeDemande)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    essai::EnvironnementTemporaire env;
+    const std::string fichier = (env.home / "carte.pdf").string();
+    TImprimanteQt i(QString::fromStdString(fichier), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    int questions = 0, arreterA = 0;
+    auto surveiller = [&](int a) {
+        questions = 0;
+        arreterA = a;
+        i.ArretEcriture = [&] { return ++questions == arreterA; };
+    };
+    // Let run: many writes for each page, as it is put out.
+    i.BeginDoc();
+    surveiller(0);
+    DessinerBeaucoup(i.Canvas(), 1);
+    EXPECT_EQ(questions, 0) << "nothing is written while a page is drawn";
+    i.NewPage();
+    const int questionsPage = questions;
+    EXPECT_GT(questionsPage, 4);
+    DessinerBeaucoup(i.Canvas(), 2);
+    i.EndDoc();
+    EXPECT_GT(questions, questionsPage + 4);
+    EXPECT_FALSE(i.ArretEcriture);
+    EXPECT_TRUE(PdfInfo(fichier).contains(QRegularExpression("Pages:\\s+2\\n")));
+
+    const std::string ancien = "%PDF-1.4 ancien\n";
+    auto ancienIntact = [&] {
+        std::ifstream f(fichier, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ancien);
+        EXPECT_TRUE(std::filesystem::is_empty(env.racine / "tmp"));
+    };
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << ancien;
+    {
+        SCOPED_TRACE("arrêtée en écrivant la dernière page");
+        i.BeginDoc();
+        surveiller(3);
+        DessinerBeaucoup(i.Canvas(), 1);
+        EXPECT_THROW(i.EndDoc(), EImpressionArretee);
+        EXPECT_EQ(questions, 3);
+        EXPECT_FALSE(i.Imprime());
+        ancienIntact();
+    }
+    {
+        SCOPED_TRACE("arrêtée en écrivant la première page, à la suivante");
+        i.BeginDoc();
+        surveiller(2);
+        DessinerBeaucoup(i.Canvas(), 1);
+        EXPECT_THROW(i.NewPage(), EImpressionArretee);
+        i.Abort();
+        EXPECT_EQ(questions, 2);
+        ancienIntact();
+    }
+    {
+        SCOPED_TRACE("abandonnée en dessinant");
+        i.BeginDoc();
+        surveiller(0);
+        DessinerBeaucoup(i.Canvas(), 1);
+        i.NewPage();
+        DessinerBeaucoup(i.Canvas(), 2);
+        questions = 0;
+        i.Abort();
+        EXPECT_EQ(questions, 0) << "the drawing dropped is not written out";
+        EXPECT_FALSE(i.ArretEcriture);
+        ancienIntact();
+    }
+    ImprimerUneLigne(i);
+    EXPECT_TRUE(PdfInfo(fichier).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(std::filesystem::is_empty(env.racine / "tmp"));
+}
+
 // The printer's port is the device CUPS gives for it.
 TEST(ImpressionPdf, PortDeLImprimanteSelonCups)
 {

@@ -520,8 +520,8 @@ TEST_F(Impression, LAttenteSuitLeChoixDuFichierPdf)
     }
 }
 
-// Esc while the pages are drawn: the job is dropped where it stands, the PDF
-// file left as it was (absent, or the former print), no temporary file left
+// Esc while the pages are drawn or written out: the job is dropped where it
+// stands, the PDF file left as it was (absent, or the former print), no temporary file left
 // behind, nothing said, the wait window gone and the document untouched; the
 // same print let run writes the whole file. The wait window is let through
 // as the objects are drawn: the sink's clock ticks a second per reading, so
@@ -572,7 +572,10 @@ TEST_F(Impression, EchapArreteLImpressionSansToucherAuFichier)
                                          {"au milieu de la feuille", 1, passesUne / 2, false},
                                          {"sur la seconde feuille du job", 2, passesDeux - 2, false},
                                          {"au milieu, sur un ancien fichier", 1, passesUne / 2, true},
-                                         {"seconde feuille, sur un ancien fichier", 2, passesDeux - 2, true}}) {
+                                         {"seconde feuille, sur un ancien fichier", 2, passesDeux - 2, true},
+                                         // The last pass is the file's last write.
+                                         {"en écrivant le fichier", 1, passesUne, false},
+                                         {"en écrivant le job, sur un ancien fichier", 2, passesDeux, true}}) {
         SCOPED_TRACE(c.nom);
         std::filesystem::remove(pdf.toStdString());
         const std::string ancien = "%PDF-1.4 ancien\n";

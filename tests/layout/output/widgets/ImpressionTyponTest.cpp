@@ -562,8 +562,8 @@ TEST_F(ImpressionPdf, LAttenteSuitLeChoixDuFichierPdf)
     }
 }
 
-// Esc while a face or the superposed layers are drawn: the job is dropped
-// where it stands (no pass of the wait window after the stop), the PDF file
+// Esc while a face or the superposed layers are drawn or written out: the
+// job is dropped where it stands (no pass of the wait window after the stop), the PDF file
 // left as it was, absent or the former print, no temporary file left, nothing
 // said; the board untouched. Let run, the same print writes its page. The
 // sink's clock ticks a second per reading, so that each reading is a pass.
@@ -607,7 +607,10 @@ TEST_F(ImpressionPdf, EchapArreteLImpressionSansToucherAuFichier)
                                          {"au milieu de la face", false, passesFace / 2, false},
                                          {"sur la seconde couche", true, passesDeux - 2, false},
                                          {"au milieu, sur un ancien fichier", false, passesFace / 2, true},
-                                         {"seconde couche, sur un ancien fichier", true, passesDeux - 2, true}}) {
+                                         {"seconde couche, sur un ancien fichier", true, passesDeux - 2, true},
+                                         // The last pass is the file's last write.
+                                         {"en écrivant le fichier", false, passesFace, false},
+                                         {"en écrivant les couches, sur un ancien fichier", true, passesDeux, true}}) {
         SCOPED_TRACE(c.nom);
         QFile::remove(pdf);
         const QByteArray ancien = "%PDF-1.4 ancien\n";
