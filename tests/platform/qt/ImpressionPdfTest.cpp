@@ -384,6 +384,34 @@ TEST(ImpressionPdf, LEcritureDesPagesSArreteQuandOnLeDemande)
     EXPECT_TRUE(std::filesystem::is_empty(env.racine / "tmp"));
 }
 
+// Several documents printed to one PDF are pages of one job, each in its
+// own orientation: the page turned takes it from the next page on.
+TEST(ImpressionPdf, UnJobPDFChangeDOrientationDUnePageALAutre)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    essai::EnvironnementTemporaire env;
+    const std::string fichier = (env.home / "feuilles.pdf").string();
+    TImprimanteQt i(QString::fromStdString(fichier), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    i.BeginDoc();
+    i.Canvas().TextOut(100, 100, "Feuille 1");
+    i.DefinirOrientation(poLandscape);
+    i.NewPage();
+    EXPECT_EQ(i.Orientation(), poLandscape);
+    i.Canvas().TextOut(100, 100, "Feuille 2");
+    i.DefinirOrientation(poPortrait);
+    i.NewPage();
+    i.Canvas().TextOut(100, 100, "Feuille 3");
+    i.EndDoc();
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "3", QString::fromStdString(fichier)});
+    info.waitForFinished(30000);
+    const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(sortie.contains(QRegularExpression("Page\\s+1 size:\\s+595(\\.\\d+)? x 842"))) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains(QRegularExpression("Page\\s+2 size:\\s+842(\\.\\d+)? x 595"))) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains(QRegularExpression("Page\\s+3 size:\\s+595(\\.\\d+)? x 842"))) << sortie.toStdString();
+}
+
 // The printer's port is the device CUPS gives for it.
 TEST(ImpressionPdf, PortDeLImprimanteSelonCups)
 {
