@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QPaintEngine>
@@ -30,9 +29,9 @@ namespace platform {
 // as the job ends: seconds of work for a page of millions of shapes, out of
 // the drawing loop's reach. Its writes pass here, a piece of some kilobytes
 // at a time, and ask the printer's stop test, which lets the wait window
-// paint and the Esc through. Once stopped, nothing more
-// is written and the window is only painted until the writer is done: Qt's
-// compression cannot be cut short.
+// paint and the Esc through. Qt's compression cannot be cut short: once
+// stopped, the rest goes nowhere, and nothing more is let through, so that
+// nothing runs past a stop.
 class TSortiePdf : public QFile {
 public:
     TSortiePdf(const QString& nom, const std::function<bool()>& arret) : QFile(nom), m_arret(arret) {}
@@ -44,20 +43,13 @@ protected:
     {
         if (!m_arretee && m_arret && m_arret())
             m_arretee = true;
-        if (!m_arretee)
-            return QFile::writeData(donnees, taille);
-        if (!m_peinture.isValid() || m_peinture.elapsed() >= 50) {
-            m_peinture.start();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        return taille;
+        return m_arretee ? taille : QFile::writeData(donnees, taille);
     }
 
 private:
     // The printer's member: set once the job has begun.
     const std::function<bool()>& m_arret;
     bool m_arretee = false;
-    QElapsedTimer m_peinture;
 };
 
 // A PDF writer whose job can be dropped without its pages being written
