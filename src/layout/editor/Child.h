@@ -219,6 +219,12 @@ public:
     void DessinerTexte(const TTexteT& t, uint8_t mode, int32_t face, bool tout);
     void DessinerChamp(const TChamp& c, uint8_t mode);
     void DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tout);
+    // For each picture of images, whether face's paint would draw it wholly
+    // under a later picture of the same face: pictures are opaque, so it
+    // would be drawn for nothing (ten thousand piled on the board would each
+    // cost the whole picture's pixels). Pictures without their file, drawn
+    // as a frame and a name, neither hide nor are hidden.
+    std::vector<bool> LogosCaches(const TListObjet& images, int32_t face);
     void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout);
     void DessinerPastille(const TPastille& p, uint8_t mode);
     void DessinerContour(const TContour& c, uint8_t mode, int32_t couleur);

@@ -1,5 +1,7 @@
 // The picture tool (mode 12), the picture dialog and the pictures in the
 // generic move, delete and modify tools, on the small board.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <fstream>
@@ -132,6 +134,76 @@ TEST_F(Image, UneImageRelativeEstCelleDuDossierDeLaCarte)
     EXPECT_GT(centre.red(), 200) << centre.name().toStdString();
     EXPECT_LT(centre.blue(), 60) << centre.name().toStdString();
     EXPECT_TRUE(Avertissements().empty());
+}
+
+// Pictures are opaque: one that a later picture of the face covers whole is
+// not drawn (ten thousand piled on the board would each cost all their
+// pixels), and the window shows what drawing every one of them shows.
+// Another face's picture, or a picture without its file (a frame and a
+// name), hides nothing.
+TEST_F(Image, UneImageCouverteParUneSuivanteNEstPasDessinee)
+{
+    auto uni = [](uint32_t c) { return [c](int, int) { return c; }; };
+    std::ofstream(env.home / "rouge.jpg", std::ios::binary) << images_test::FaireJpeg(40, 20, uni(0xFF0000));
+    std::ofstream(env.home / "vert.jpg", std::ios::binary) << images_test::FaireJpeg(40, 20, uni(0x00FF00));
+    std::ofstream(env.home / "bleu.jpg", std::ios::binary) << images_test::FaireJpeg(40, 20, uni(0x0000FF));
+    struct Place {
+        const char* fichier;
+        TPoint pos;
+        int32_t l, h;
+        TSetFace face;
+    };
+    const std::vector<Place> pile{
+        {"rouge.jpg", {6096, 1524}, 5080, 2540, sfCu}, // under the third
+        {"bleu.jpg", {7000, 2000}, 1000, 500, sfCu},   // under the third
+        {"vert.jpg", {6096, 1524}, 5080, 2540, sfCu},
+        {"rouge.jpg", {8000, 2500}, 5080, 2540, sfCu}, // over part of the third
+        {"bleu.jpg", {6096, 1524}, 2540, 1270, sfCo},  // the other face, drawn after
+        {"absent.jpg", {5000, 1000}, 8000, 4000, sfCu},
+    };
+    auto carte = [&](size_t premier) {
+        auto t = Construire();
+        for (size_t i = premier; i < pile.size(); ++i) {
+            auto* l = new TLogoPV;
+            l->Fichier = (env.home / pile[i].fichier).string();
+            l->Pos = pile[i].pos;
+            l->L = pile[i].l;
+            l->H = pile[i].h;
+            l->Face = pile[i].face;
+            t->LLogo.Add(l);
+        }
+        return t;
+    };
+    // The pictures that none hides, drawn every one.
+    TChild& reste = Carte(carte(2), "reste.pv5");
+    EXPECT_EQ(reste.LogosCaches(Doc().LLogo, fCu), std::vector<bool>(4, false));
+    const QImage attendue = Rendu();
+    TChild& w = Carte(carte(0));
+    ASSERT_TRUE(Logo(0)->FichierValide);
+    ASSERT_FALSE(Logo(5)->FichierValide);
+    EXPECT_EQ(w.LogosCaches(Doc().LLogo, fCu), (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(w.LogosCaches(Doc().LLogo, fCo), std::vector<bool>(6, false));
+    const QImage image = Rendu();
+    EXPECT_EQ(image, attendue);
+    // The third picture on top there.
+    const QColor dessus = image.pixelColor(Ecran({10500, 1800}));
+    EXPECT_TRUE(dessus.green() > 240 && dessus.red() < 16 && dessus.blue() < 16) << dessus.name().toStdString();
+
+    // A pile of a thousand: one drawn.
+    auto t = Construire();
+    for (int i = 0; i < 1000; ++i) {
+        auto* l = new TLogoPV;
+        l->Fichier = (env.home / "vert.jpg").string();
+        l->Pos = {6096, 1524};
+        l->L = 5080;
+        l->H = 2540;
+        l->Face = sfCu;
+        t->LLogo.Add(l);
+    }
+    TChild& pile1000 = Carte(std::move(t), "pile.pv5");
+    const std::vector<bool> caches = pile1000.LogosCaches(Doc().LLogo, fCu);
+    EXPECT_EQ(std::count(caches.begin(), caches.end(), true), 999);
+    EXPECT_FALSE(caches.back());
 }
 
 TEST_F(Image, AnnulerApresParcourirNeChangeRien)
