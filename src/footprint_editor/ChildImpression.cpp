@@ -7,7 +7,6 @@
 #include "footprint_editor/Impression_PV.h"
 #include "footprint_editor/Option.h"
 #include "foundation/Journal.h"
-#include "foundation/Progression.h"
 #include "layout/model/Composant.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Imprimante.h"
@@ -53,10 +52,8 @@ void TChild::Btn_Print()
     try {
         imp.DefinirTitre(Chemin());
         imp.DefinirDocument(Chemin(), "");
-        imp.BeginDoc();
         // An Esc typed before, in the window, does not stop this job.
-        ArretCalcul = false;
-        SurveillerEcriture(imp);
+        CommencerJob(imp);
         // A footprint of a million shapes takes a while on paper: Esc
         // (in the window) stops it, the job dropped.
         TArretImpression arret;

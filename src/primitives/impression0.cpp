@@ -17,14 +17,14 @@ TParamImpCAO ParamImpCAO;
 
 void CommencerImpression(platform::TImprimante& imprimante)
 {
-    imprimante.BeginDoc();
-    ArretCalcul = false;
-    SurveillerEcriture(imprimante);
+    CommencerJob(imprimante);
     Progression().ShowWithText("Impression en cours...", false);
 }
 
-void SurveillerEcriture(platform::TImprimante& imprimante)
+void CommencerJob(platform::TImprimante& imprimante)
 {
+    imprimante.BeginDoc();
+    ArretCalcul = false;
     // Each write is a long step (a piece of a compressed page): the clock is
     // read at every one.
     imprimante.ArretEcriture = [arret = std::make_shared<TArretPeriodique>(0.05, 1)] { return (*arret)(); };

@@ -59,10 +59,10 @@ void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page);
 // caller hides the wait window when the job ends or fails, before telling why.
 // An Esc typed before (in the document window) does not stop this job.
 void CommencerImpression(platform::TImprimante& imprimante);
-// The stop test of the job begun on imprimante while it writes out its
-// pages (TImprimante::ArretEcriture): the wait window is painted and Esc let
-// through as the pages are written. CommencerImpression sets it.
-void SurveillerEcriture(platform::TImprimante& imprimante);
+// The same without the wait window: the job begun, the stop flag cleared,
+// and the job's stop test while it writes out its pages set
+// (TImprimante::ArretEcriture: the window's events let through, Esc seen).
+void CommencerJob(platform::TImprimante& imprimante);
 
 // Called by the drawing of a print at each object: now and then the wait
 // window is painted and Esc let through (TArretPeriodique); once the user

@@ -310,12 +310,12 @@ void TImprimanteQt::BeginDoc()
         const std::filesystem::path dossier = std::filesystem::path(cible).parent_path();
         if (::access(dossier.empty() ? "." : dossier.c_str(), W_OK | X_OK) != 0)
             refuser("Impossible d'écrire le fichier " + cible + " : " + RaisonErreurSysteme(errno));
+        // The temporary file's name is made and held by one, its bytes written by the other.
         auto temporaire = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/impression-XXXXXX.pdf");
-        if (!temporaire->open())
-            refuser("Impossible de créer le fichier temporaire de l'impression dans " + QDir::tempPath().toStdString());
+        const bool cree = temporaire->open();
         temporaire->close();
         auto sortie = std::make_unique<TSortiePdf>(temporaire->fileName(), ArretEcriture);
-        if (!sortie->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!cree || !sortie->open(QIODevice::WriteOnly | QIODevice::Truncate))
             refuser("Impossible de créer le fichier temporaire de l'impression dans " + QDir::tempPath().toStdString());
         m_fichierPdf = cible;
         m_pdfTemporaire = std::move(temporaire);
