@@ -56,8 +56,9 @@ public:
 
     // The next line; false at the end of the file. The view stays valid
     // until the next call. Raises EFileError when the file cannot be read
-    // on.
-    bool Suivante(std::string_view& ligne)
+    // on. Always inline: a reader calls it for every line, and in a large
+    // unit the compiler would otherwise leave it out of line.
+    [[gnu::always_inline]] bool Suivante(std::string_view& ligne)
     {
         if (m_prochaine < m_lignes.size()) {
             ligne = m_lignes[m_prochaine++];

@@ -140,9 +140,11 @@ std::string EcrireSection(std::string_view nom);
 // the empty text for a line of fewer than two characters.
 std::string LireSection(std::string_view ligne);
 // Whether the line is a header: its first character is "¤".
-inline bool EstEnteteSection(std::string_view ligne)
+[[gnu::always_inline]] inline bool EstEnteteSection(std::string_view ligne)
 {
-    return ligne.starts_with(MarqueSection);
+    // Asked of every line a reader walks: inline in the largest reader too.
+    static_assert(MarqueSection.size() == 2);
+    return ligne.size() >= MarqueSection.size() && ligne[0] == MarqueSection[0] && ligne[1] == MarqueSection[1];
 }
 // LireSectionVue for a line that is not written as every writer writes a
 // header.
@@ -232,7 +234,7 @@ public:
     }
     // -1 when nom, the name of the header at ligne of the lines, was not met
     // yet in the block, and is now; else the line where it was first met.
-    int32_t Noter(std::string_view nom, int32_t ligne)
+    [[gnu::always_inline]] int32_t Noter(std::string_view nom, int32_t ligne)
     {
         const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
         if (m_lues.size() >= kSansTable || (m_longueurs & longueur)) return NoterParmi(nom, ligne);

@@ -117,9 +117,11 @@ public:
     TObject* First() const { return Items(0); }
     TObject* Last() const { return Items(Count() - 1); }
 
-    int Add(TObject* objet)
+    [[gnu::always_inline]] int Add(TObject* objet)
     {
-        // Within the room reserved, as a reader fills a list, without a call.
+        // Within the room reserved, as a reader fills a list, without a call
+        // (always inline: a reader's one pass is too large for the compiler
+        // to inline it otherwise).
         if (m_items.size() < m_items.capacity() && m_items.size() < static_cast<size_t>(INT32_MAX)) [[likely]] {
             m_items.push_back(objet);
             return Count() - 1;

@@ -3,6 +3,7 @@
 // real design, and what a window still draws within seconds however the
 // drawing lies (edges crossing the whole sheet, circles by the million).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,27 @@ public:
 private:
     int64_t m_avant;
 };
-// The characters of a text held in UTF-8 (its code points).
-int64_t NombreCaracteres(std::string_view Texte);
+// The characters of a text held in UTF-8 (its code points): the bytes that
+// do not continue a character. Inline: the readers count every field they
+// read, and a call per field cost more than the count.
+inline int64_t NombreCaracteres(std::string_view Texte)
+{
+    // Eight bytes at a time: a continuation byte has its high bit set and
+    // the next one clear. Fields are short, and a vectorised loop costs more
+    // to enter than to run on them.
+    constexpr uint64_t hauts = 0x8080808080808080u;
+    const char* p = Texte.data();
+    size_t reste = Texte.size();
+    int64_t suites = 0;
+    while (reste > 0) {
+        uint64_t m = 0;
+        const size_t k = reste < 8 ? reste : 8;
+        std::memcpy(&m, p, k);
+        // One bit a continuation byte, summed by a multiplication (no
+        // population count instruction is assumed).
+        suites += int64_t((((m & ~(m << 1) & hauts) >> 7) * 0x0101010101010101u) >> 56);
+        p += k;
+        reste -= k;
+    }
+    return int64_t(Texte.size()) - suites;
+}

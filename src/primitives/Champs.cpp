@@ -56,14 +56,6 @@ TBorneCaracteresEssai::TBorneCaracteresEssai(int64_t Max) : m_avant(g_borneCarac
 
 TBorneCaracteresEssai::~TBorneCaracteresEssai() { g_borneCaracteres = m_avant; }
 
-int64_t NombreCaracteres(std::string_view Texte)
-{
-    int64_t n = 0;
-    for (const unsigned char c : Texte)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 void RefuserSommetsHorsNombre(int32_t n, int avant, int apres)
 {
     // Before a vertex is read: a polygon of millions of points is refused at

@@ -32,9 +32,32 @@ const std::string_view SectionsComposant[] = {SectionAutre, SectionContour, Sect
                                               SectionPastille};
 const TFormatDocument FormatComposant{"une empreinte Riroreraz", TitreComposant, SectionsComposant, {}};
 
-void VerifierIndiceChamp(int I)
+[[noreturn, gnu::cold, gnu::noinline]] void RefuserIndiceChamp(int I)
 {
-    if (I < 1 || I > 4) throw platform::ERangeError("Erreur d'étendue : champ " + IntToStr(I) + " (1 à 4)");
+    throw platform::ERangeError("Erreur d'étendue : champ " + IntToStr(I) + " (1 à 4)");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuserCaracteres()
+{
+    throw platform::ERangeError(TexteBorneCaracteresTextes());
+}
+
+// The reading's refusals, out of line: a component's reading is called for
+// every block of a board, and its loops stay small.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuserNombreDessins(const char* quoi)
+{
+    throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuserSommetsTypon()
+{
+    throw platform::ERangeError(TexteNombreSommetsTyponMax());
+}
+
+inline void VerifierIndiceChamp(int I)
+{
+    if (I < 1 || I > 4) [[unlikely]]
+        RefuserIndiceChamp(I);
 }
 } // namespace
 
@@ -263,6 +286,7 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu, int64_t* C
                                                 SectionPastille};
     int entetes[std::size(noms)];
     List.ChercherEntetes(noms, entetes);
+    const int64_t borneCaracteres = BorneCaracteresTextes();
     const int autre = LireLignesApres(List, entetes[0], Lieu, [&](int k, std::string_view l) {
         if (k == 0) {
             TChampsEnPlace f(l);
@@ -272,8 +296,8 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu, int64_t* C
         } else if (k <= 5) {
             LireChamp(k - 1, l);
             // Refused at the field that passes the bound on the texts.
-            if ((caracteres += NombreCaracteres(Champ(k - 1).Text)) > BorneCaracteresTextes())
-                throw platform::ERangeError(TexteBorneCaracteresTextes());
+            if ((caracteres += NombreCaracteres(Champ(k - 1).Text)) > borneCaracteres) [[unlikely]]
+                RefuserCaracteres();
         }
     });
     // A short "#Autre" section lacks lines the block always has.
@@ -287,7 +311,8 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu, int64_t* C
     // The drawing is refused at its first line beyond the bound, before it
     // is read.
     auto borner = [](const TListObjet& liste, const char* quoi) {
-        if (liste.Count() >= NombreDessinsMax) throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
+        if (liste.Count() >= NombreDessinsMax) [[unlikely]]
+            RefuserNombreDessins(quoi);
     };
     LireLignesApres(List, entetes[1], Lieu, [&](int, std::string_view l) {
         borner(LCo, "contours");
@@ -303,8 +328,8 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu, int64_t* C
         borner(LZo, "zones de dessin");
         auto* z = new TZoneDessin(l);
         LZo.Add(z);
-        if ((sommets += z->Count()) > NombreSommetsTyponMax)
-            throw platform::ERangeError(TexteNombreSommetsTyponMax());
+        if ((sommets += z->Count()) > NombreSommetsTyponMax) [[unlikely]]
+            RefuserSommetsTypon();
     });
     LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) {
         // Refused at the first pad beyond the bound, before it is read.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -401,11 +402,27 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
 
 namespace {
 
-// The header line "\u00A4" + nom + "\u00A4" as the writer writes it.
-bool EstEnteteEcrite(std::string_view l, std::string_view nom)
+// The comparisons of the whole reading's line tests, which run on every
+// header of the file, are always inline: in a unit as large as this one the
+// compiler leaves string_view's own comparisons out of line.
+[[gnu::always_inline]] inline bool TientA(std::string_view l, size_t pos, std::string_view s)
 {
-    return l.size() == nom.size() + 2 * MarqueSection.size() && l.starts_with(MarqueSection)
-           && l.ends_with(MarqueSection) && l.substr(MarqueSection.size(), nom.size()) == nom;
+    return std::memcmp(l.data() + pos, s.data(), s.size()) == 0;
+}
+
+// The header line "\u00A4" + nom + "\u00A4" as the writer writes it.
+// Past the bound on a board's vertices. Out of line: the one pass stays
+// small enough for its line tests to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuserSommetsTypon()
+{
+    throw platform::ERangeError(TexteNombreSommetsTyponMax());
+}
+
+[[gnu::always_inline]] inline bool EstEnteteEcrite(std::string_view l, std::string_view nom)
+{
+    constexpr size_t m = MarqueSection.size();
+    return l.size() == nom.size() + 2 * m && TientA(l, 0, MarqueSection) && TientA(l, l.size() - m, MarqueSection)
+           && TientA(l, m, nom);
 }
 
 // The sections the whole reading looks up by name, in the order the writer
@@ -439,7 +456,7 @@ bool EntetePrise(std::string_view l)
     // Then by their first letter after "#", before any comparison is called:
     // a block's four headers would otherwise cost a dozen.
     auto commence = [nom](std::string_view debut) {
-        return nom.size() >= debut.size() && nom[1] == debut[1] && nom.starts_with(debut);
+        return nom.size() >= debut.size() && nom[1] == debut[1] && TientA(nom, 0, debut);
     };
     if (longueurs >> std::min<size_t>(nom.size(), 63) & 1)
         for (std::string_view s : SectionsEnOrdre)
@@ -450,7 +467,7 @@ bool EntetePrise(std::string_view l)
 
 // Whether the header l ends a block: "#FIN" in any case, looked at closer
 // only when the name has its length.
-bool EstFinDeBlocTypon(std::string_view l)
+[[gnu::always_inline]] inline bool EstFinDeBlocTypon(std::string_view l)
 {
     return EstEnteteEcrite(l, SectionFin) || (LireSectionVue(l).size() == SectionFin.size() && EstEnteteFin(l));
 }
@@ -459,13 +476,15 @@ bool EstFinDeBlocTypon(std::string_view l)
 // "\u00A4" + prefixe + k in decimal + "\u00A4".
 bool EstEnteteDuBloc(std::string_view l, std::string_view prefixe, int32_t k)
 {
-    const size_t debut = MarqueSection.size() + prefixe.size();
-    if (l.size() <= debut + MarqueSection.size() || !l.starts_with(MarqueSection) || !l.ends_with(MarqueSection)
-        || l.substr(MarqueSection.size(), prefixe.size()) != prefixe)
+    constexpr size_t m = MarqueSection.size();
+    const size_t debut = m + prefixe.size();
+    if (l.size() <= debut + m || !TientA(l, 0, MarqueSection) || !TientA(l, l.size() - m, MarqueSection)
+        || !TientA(l, m, prefixe))
         return false;
     char chiffres[16];
     const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, k).ptr;
-    return l.substr(debut, l.size() - debut - MarqueSection.size()) == std::string_view(chiffres, size_t(fin - chiffres));
+    const size_t n = size_t(fin - chiffres);
+    return l.size() - debut - m == n && TientA(l, debut, std::string_view(chiffres, n));
 }
 
 } // namespace
@@ -547,7 +566,8 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     // Past the bound on all the vertices, the whole reading tells where.
     int64_t sommets = 0;
     auto compterSommets = [&sommets](int64_t n) {
-        if ((sommets += n) > NombreSommetsTyponMax) throw platform::ERangeError(TexteNombreSommetsTyponMax());
+        if ((sommets += n) > NombreSommetsTyponMax) [[unlikely]]
+            RefuserSommetsTypon();
     };
     // Past the bound on the texts' characters, likewise.
     int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
