@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/SectionTexte.h"
+#include "primitives/BornesDessin.h"
 #include "primitives/Champs.h"
 #include "support/ResultatLecture.h"
 
@@ -260,4 +261,21 @@ TEST(ChampsEnPlace, EntiersEnSuiteAuPlusNChiffres)
         verifier(6, LecteursEntiersCourts<6>());
         verifier(7, LecteursEntiersCourts<7>());
     }
+}
+
+// The characters of a text are counted eight bytes at a time: every length
+// around a word's end, with characters of one to four bytes cut across it.
+TEST(NombreCaracteres, CompteLesCaracteresQuelleQueSoitLaCoupureDesMots)
+{
+    const std::string_view morceaux[] = {"a", "\u00E9", "\u20AC", "\U0001D11E"};
+    for (size_t depart = 0; depart < 4; ++depart)
+        for (int n = 0; n <= 19; ++n) {
+            std::string texte;
+            for (int k = 0; k < n; ++k) texte += morceaux[(depart + size_t(k)) % 4];
+            EXPECT_EQ(NombreCaracteres(texte), n) << depart << " " << n;
+        }
+    // Bytes past the text are never counted, whatever follows it in memory.
+    const std::string s = "\u00E9\u00E9\u00E9\u00E9\u00E9";
+    EXPECT_EQ(NombreCaracteres(std::string_view(s).substr(0, 5)), 3);
+    EXPECT_EQ(NombreCaracteres(std::string_view(s).substr(1, 4)), 2);
 }
