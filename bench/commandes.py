@@ -18,6 +18,7 @@ Only some rows:      bench/commandes.py --filtre 'pv5/(drc|routage)'
 List the rows:       bench/commandes.py --liste
 Keep the documents:  bench/commandes.py --garder   (their folder is printed)
 Other build folder:  bench/commandes.py --bin build-asan/bin
+On a real display:   bench/commandes.py --ecran   (Xvfb 1600x1000 with openbox)
 Where the time goes: bench/commandes.py --pile 20   (gdb's stack of the main
                      thread 20 processor seconds into each command, in "détail")
 The documents come from bench/demarrage.py's generators where it has them
@@ -27,6 +28,7 @@ messages each command showed. Target of every row: within 1 GB and 10 s of
 processor time ("HORS" marks the others).
 """
 import argparse
+import contextlib
 import os
 import random
 import re
@@ -318,11 +320,19 @@ def main():
     a.add_argument("--graine", type=int, default=102)
     a.add_argument("--pile", type=float, default=None,
                    help="processor seconds into a command when gdb takes its main thread's stack")
+    a.add_argument("--ecran", action="store_true",
+                   help="on a real display (Xvfb 1600x1000 with openbox) instead of offscreen")
     o = a.parse_args()
     lignes = [l for l in LIGNES if re.search(o.filtre, l[0])]
     if o.liste:
         print("\n".join(l[0] for l in lignes))
         return
+    with contextlib.ExitStack() as pile_ecran:
+        ecran = pile_ecran.enter_context(D.Ecran()) if o.ecran else None
+        executer(o, lignes, ecran)
+
+
+def executer(o, lignes, ecran):
     racine = tempfile.mkdtemp(prefix="banc_commandes_")
     entete = ("ligne", "objets", "ouvert s", "ouvert Mo", "proc s", "pic Mo", "état", "détail")
     print("%-30s %7s %8s %9s %8s %7s %-10s %s" % entete, flush=True)
@@ -343,7 +353,7 @@ def main():
             os.makedirs(dossier)
             chemin = os.path.join(dossier, os.path.basename(source))
             shutil.copyfile(source, chemin)
-            env = D.environnement(dossier)
+            env = D.environnement(dossier, ecran)
             config = os.path.join(env["XDG_CONFIG_HOME"], "caopvdr")
             os.makedirs(config, exist_ok=True)
             # The associations name this executable, so that no question comes.

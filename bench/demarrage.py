@@ -23,6 +23,11 @@ Only some rows:      bench/demarrage.py --filtre 'pv5/(segments|textes)'
 List the rows:       bench/demarrage.py --liste
 Keep the files:      bench/demarrage.py --garder   (their folders are printed)
 Other build folder:  bench/demarrage.py --bin build-asan/bin
+On a real display:   bench/demarrage.py --ecran   (Xvfb 1600x1000 with openbox:
+                     after the start, the view actions a user makes, each
+                     timed to idle in its own row "NAME >ACTION": a zoom step,
+                     zoom steps to the largest and to the smallest zoom, wheel
+                     notches, scrolls by the arrow keys, the whole view)
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
 row: within 1 GB and 10 s of processor time, at the start and at the exit
@@ -703,19 +708,106 @@ def vmhwm(pid):
     return 0.0
 
 
-def mesurer(argv, env, delai, calme=1.0):
+class Ecran:
+    """A real display for the rows: Xvfb at 1600x1000 with the openbox window
+    manager, as a user's desktop (scripts/run starts the same)."""
+
+    def __enter__(self):
+        n = 90
+        while os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+            n += 1
+        self.display = ":%d" % n
+        self.annexes = [subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+        for _ in range(200):
+            if os.path.exists("/tmp/.X11-unix/X%d" % n):
+                break
+            time.sleep(0.05)
+        self.annexes.append(subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.display),
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(0.5)
+        return self
+
+    def __exit__(self, *exc):
+        for a in reversed(self.annexes):
+            a.kill()
+            a.wait()
+
+    def xdotool(self, *args):
+        r = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=30)
+        return r.stdout.decode().split()
+
+    def fenetre(self, pid):
+        """The program's largest window (its frame), activated, the pointer
+        over the middle of its drawing; None when it shows none."""
+        meilleure, aire = None, 0
+        for w in self.xdotool("search", "--onlyvisible", "--pid", str(pid)):
+            g = self.xdotool("getwindowgeometry", "--shell", w)
+            d = dict(x.split("=") for x in g if "=" in x)
+            a = int(d.get("WIDTH", 0)) * int(d.get("HEIGHT", 0))
+            if a > aire:
+                meilleure, aire = w, a
+        if meilleure:
+            self.xdotool("windowactivate", "--sync", meilleure)
+            self.xdotool("mousemove", "--window", meilleure, "700", "500")
+        return meilleure
+
+
+# The view actions timed after the start on a real display: (name, xdotool
+# arguments). The keys are the editors' own: "+" and "-" a zoom step, "*" the
+# whole view, the arrows a scroll increment; the wheel turns backwards and
+# forwards at the pointer (the zoom by default).
+ACTIONS_VUE = [
+    ("zoom +1", [["key", "plus"]]),
+    ("zoom +max", [["key", "--delay", "30"] + ["plus"] * 40]),
+    ("molette x5", [["click", "--delay", "30", "--repeat", "5", "5"]]),
+    ("defiler", [["key", "--delay", "30", "Right", "Right", "Down", "Down", "Left", "Up"]]),
+    ("zoom -max", [["key", "--delay", "30"] + ["minus"] * 80]),
+    ("molette x5 avant", [["click", "--delay", "30", "--repeat", "5", "4"]]),
+    ("vue entiere", [["key", "asterisk"]]),
+]
+
+
+def attendre_repos(p, debut_cpu, delai, calme=1.0):
+    """Waits until the process's processor time has not grown for `calme` s
+    while it sleeps, or delai s. (cpu s since debut_cpu, peak MiB, wall s,
+    gelé)."""
+    debut = time.monotonic()
+    dernier, depuis, cpu, pic = -1.0, debut, debut_cpu, 0.0
+    while True:
+        time.sleep(0.1)
+        try:
+            etat, c = lire_stat(p.pid)
+            pic = max(pic, vmhwm(p.pid))
+        except (FileNotFoundError, ProcessLookupError):
+            return cpu - debut_cpu, pic, time.monotonic() - debut, False
+        cpu = c
+        maintenant = time.monotonic()
+        if c != dernier or etat == "R":
+            dernier, depuis = c, maintenant
+        elif maintenant - depuis >= calme and maintenant - debut > 0.5:
+            return cpu - debut_cpu, pic, maintenant - debut, False
+        if maintenant - debut > delai:
+            return cpu - debut_cpu, pic, maintenant - debut, True
+
+
+def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
     """Runs argv until idle (processor time still for `calme` s while it
     sleeps: a process starved on a loaded machine is runnable, not idle) or
     delai s, then asks it to end as the session does (SIGTERM: the frame
     closes as "Quitter" does, the settings written back) and waits for its
     end. (cpu s, peak MiB, wall s, gelé, ended by itself, error output,
-    exit: (cpu s, peak MiB, wall s) or None when it did not end in delai s)."""
+    exit: (cpu s, peak MiB, wall s) or None when it did not end in delai s,
+    view actions: [(name, cpu s, peak MiB, wall s, gelé)] on the display
+    ecran, once idle)."""
     p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          start_new_session=True)
     debut = time.monotonic()
     cpu, pic, gele, fini = 0.0, 0.0, False, False
     dernier, depuis = -1.0, debut
     sortie = None
+    vues = []
     try:
         while True:
             time.sleep(0.1)
@@ -737,6 +829,24 @@ def mesurer(argv, env, delai, calme=1.0):
             if maintenant - debut > delai:
                 gele = True
                 break
+        if not fini and not gele and ecran and actions:
+            fenetre = ecran.fenetre(p.pid)
+            for nom, commandes in actions:
+                if fenetre is None or p.poll() is not None:
+                    break
+                _, avant = lire_stat(p.pid)
+                for c in commandes:
+                    ecran.xdotool(*c)
+                dc, dp, dm, dg = attendre_repos(p, avant, delai, calme)
+                vues.append((nom, dc, dp, dm, dg))
+                pic = max(pic, dp)
+                if dg:
+                    gele = True
+                    break
+            try:
+                _, cpu = lire_stat(p.pid)
+            except (FileNotFoundError, ProcessLookupError):
+                fini = True
         if not fini and not gele:
             # The exit: from the request until the process is gone, its
             # processor time and peak taken from its own account at its end.
@@ -760,7 +870,7 @@ def mesurer(argv, env, delai, calme=1.0):
             os.killpg(p.pid, signal.SIGKILL)
         p.wait()
     erreurs = p.stderr.read().decode("utf-8", "replace") if p.stderr else ""
-    return cpu, pic, time.monotonic() - debut, gele, fini, erreurs, sortie
+    return cpu, pic, time.monotonic() - debut, gele, fini, erreurs, sortie, vues
 
 
 def refus(banc, ext, chemin, dossier, delai):
@@ -800,13 +910,17 @@ def toucher(mio):
     return time.process_time() - t
 
 
-def environnement(dossier):
+def environnement(dossier, ecran=None):
     env = dict(os.environ)
     for v in ("HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
         d = os.path.join(dossier, v.lower())
         os.makedirs(d, mode=0o700, exist_ok=True)
         env[v] = d
-    env["QT_QPA_PLATFORM"] = "offscreen"
+    if ecran:
+        env["DISPLAY"] = ecran.display
+        env.pop("QT_QPA_PLATFORM", None)
+    else:
+        env["QT_QPA_PLATFORM"] = "offscreen"
     return env
 
 
@@ -819,11 +933,21 @@ def main():
     a.add_argument("--liste", action="store_true")
     a.add_argument("--sortie", default="")
     a.add_argument("--graine", type=int, default=102)
+    a.add_argument("--ecran", action="store_true",
+                   help="on a real display (Xvfb 1600x1000 with openbox), with the view actions after the start")
     o = a.parse_args()
     lignes = [l for l in lignes_banc() if re.search(o.filtre, l[0])]
     if o.liste:
         print("\n".join(l[0] for l in lignes))
         return
+    if o.ecran:
+        with Ecran() as ecran:
+            executer(o, lignes, ecran)
+    else:
+        executer(o, lignes, None)
+
+
+def executer(o, lignes, ecran):
     racine = tempfile.mkdtemp(prefix="banc_demarrage_")
     print("%-30s %8s %9s %8s %7s %7s %7s %8s %7s %7s %s" % ("ligne", "objets", "octets", "proc s", "pic Mo",
                                                           "base s", "touch s", "fin s", "fin Mo", "fin mur",
@@ -836,7 +960,7 @@ def main():
         for nom, prog, ext, gen, reglage in lignes:
             dossier = os.path.join(racine, nom.replace("/", "_"))
             os.makedirs(dossier)
-            env = environnement(dossier)
+            env = environnement(dossier, ecran)
             config = os.path.join(env["XDG_CONFIG_HOME"], "caopvdr")
             os.makedirs(config, exist_ok=True)
             r = random.Random(o.graine)
@@ -850,7 +974,8 @@ def main():
                 chemin = os.path.join(dossier, "banc." + ext)
                 n = gen(chemin, r, dossier)
             argv = [os.path.join(o.bin, prog)] + ([chemin] if ext else [])
-            cpu, pic, mur, gele, fini, err, fin = mesurer(argv, env, o.delai)
+            cpu, pic, mur, gele, fini, err, fin, vues = mesurer(argv, env, o.delai, ecran=ecran,
+                                                                 actions=ACTIONS_VUE if ext else None)
             base, tch = base_fichier(chemin), toucher(pic)
             etat = "gelé" if gele else ("sorti" if fini else "repos")
             if not gele and not fini and fin is None:
@@ -866,6 +991,13 @@ def main():
             octets = os.path.getsize(chemin)
             print("%-30s %8d %9d %8.2f %7.0f %7.3f %7.3f %8.2f %7.0f %7.2f %s" % (nom, n, octets, cpu, pic, base, tch,
                                                                               fs, fm, fw, etat), flush=True)
+            for action, dc, dp, dm, dg in vues:
+                # A view action's target: within 2 s of processor time.
+                e = ("gelé" if dg else "repos") + (" HORS" if dc > 2 or dp > 1024 else "")
+                print("%-30s %8s %9s %8.2f %7.0f %7s %7s %8s %7s %7.2f %s" % (nom + " >" + action, "", "", dc, dp,
+                                                                           "", "", "", "", dm, e), flush=True)
+                if sortie:
+                    sortie.write("%s >%s\t\t\t%.2f\t%.0f\t\t\t\t\t%.2f\t%s\n" % (nom, action, dc, dp, dm, e))
             if err.strip() and os.environ.get("BANC_DIRE"):
                 print("    " + err.strip()[:2000].replace("\n", "\n    "), flush=True)
             if sortie:
