@@ -801,8 +801,10 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
     exit: (cpu s, peak MiB, wall s) or None when it did not end in delai s,
     view actions: [(name, cpu s, peak MiB, wall s, gelé)] on the display
     ecran, once idle)."""
-    p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                         start_new_session=True)
+    # The error output goes to a file: a pipe nobody reads while the program
+    # runs would stop it at its 64 KiB of warnings.
+    journal = tempfile.TemporaryFile()
+    p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=journal, start_new_session=True)
     debut = time.monotonic()
     cpu, pic, gele, fini = 0.0, 0.0, False, False
     dernier, depuis = -1.0, debut
@@ -869,7 +871,9 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
         if p.poll() is None:
             os.killpg(p.pid, signal.SIGKILL)
         p.wait()
-    erreurs = p.stderr.read().decode("utf-8", "replace") if p.stderr else ""
+    journal.seek(0)
+    erreurs = journal.read().decode("utf-8", "replace")
+    journal.close()
     return cpu, pic, time.monotonic() - debut, gele, fini, erreurs, sortie, vues
 
 
