@@ -563,25 +563,40 @@ struct SansCouverture {
 // (see TCanvasQt::RangeesTravaillees).
 thread_local uint64_t rangeesTravaillees = 0;
 
-// The pixel columns of the zone a run [g, d] of a row may write, two pixels
-// of margin each way (a run takes the pixels whose centres fall within it,
-// and its ends are worked out in floating point); empty when x0 >= x1.
+// The pixel columns of the zone that the runs of rows within [g, d] may
+// write (a run takes the pixels whose centres fall within it), a hair of
+// rounding wider: the bounds of a band are worked out at its rows, as the
+// rows' runs are, so that a band of a shape drawn again over itself is
+// passed, a blank margin beside it or not. Empty when x0 >= x1.
 inline void ColonnesDe(double g, double d, const QRect& zone, int& x0, int& x1)
 {
     if (!(g <= d)) {
         x0 = x1 = 0;
         return;
     }
-    g = std::max(g, zone.left() - 4.0);
-    d = std::min(d, zone.right() + 4.0);
-    x0 = std::max(static_cast<int>(std::floor(g)) - 2, zone.left());
-    x1 = std::min(static_cast<int>(std::ceil(d)) + 3, zone.right() + 1);
+    const double marge = 1e-6 + 1e-9 * std::max(std::abs(g), std::abs(d));
+    g = std::max(g - marge, zone.left() - 4.0);
+    d = std::min(d + marge, zone.right() + 4.0);
+    PixelsDe(g, d, x0, x1);
+    x0 = std::max(x0, zone.left());
+    x1 = std::min(x1, zone.right() + 1);
 }
 
-// The rows [y0, y1] of a shape by bands of couverte's: plages(lo, hi, p)
+// The row of [y, fin] whose centre lies nearest the height c.
+inline int RangeeProche(int y, int fin, double c)
+{
+    if (!(c > CentreLigne(y)))
+        return y;
+    if (!(c < CentreLigne(fin)))
+        return fin;
+    // Here c lies within the band, whose rows are within int.
+    const int k = std::clamp(static_cast<int>(std::floor(c - 0.5 + Decalage)), y, fin);
+    return k < fin && std::abs(CentreLigne(k + 1) - c) < std::abs(CentreLigne(k) - c) ? k + 1 : k;
+}
+
+// The rows [y0, y1] of a shape by bands of couverte's: plages(y, fin, p)
 // puts in p the column ranges (at most four) within which the shape's runs
-// lie over the heights [lo, hi] of a band's pixel centres, and gives their
-// count. A band none of whose ranges has a pixel of the zone not written
+// lie over the rows [y, fin] of a band, and gives their count. A band none of whose ranges has a pixel of the zone not written
 // (or any pixel of the zone at all) is passed at a look; rangee(y) fills
 // each row of the others. A huge ring about the view, or a view already
 // written by the shapes after this one, costs a look per band.
@@ -591,7 +606,7 @@ void RangeesParPlages(int y0, int y1, const QRect& zone, Plages& plages, Rangee&
     std::array<std::pair<double, double>, 4> p;
     for (int y = y0; y <= y1;) {
         const int fin = std::min(y1, couverte.FinBande(y));
-        const int n = plages(CentreLigne(y), CentreLigne(fin), p);
+        const int n = plages(y, fin, p);
         bool passer = true;
         for (int i = 0; i < n && passer; ++i) {
             int x0, x1;
@@ -645,13 +660,9 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
                     joindre(ex, ex);
             }
         }
-        // Two pixels of margin: a run takes the pixels whose centres fall
-        // within it, and the bounds are worked out in floating point.
         if (gauche <= droite) {
-            gauche = std::max(gauche, zone.left() - 4.0);
-            droite = std::min(droite, zone.right() + 4.0);
-            const int x0 = std::max(static_cast<int>(std::floor(gauche)) - 2, zone.left());
-            const int x1 = std::min(static_cast<int>(std::ceil(droite)) + 3, zone.right() + 1);
+            int x0, x1;
+            ColonnesDe(gauche, droite, zone, x0, x1);
             if (x0 >= x1 || couverte.Bande(y, x0, x1)) {
                 y = fin + 1;
                 continue;
@@ -765,24 +776,24 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
 }
 
 
-// The column ranges of a ring's rows over the heights [lo, hi] about cy:
-// the outer ellipse's widest run there, less the hole all those rows cross.
-// Puts them in p from p[n] on, and gives the count after them.
-inline int PlagesAnneau(double cx, double cy, double rxExt, double ryExt, double rxInt, double ryInt, double lo,
-                        double hi, std::array<std::pair<double, double>, 4>& p, int n)
+// The column ranges of a ring's rows [y, fin] about cy: the outer
+// ellipse's widest run there, less the hole all those rows cross, each
+// worked out at its row as the rows' runs are. Puts them in p from p[n] on,
+// and gives the count after them.
+inline int PlagesAnneau(double cx, double cy, double rxExt, double ryExt, double rxInt, double ryInt, int y,
+                        int fin, std::array<std::pair<double, double>, 4>& p, int n)
 {
-    const double vlo = lo - cy, vhi = hi - cy;
-    const double vmin = vlo <= 0 && vhi >= 0 ? 0 : std::min(std::abs(vlo), std::abs(vhi));
-    const double vmax = std::max(std::abs(vlo), std::abs(vhi));
-    if (!(vmin <= ryExt))
+    const double ve = (CentreLigne(RangeeProche(y, fin, cy)) - cy) / ryExt;
+    if (ve * ve > 1)
         return n;
-    const double ve = vmin / ryExt;
-    const double ext = rxExt * std::sqrt(std::max(0.0, 1 - ve * ve));
-    double in = 0;
-    if (ryInt > 0 && rxInt > 0 && vmax < ryInt) {
-        const double vi = vmax / ryInt;
-        in = rxInt * std::sqrt(std::max(0.0, 1 - vi * vi));
+    const double ext = rxExt * std::sqrt(1 - ve * ve);
+    const double loin = std::abs(CentreLigne(y) - cy) >= std::abs(CentreLigne(fin) - cy) ? CentreLigne(y) : CentreLigne(fin);
+    const double vi = ryInt > 0 ? (loin - cy) / ryInt : 2;
+    if (vi * vi >= 1) {
+        p[static_cast<size_t>(n++)] = {cx - ext, cx + ext};
+        return n;
     }
+    const double in = rxInt * std::sqrt(1 - vi * vi);
     p[static_cast<size_t>(n++)] = {cx - ext, cx - in};
     p[static_cast<size_t>(n++)] = {cx + in, cx + ext};
     return n;
@@ -818,8 +829,8 @@ void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const Q
         poser(y, cx - ext, cx - in);
         poser(y, cx + in, cx + ext);
     };
-    auto plages = [&](double lo, double hi, std::array<std::pair<double, double>, 4>& p) {
-        return PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, lo, hi, p, 0);
+    auto plages = [&](int y, int fin, std::array<std::pair<double, double>, 4>& p) {
+        return PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, y, fin, p, 0);
     };
     RangeesParPlages(y0, y1, zone, plages, rangee, couverte);
 }
@@ -905,11 +916,16 @@ void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, doubl
         }
     };
     // The ring's ranges whatever the angles, and the ends' discs.
-    auto plages = [&](double lo, double hi, std::array<std::pair<double, double>, 4>& p) {
-        int n = PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, lo, hi, p, 0);
-        for (const auto& b : bouts)
-            if (b[1] + e >= lo && b[1] - e <= hi)
-                p[static_cast<size_t>(n++)] = {b[0] - e, b[0] + e};
+    auto plages = [&](int y, int fin, std::array<std::pair<double, double>, 4>& p) {
+        int n = PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, y, fin, p, 0);
+        for (const auto& b : bouts) {
+            const double yc = CentreLigne(RangeeProche(y, fin, b[1]));
+            const double d2 = e * e - (yc - b[1]) * (yc - b[1]);
+            if (d2 >= 0) {
+                const double l = std::sqrt(d2);
+                p[static_cast<size_t>(n++)] = {b[0] - l, b[0] + l};
+            }
+        }
         return n;
     };
     RangeesParPlages(y0, y1, zone, plages, rangee, couverte);
