@@ -240,7 +240,7 @@ void DessinerFormesCouvrantes(TCanvas& c, int nombre, uint32_t& graine, const st
         case 0: c.Arc(-1000 - r, 150 - r, -1000 + r, 150 + r, 0, 150, 0, 150); break;
         case 1: {
             const int d = hasard(60);
-            c.Arc(-1000 - r, 150 - r, -1000 + r, 150 + r, 0, 150 - d - 30, 0, 150 + d + 30);
+            c.Arc(-1000 - r, 150 - r, -1000 + r, 150 + r, 0, 150 + d + 30, 0, 150 - d - 30);
             break;
         }
         case 2:
