@@ -325,7 +325,10 @@ bool TCanvasQt::HorsImage(const QRect& bornes) const
 {
     if (!m_image)
         return false;
-    // Miter joins reach up to twice the pen width past a corner.
+    // Miter joins reach up to twice the pen width past a corner. A pen
+    // wider than that is not looked at.
+    if (Pen.Width > (1 << 28))
+        return false;
     const int marge = 2 * std::max(1, Pen.Width) + 2;
     QRect r = bornes.normalized().adjusted(-marge, -marge, marge, marge);
     if (!m_painter->worldTransform().isIdentity())
@@ -542,7 +545,7 @@ template <class Span>
 void PoserRun(const QRect& zone, Span& span, int y, double g, double d)
 {
     int x0, x1;
-    PixelsDe(g, d, x0, x1);
+    PixelsDe(std::max(g, zone.left() - 2.0), std::min(d, zone.right() + 2.0), x0, x1);
     x0 = std::max(x0, zone.left());
     x1 = std::min(x1, zone.right() + 1);
     if (x0 < x1)
@@ -697,8 +700,10 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
     const double dx = bx - ax, dy = by - ay;
     const double l = std::hypot(dx, dy);
     const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
-    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
-    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
+    // Bounded before they are made integers: a pen may be as wide as a
+    // coordinate is large.
+    const int y0 = static_cast<int>(std::max<double>(zone.top(), std::floor(std::min(ay, by) - r - 1)));
+    const int y1 = static_cast<int>(std::min<double>(zone.bottom(), std::ceil(std::max(ay, by) + r + 1)));
     const double r2 = r * r;
     constexpr double Infini = std::numeric_limits<double>::infinity();
     // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r with
