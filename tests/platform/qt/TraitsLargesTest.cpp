@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -19,11 +20,11 @@ using namespace platform;
 
 namespace {
 
-constexpr int Largeur = 200, Hauteur = 150;
+constexpr int LargeurVue = 200, HauteurVue = 150;
 constexpr int LargeurPen = 40000;
-constexpr double E = LargeurPen / 2.0;
+constexpr double DemiLargeur = LargeurPen / 2.0;
 
-double DistanceSegment(double px, double py, double ax, double ay, double bx, double by)
+double DistanceAuSegment(double px, double py, double ax, double ay, double bx, double by)
 {
     const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
     const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0.0;
@@ -32,7 +33,7 @@ double DistanceSegment(double px, double py, double ax, double ay, double bx, do
 
 // The distance to the arc of the circle about (cx, cy) of radius r from the
 // angle debut over etendue degrees, counterclockwise (y down).
-double DistanceArc(double px, double py, double cx, double cy, double r, double debut, double etendue)
+double DistanceAuArc(double px, double py, double cx, double cy, double r, double debut, double etendue)
 {
     constexpr double Degre = std::numbers::pi / 180;
     double angle = std::atan2(-(py - cy), px - cx) / Degre - debut;
@@ -45,17 +46,17 @@ double DistanceArc(double px, double py, double cx, double cy, double r, double 
     return d;
 }
 
-struct Trait {
+struct TraitLarge {
     const char* nom;
     // Draws it with coordinates and pen width times echelle.
     std::function<void(TCanvas&, int echelle)> dessin;
     std::function<double(double, double)> distance;
 };
 
-std::vector<Trait> Traits()
+std::vector<TraitLarge> TraitsLarges()
 {
     // Each stroke's edge crosses the picture.
-    const double diag = E / std::numbers::sqrt2;
+    const double diag = DemiLargeur / std::numbers::sqrt2;
     const double ax = 100 - diag - 30000, ay = 75 - diag + 30000, bx = 100 - diag + 30000, by = 75 - diag - 30000;
     // A circle of radius 4000 below the picture: the stroke's outer edge
     // runs 24,000 pixels from its centre.
@@ -77,7 +78,7 @@ std::vector<Trait> Traits()
              c.LineTo(static_cast<int>(k * bx), static_cast<int>(k * by));
          },
          [=](double x, double y) {
-             return DistanceSegment(x, y, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx),
+             return DistanceAuSegment(x, y, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx),
                                     static_cast<int>(by));
          }},
         // Its round end in the picture.
@@ -86,10 +87,10 @@ std::vector<Trait> Traits()
              c.MoveTo(k * -60000, k * -19930);
              c.LineTo(k * 100, k * -19880);
          },
-         [](double x, double y) { return DistanceSegment(x, y, -60000, -19930, 100, -19880); }},
-        {"arc", arc(45, 90), [=](double x, double y) { return DistanceArc(x, y, cx, cy, r, 45, 90); }},
+         [](double x, double y) { return DistanceAuSegment(x, y, -60000, -19930, 100, -19880); }},
+        {"arc", arc(45, 90), [=](double x, double y) { return DistanceAuArc(x, y, cx, cy, r, 45, 90); }},
         // The picture beyond the arc's end: the end's round cap.
-        {"bout d'arc", arc(100, 70), [=](double x, double y) { return DistanceArc(x, y, cx, cy, r, 100, 70); }},
+        {"bout d'arc", arc(95, 70), [=](double x, double y) { return DistanceAuArc(x, y, cx, cy, r, 95, 70); }},
         // A whole circle under a pen wider than itself: a disc.
         {"cercle plein",
          [](TCanvas& c, int k) {
@@ -103,35 +104,35 @@ std::vector<Trait> Traits()
              c.Polyline({{k * -40000, k * -19925}, {k * 100, k * -19925}, {k * 40100, k * -59925}});
          },
          [](double x, double y) {
-             return std::min(DistanceSegment(x, y, -40000, -19925, 100, -19925),
-                             DistanceSegment(x, y, 100, -19925, 40100, -59925));
+             return std::min(DistanceAuSegment(x, y, -40000, -19925, 100, -19925),
+                             DistanceAuSegment(x, y, 100, -19925, 40100, -59925));
          }},
     };
 }
 
-QImage Fond()
+QImage FondTraits()
 {
-    QImage image(Largeur, Hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x)
+    QImage image(LargeurVue, HauteurVue, QImage::Format_RGB32);
+    for (int y = 0; y < HauteurVue; ++y)
+        for (int x = 0; x < LargeurVue; ++x)
             image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
     return image;
 }
 
 // Every pixel whose centre lies within the stroke by more than `marge` is
 // changed, every one past it by more than `marge` is not; both are found.
-void Verifier(const QImage& avant, const QImage& apres, const std::function<double(double, double)>& distance,
+void VerifierTrait(const QImage& avant, const QImage& apres, const std::function<double(double, double)>& distance,
               double marge)
 {
     long dedans = 0, dehors = 0, faux = 0;
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x) {
+    for (int y = 0; y < HauteurVue; ++y)
+        for (int x = 0; x < LargeurVue; ++x) {
             const double d = distance(x + 0.5, y + 0.5);
             const bool change = (avant.pixel(x, y) & 0xFFFFFFu) != (apres.pixel(x, y) & 0xFFFFFFu);
-            if (d < E - marge) {
+            if (d < DemiLargeur - marge) {
                 ++dedans;
                 faux += !change;
-            } else if (d > E + marge) {
+            } else if (d > DemiLargeur + marge) {
                 ++dehors;
                 faux += change;
             }
@@ -154,12 +155,15 @@ TEST(TraitsLarges, AreDrawnAtTheirWidthInEveryMode)
     const Mode modes[] = {{"copie", pmCopy, false, false},  {"en nombre", pmCopy, true, false},
                           {"inverse", pmNot, false, false}, {"ou exclusif", pmXor, false, false},
                           {"groupe inverse", pmNot, false, true}, {"groupe inverse en nombre", pmNot, true, true}};
-    const QImage fond = Fond();
-    for (const Trait& t : Traits())
+    const QImage fond = FondTraits();
+    for (const TraitLarge& t : TraitsLarges())
         for (const Mode& m : modes) {
             SCOPED_TRACE(testing::Message() << t.nom << ", " << m.nom);
-            const auto c = TCanvasQt::SurNouvelleImage(Largeur, Hauteur);
-            *c->ImageQt() = fond.copy();
+            const auto c = TCanvasQt::SurNouvelleImage(LargeurVue, HauteurVue);
+            // Copied into the picture the canvas paints on.
+            QImage& image = *c->ImageQt();
+            for (int y = 0; y < HauteurVue; ++y)
+                std::memcpy(image.scanLine(y), fond.constScanLine(y), static_cast<size_t>(LargeurVue) * 4);
             c->DessinEnNombre(m.enNombre);
             if (m.groupe)
                 c->DebutGroupeInverse();
@@ -169,7 +173,7 @@ TEST(TraitsLarges, AreDrawnAtTheirWidthInEveryMode)
             if (m.groupe)
                 c->FinGroupeInverse();
             const QImage une = c->ImageQt()->copy();
-            Verifier(fond, une, t.distance, 1.5);
+            VerifierTrait(fond, une, t.distance, 1.5);
             if (m.mode != pmCopy) {
                 // Drawn again, the inverted stroke gives the picture back.
                 if (m.groupe)
@@ -187,8 +191,8 @@ TEST(TraitsLarges, AreDrawnAtTheirWidthInEveryMode)
 // painter, whose curves are a few pixels off a circle at that size.
 TEST(TraitsLarges, AreDrawnAtTheirWidthThroughATransformedPainter)
 {
-    const QImage fond = Fond();
-    for (const Trait& t : Traits())
+    const QImage fond = FondTraits();
+    for (const TraitLarge& t : TraitsLarges())
         for (const TPenMode mode : {pmCopy, pmNot}) {
             SCOPED_TRACE(testing::Message() << t.nom << ", mode " << int(mode));
             QImage image = fond.copy();
@@ -200,7 +204,7 @@ TEST(TraitsLarges, AreDrawnAtTheirWidthThroughATransformedPainter)
                 c.Brush = TBrush{clRed, bsClear};
                 t.dessin(c, 2);
             }
-            Verifier(fond, image, t.distance, 10);
+            VerifierTrait(fond, image, t.distance, 10);
         }
 }
 
@@ -208,12 +212,12 @@ TEST(TraitsLarges, AreDrawnAtTheirWidthThroughATransformedPainter)
 // outline at its width.
 TEST(TraitsLarges, FilledShapesKeepTheirFill)
 {
-    const auto c = TCanvasQt::SurNouvelleImage(Largeur, Hauteur);
+    const auto c = TCanvasQt::SurNouvelleImage(LargeurVue, HauteurVue);
     c->Pen = TPen{clBlue, LargeurPen, psSolid, pmCopy};
     c->Brush = TBrush{clRed, bsSolid};
-    // A rectangle whose left side runs 20,050 pixels left of the picture:
+    // A rectangle whose left side runs 19,950 pixels left of the picture:
     // the picture's columns past 50 are inside it, the others under its pen.
-    c->Rectangle(-20050, -100000, 100000, 100000);
+    c->Rectangle(-19950, -100000, 100000, 100000);
     const QImage& image = *c->ImageQt();
     EXPECT_EQ(image.pixel(10, 75), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(48, 75), qRgb(0, 0, 255));
