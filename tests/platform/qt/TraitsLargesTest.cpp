@@ -287,6 +287,7 @@ TEST(TraitsLarges, ShapesCoveringEachOtherCostTheRowsTheyLeaveUncovered)
     EXPECT_EQ(lot.pixel(390, 150), qRgb(255, 255, 255));
     EXPECT_NE(lot.pixel(20, 150), qRgb(255, 255, 255));
     const uint64_t rangeesQuatreFois = dessiner(1600, false).second;
+    RecordProperty("rangees", std::to_string(rangees) + " " + std::to_string(rangeesQuatreFois));
     // Each shape working out each of its rows would be 300 rows a shape.
     EXPECT_LT(rangees, 400u * hauteur / 8) << rangees;
     EXPECT_LT(rangeesQuatreFois, 2 * rangees + 1600u * 4) << rangeesQuatreFois << " against " << rangees;
