@@ -956,10 +956,6 @@ std::vector<QPointF> PointsArcFin(double cx, double cy, double ax, double ay, do
     return points;
 }
 
-} // namespace
-
-namespace {
-
 // Whether the box [l, r] x [t, b] grown by marge each way meets zone, in
 // 64 bits: a pen may be as wide as a length may be long.
 bool Atteint(const QRect& zone, int64_t l, int64_t t, int64_t r, int64_t b, int64_t marge)
