@@ -142,7 +142,7 @@ TChild& FenetreCouvrante()
             const TPoint o{hasard(2000) - 1000, hasard(2000) - 1000};
             for (const TPoint d : {TPoint{0, 0}, TPoint{L, 0}, TPoint{L, H}, TPoint{0, H}})
                 z->LPt.Add(new TPointObjet(o.X + d.X, o.Y + d.Y));
-            z->Style = 1;
+            z->Style = 0;
             z->Color = hasard(1 << 24);
             c.LZo.Add(z);
         }
