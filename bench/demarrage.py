@@ -168,6 +168,34 @@ def cercles(r):
                  16711680, 0, 0)]
 
 
+# The largest size a reader takes (ChampDimension): 10 m.
+TAILLE_MAX = 1000000
+
+
+def cercles_max(r):
+    """Full circles of up to 10 m across the board, as wide."""
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(1, TAILLE_MAX), 0, 360,
+                 r.randrange(1, TAILLE_MAX), 0, r.randrange(1 << 24), 0, 0)]
+
+
+def contours_max(r):
+    """Solid segments up to 10 m wide, their ends up to 10 m past the board."""
+    while True:
+        yield [C(r.randrange(-TAILLE_MAX, LARGEUR + TAILLE_MAX), r.randrange(-TAILLE_MAX, HAUTEUR + TAILLE_MAX),
+                 r.randrange(-TAILLE_MAX, LARGEUR + TAILLE_MAX), r.randrange(-TAILLE_MAX, HAUTEUR + TAILLE_MAX),
+                 r.randrange(1, TAILLE_MAX), 0, r.randrange(1 << 24), 0, 0)]
+
+
+def dessins_couvrants(r):
+    """Each drawing kind at its bound, in its own section: zones over the
+    board, then circles and segments at the largest sizes."""
+    for section, objets in (("#ZoneDessin", zones_plein(r)), ("#Contour", contours_max(r)),
+                            ("#Arc", cercles_max(r))):
+        for k, lignes in enumerate(borne(objets, NOMBRE_DESSINS_MAX)):
+            yield ([E(section)] if k == 0 else []) + lignes
+
+
 def contours(r):
     while True:
         yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(LARGEUR), r.randrange(HAUTEUR),
@@ -649,6 +677,10 @@ def lignes_banc():
     doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("cps/zones_sommets", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#ZoneDessin", zones_plein_sommets(r), NOMBRE_SOMMETS_DOCUMENT_MAX // 40))
+    doc("cps/dessins_couvrants", "riroreraz", "cps",
+        lambda c, r, d: ecrire_document(c, TETE_COMPOSANT(), dessins_couvrants(r), [E("#FIN")], TAILLE_DOCUMENT))
+    doc("kmg/dessins_couvrants", "kolmerig", "kmg",
+        lambda c, r, d: ecrire_document(c, TETE_SYMBOLE(), dessins_couvrants(r), FIN_SYMBOLE, TAILLE_DOCUMENT))
     doc("cps/zones_croisees", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#ZoneDessin", zones_croisees(r), ZONES_CROISEES))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))

@@ -118,6 +118,75 @@ void BM_PeintureZoom8(benchmark::State& state)
 }
 BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
 
+// A footprint holding each drawing kind at its bound, at the largest sizes
+// the reader takes: 100,000 zones over the board, 100,000 circles and
+// 100,000 segments of up to 10 m, as wide, on a window of 1600 x 1000: a
+// full repaint at fit and at zooms up to the largest, centred on the board
+// (target: a view action within 2 s of processor time).
+TChild& FenetreCouvrante()
+{
+    static TChild* w = [] {
+        Application();
+        platform::InstallerFabriqueBitmapQt();
+        RAZOptionPerso(Option);
+        auto* f = new TChild(nullptr, "Riroreraz 1", mcNouveau);
+        TComposant& c = f->Com0();
+        uint32_t graine = 4321;
+        auto hasard = [&](int n) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int32_t>(((graine >> 4) ^ (graine << 7)) % static_cast<uint32_t>(n));
+        };
+        constexpr int32_t L = 160000, H = 110000, Taille = 1000000;
+        for (int i = 0; i < 100000; ++i) {
+            auto* z = new TZoneDessin;
+            const TPoint o{hasard(2000) - 1000, hasard(2000) - 1000};
+            for (const TPoint d : {TPoint{0, 0}, TPoint{L, 0}, TPoint{L, H}, TPoint{0, H}})
+                z->LPt.Add(new TPointObjet(o.X + d.X, o.Y + d.Y));
+            z->Style = 0;
+            z->Color = hasard(1 << 24);
+            c.LZo.Add(z);
+        }
+        for (int i = 0; i < 100000; ++i) {
+            auto* s = new TContour({hasard(2 * Taille) - Taille / 2, hasard(2 * Taille) - Taille / 2},
+                                   {hasard(2 * Taille) - Taille / 2, hasard(2 * Taille) - Taille / 2});
+            s->Width = 1 + hasard(Taille);
+            s->Color = hasard(1 << 24);
+            c.LCo.Add(s);
+        }
+        for (int i = 0; i < 100000; ++i) {
+            auto* a = new TArc;
+            a->Pos = {hasard(L), hasard(H)};
+            a->Rayon = 1 + hasard(Taille);
+            a->Debut = 0;
+            a->Fin = 360;
+            a->Width = 1 + hasard(Taille);
+            a->Color = hasard(1 << 24);
+            c.LAr.Add(a);
+        }
+        f->resize(1600 + 23 + f->SB->verticalScrollBar()->sizeHint().width(),
+                  1000 + 23 + f->SB->horizontalScrollBar()->sizeHint().height());
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }();
+    return *w;
+}
+
+void BM_PeintureCouvrante(benchmark::State& state)
+{
+    TChild& w = FenetreCouvrante();
+    w.Btn_VueEntier();
+    if (state.range(0) > 0) {
+        w.ChangerZoom(static_cast<double>(state.range(0)), false, false);
+        w.ZoomerSurCentre({80000, 55000});
+    }
+    platform::TCanvas* c = w.SB->GetCanvas();
+    for (auto _ : state)
+        w.SBPaint(*c);
+}
+// 0: at fit.
+BENCHMARK(BM_PeintureCouvrante)->Arg(0)->Arg(1)->Arg(8)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The mouse wanders over the whole footprint at fit: on objects the search
 // stops at the first kind hit, elsewhere all five kinds are asked.
 void BM_SurvolOutilDeplacer(benchmark::State& state)

@@ -13,6 +13,7 @@
 #include "schematic/model/MiniDessin.h"
 #include "support/CanvasInterrompu.h"
 #include "support/ComparaisonImages.h"
+#include "support/DessinsFenetre.h"
 
 namespace {
 
@@ -191,6 +192,30 @@ TEST_F(Peinture, ToutesSortesCommeLesReferences)
     w.MPopupRegleClick(2);
     QApplication::processEvents();
     Comparer(w.grab().toImage(), "toutes_sortes_zoom8_cm.png");
+}
+
+// A segment 6 m long and 10 m wide (within the reader's bounds), at a zoom
+// where its pen is wider than the painter takes: drawn at its width, its
+// edge across the window, ink on the inside, none past it.
+TEST_F(Peinture, UnTraitDeDixMetresDeLargeEstDessineASaLargeur)
+{
+    TChild& w = Zoom1();
+    constexpr int32_t couleur = 0x00C000;
+    // Its edge runs along y = 2000 left of x = 3000, its round end beyond.
+    auto* s = new TContour({3000 - 600000, 2000 + 500000}, {3000, 2000 + 500000}, couleur);
+    s->Width = 1000000;
+    w.Sym().LCo.Add(s);
+    ASSERT_GT(w.GrilleToScreen({1000000, 0}).X - w.GrilleToScreen({0, 0}).X, 32767);
+    const QImage image = Rendu();
+    const TPoint dedans = w.GrilleToScreen({1000, 2600}), dehors = w.GrilleToScreen({1000, 1400});
+    ASSERT_TRUE(image.rect().contains(dedans.X, dedans.Y) && image.rect().contains(dehors.X, dehors.Y));
+    EXPECT_EQ(image.pixel(dedans.X, dedans.Y) & 0xFFFFFFu, essai::RgbTampon(couleur) & 0xFFFFFFu);
+    EXPECT_NE(image.pixel(dehors.X, dehors.Y) & 0xFFFFFFu, essai::RgbTampon(couleur) & 0xFFFFFFu);
+    // Far inside, under its round end too.
+    const TPoint bout = w.GrilleToScreen({3000 + 300000 / 1000, 2000 + 4000});
+    if (image.rect().contains(bout.X, bout.Y)) {
+        EXPECT_EQ(image.pixel(bout.X, bout.Y) & 0xFFFFFFu, essai::RgbTampon(couleur) & 0xFFFFFFu);
+    }
 }
 
 TEST_F(Peinture, LaCroixEtLaListeCommeLesReferences)

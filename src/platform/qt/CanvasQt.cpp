@@ -325,7 +325,10 @@ bool TCanvasQt::HorsImage(const QRect& bornes) const
 {
     if (!m_image)
         return false;
-    // Miter joins reach up to twice the pen width past a corner.
+    // Miter joins reach up to twice the pen width past a corner. A pen
+    // wider than that is not looked at.
+    if (Pen.Width > (1 << 28))
+        return false;
     const int marge = 2 * std::max(1, Pen.Width) + 2;
     QRect r = bornes.normalized().adjusted(-marge, -marge, marge, marge);
     if (!m_painter->worldTransform().isIdentity())
@@ -542,7 +545,7 @@ template <class Span>
 void PoserRun(const QRect& zone, Span& span, int y, double g, double d)
 {
     int x0, x1;
-    PixelsDe(g, d, x0, x1);
+    PixelsDe(std::max(g, zone.left() - 2.0), std::min(d, zone.right() + 2.0), x0, x1);
     x0 = std::max(x0, zone.left());
     x1 = std::min(x1, zone.right() + 1);
     if (x0 < x1)
@@ -550,11 +553,77 @@ void PoserRun(const QRect& zone, Span& span, int y, double g, double d)
 }
 
 // What a shape filled at once, or into a mask it alone writes, takes for
-// written: nothing.
+// written: nothing. Its bands serve to pass the rows where a shape has no
+// pixel within the zone (a ring about the view).
 struct SansCouverture {
     static constexpr bool ParBandes = false;
     bool operator()(int, int, int) const { return false; }
+    int FinBande(int y) const { return y + TCouverture::Pas - 1; }
+    bool Bande(int, int, int) const { return false; }
 };
+
+// The rows the scan converters of wide shapes worked out on this thread
+// (see TCanvasQt::RangeesTravaillees).
+thread_local uint64_t rangeesTravaillees = 0;
+
+// The pixel columns of the zone that the runs of rows within [g, d] may
+// write (a run takes the pixels whose centres fall within it), a hair of
+// rounding wider: the bounds of a band are worked out at its rows, as the
+// rows' runs are, so that a band of a shape drawn again over itself is
+// passed, a blank margin beside it or not. Empty when x0 >= x1.
+inline void ColonnesDe(double g, double d, const QRect& zone, int& x0, int& x1)
+{
+    if (!(g <= d)) {
+        x0 = x1 = 0;
+        return;
+    }
+    const double marge = 1e-6 + 1e-9 * std::max(std::abs(g), std::abs(d));
+    g = std::max(g - marge, zone.left() - 4.0);
+    d = std::min(d + marge, zone.right() + 4.0);
+    PixelsDe(g, d, x0, x1);
+    x0 = std::max(x0, zone.left());
+    x1 = std::min(x1, zone.right() + 1);
+}
+
+// The row of [y, fin] whose centre lies nearest the height c.
+inline int RangeeProche(int y, int fin, double c)
+{
+    if (!(c > CentreLigne(y)))
+        return y;
+    if (!(c < CentreLigne(fin)))
+        return fin;
+    // Here c lies within the band, whose rows are within int.
+    const int k = std::clamp(static_cast<int>(std::floor(c - 0.5 + Decalage)), y, fin);
+    return k < fin && std::abs(CentreLigne(k + 1) - c) < std::abs(CentreLigne(k) - c) ? k + 1 : k;
+}
+
+// The rows [y0, y1] of a shape by bands of couverte's: plages(y, fin, p)
+// puts in p the column ranges (at most four) within which the shape's runs
+// lie over the rows [y, fin] of a band, and gives their count. A band none of whose ranges has a pixel of the zone not written
+// (or any pixel of the zone at all) is passed at a look; rangee(y) fills
+// each row of the others. A huge ring about the view, or a view already
+// written by the shapes after this one, costs a look per band.
+template <class Plages, class Rangee, class Couverte>
+void RangeesParPlages(int y0, int y1, const QRect& zone, Plages& plages, Rangee& rangee, Couverte& couverte)
+{
+    std::array<std::pair<double, double>, 4> p;
+    for (int y = y0; y <= y1;) {
+        const int fin = std::min(y1, couverte.FinBande(y));
+        const int n = plages(y, fin, p);
+        bool passer = true;
+        for (int i = 0; i < n && passer; ++i) {
+            int x0, x1;
+            ColonnesDe(p[static_cast<size_t>(i)].first, p[static_cast<size_t>(i)].second, zone, x0, x1);
+            passer = x0 >= x1 || couverte.Bande(y, x0, x1);
+        }
+        if (!passer)
+            for (int r = y; r <= fin; ++r) {
+                ++rangeesTravaillees;
+                rangee(r);
+            }
+        y = fin + 1;
+    }
+}
 
 // The rows [y0, y1] of a shape within r of the segment [a, b], by bands of
 // couverte's: coupe(yc, g, d) gives its run at a height, rangee(y) fills
@@ -594,13 +663,9 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
                     joindre(ex, ex);
             }
         }
-        // Two pixels of margin: a run takes the pixels whose centres fall
-        // within it, and the bounds are worked out in floating point.
         if (gauche <= droite) {
-            gauche = std::max(gauche, zone.left() - 4.0);
-            droite = std::min(droite, zone.right() + 4.0);
-            const int x0 = std::max(static_cast<int>(std::floor(gauche)) - 2, zone.left());
-            const int x1 = std::min(static_cast<int>(std::ceil(droite)) + 3, zone.right() + 1);
+            int x0, x1;
+            ColonnesDe(gauche, droite, zone, x0, x1);
             if (x0 >= x1 || couverte.Bande(y, x0, x1)) {
                 y = fin + 1;
                 continue;
@@ -609,12 +674,16 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
             // board) keeps its band from being passed whole: the rows
             // written over these columns are passed at a look each.
             for (; y <= fin; ++y)
-                if (!couverte(y, x0, x1))
+                if (!couverte(y, x0, x1)) {
+                    ++rangeesTravaillees;
                     rangee(y);
+                }
             continue;
         }
-        for (; y <= fin; ++y)
+        for (; y <= fin; ++y) {
+            ++rangeesTravaillees;
             rangee(y);
+        }
     }
 }
 
@@ -631,8 +700,10 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
     const double dx = bx - ax, dy = by - ay;
     const double l = std::hypot(dx, dy);
     const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
-    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(std::min(ay, by) - r - 1)));
-    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(std::max(ay, by) + r + 1)));
+    // Bounded before they are made integers: a pen may be as wide as a
+    // coordinate is large.
+    const int y0 = static_cast<int>(std::max<double>(zone.top(), std::floor(std::min(ay, by) - r - 1)));
+    const int y1 = static_cast<int>(std::min<double>(zone.bottom(), std::ceil(std::max(ay, by) + r + 1)));
     const double r2 = r * r;
     constexpr double Infini = std::numeric_limits<double>::infinity();
     // Along the line 0 <= (p - a).u <= l, across it |(p - a).n| <= r with
@@ -701,6 +772,7 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
             PoserRun(zone, span, y, g, d);
     };
     if constexpr (!std::remove_reference_t<Couverte>::ParBandes) {
+        rangeesTravaillees += static_cast<uint64_t>(std::max(y1 - y0 + 1, 0));
         for (int y = y0; y <= y1; ++y)
             rangee(y);
     } else {
@@ -709,43 +781,75 @@ void RemplirCapsule(double ax, double ay, double bx, double by, double r, const 
 }
 
 
+// The column ranges of a ring's rows [y, fin] about cy: the outer
+// ellipse's widest run there, less the hole all those rows cross, each
+// worked out at its row as the rows' runs are. Puts them in p from p[n] on,
+// and gives the count after them.
+inline int PlagesAnneau(double cx, double cy, double rxExt, double ryExt, double rxInt, double ryInt, int y,
+                        int fin, std::array<std::pair<double, double>, 4>& p, int n)
+{
+    const double ve = (CentreLigne(RangeeProche(y, fin, cy)) - cy) / ryExt;
+    if (ve * ve > 1)
+        return n;
+    const double ext = rxExt * std::sqrt(1 - ve * ve);
+    const double loin = std::abs(CentreLigne(y) - cy) >= std::abs(CentreLigne(fin) - cy) ? CentreLigne(y) : CentreLigne(fin);
+    const double vi = ryInt > 0 ? (loin - cy) / ryInt : 2;
+    if (vi * vi >= 1) {
+        p[static_cast<size_t>(n++)] = {cx - ext, cx + ext};
+        return n;
+    }
+    const double in = rxInt * std::sqrt(1 - vi * vi);
+    p[static_cast<size_t>(n++)] = {cx - ext, cx - in};
+    p[static_cast<size_t>(n++)] = {cx + in, cx + ext};
+    return n;
+}
+
 // Fills, row by row within zone, the ring between the ellipses of half
 // axes (ax +- e, ay +- e) about (cx, cy): a circle, or an ellipse a pixel off
-// one, stroked whole with a pen of width 2e. Two runs per row where the row
-// crosses the hole.
-template <class Span>
-void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const QRect& zone, Span span)
+// one, stroked whole with a pen of width 2e (a disc where the pen is wider
+// than the circle). Two runs per row where the row crosses the hole. By
+// bands of couverte's: a band whose pixels the ring may write are all
+// written, or lie outside the zone (a huge ring about the view), is passed
+// at a look.
+template <class Span, class Couverte = SansCouverture>
+void RemplirAnneau(double cx, double cy, double ax, double ay, double e, const QRect& zone, Span span,
+                   Couverte&& couverte = {})
 {
     const double rxExt = ax + e, ryExt = ay + e, rxInt = ax - e, ryInt = ay - e;
-    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
-    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
+    const int y0 = static_cast<int>(std::max<double>(zone.top(), std::floor(cy - ryExt - 1)));
+    const int y1 = static_cast<int>(std::min<double>(zone.bottom(), std::ceil(cy + ryExt + 1)));
     auto poser = [&](int y, double g, double d) { PoserRun(zone, span, y, g, d); };
-    for (int y = y0; y <= y1; ++y) {
+    auto rangee = [&](int y) {
         const double v = CentreLigne(y) - cy;
         const double ve = v / ryExt;
         if (ve * ve > 1)
-            continue;
+            return;
         const double ext = rxExt * std::sqrt(1 - ve * ve);
         const double vi = ryInt > 0 ? v / ryInt : 2;
         if (vi * vi >= 1) {
             poser(y, cx - ext, cx + ext);
-            continue;
+            return;
         }
         const double in = rxInt * std::sqrt(1 - vi * vi);
         poser(y, cx - ext, cx - in);
         poser(y, cx + in, cx + ext);
-    }
+    };
+    auto plages = [&](int y, int fin, std::array<std::pair<double, double>, 4>& p) {
+        return PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, y, fin, p, 0);
+    };
+    RangeesParPlages(y0, y1, zone, plages, rangee, couverte);
 }
 
 // Fills, row by row within zone, an arc of the circle of half axes (ax, ay)
 // about (cx, cy) from the angle debut over etendue degrees (counterclockwise,
 // less than a turn) stroked with a pen of width 2e and round ends: the ring
-// cut by the two rays through the ends, and a disc at each end. A row meets
-// the ring in two runs at most, and the angles of its points run one way
-// along it, so each run is cut by a few bounds worked out per row.
-template <class Span>
+// cut by the two rays through the ends, and a disc at each end (the points
+// within e of the arc, whatever e). A row meets the ring in two runs at
+// most, and the angles of its points run one way along it, so each run is
+// cut by a few bounds worked out per row. Bands are passed as for a ring.
+template <class Span, class Couverte = SansCouverture>
 void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, double debut, double etendue,
-                     const QRect& zone, Span span)
+                     const QRect& zone, Span span, Couverte&& couverte = {})
 {
     constexpr double Degre = std::numbers::pi / 180;
     constexpr double Infini = std::numeric_limits<double>::infinity();
@@ -757,12 +861,12 @@ void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, doubl
     double s = std::fmod(debut, 360.0);
     if (s < 0)
         s += 360;
-    double plages[2][2] = {{s, std::min(s + etendue, 360.0)}, {0, s + etendue - 360}};
+    double plagesAngles[2][2] = {{s, std::min(s + etendue, 360.0)}, {0, s + etendue - 360}};
     const int nPlages = s + etendue > 360 ? 2 : 1;
     auto poser = [&](int y, double g, double d) { PoserRun(zone, span, y, g, d); };
-    const int y0 = std::max(zone.top(), static_cast<int>(std::floor(cy - ryExt - 1)));
-    const int y1 = std::min(zone.bottom(), static_cast<int>(std::ceil(cy + ryExt + 1)));
-    for (int y = y0; y <= y1; ++y) {
+    const int y0 = static_cast<int>(std::max<double>(zone.top(), std::floor(cy - ryExt - 1)));
+    const int y1 = static_cast<int>(std::min<double>(zone.bottom(), std::ceil(cy + ryExt + 1)));
+    auto rangee = [&](int y) {
         const double yc = CentreLigne(y);
         // Height above the centre: on a row above it the angle falls from
         // 180 to 0 left to right, below it rises from 180 to 360.
@@ -779,7 +883,7 @@ void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, doubl
         int nCoins = 0;
         for (int i = 0; i < nPlages; ++i) {
             const double bas = h > 0 ? 0 : 180, haut = h > 0 ? 180 : 360;
-            const double t0 = std::max(plages[i][0], bas), t1 = std::min(plages[i][1], haut);
+            const double t0 = std::max(plagesAngles[i][0], bas), t1 = std::min(plagesAngles[i][1], haut);
             if (t0 >= t1)
                 continue;
             if (h > 0)
@@ -815,7 +919,21 @@ void RemplirArcLarge(double cx, double cy, double ax, double ay, double e, doubl
                 poser(y, b[0] - l, b[0] + l);
             }
         }
-    }
+    };
+    // The ring's ranges whatever the angles, and the ends' discs.
+    auto plages = [&](int y, int fin, std::array<std::pair<double, double>, 4>& p) {
+        int n = PlagesAnneau(cx, cy, rxExt, ryExt, rxInt, ryInt, y, fin, p, 0);
+        for (const auto& b : bouts) {
+            const double yc = CentreLigne(RangeeProche(y, fin, b[1]));
+            const double d2 = e * e - (yc - b[1]) * (yc - b[1]);
+            if (d2 >= 0) {
+                const double l = std::sqrt(d2);
+                p[static_cast<size_t>(n++)] = {b[0] - l, b[0] + l};
+            }
+        }
+        return n;
+    };
+    RangeesParPlages(y0, y1, zone, plages, rangee, couverte);
 }
 
 // The points of an arc of the ellipse of half axes (ax, ay) about (cx, cy)
@@ -836,6 +954,25 @@ std::vector<QPointF> PointsArcFin(double cx, double cy, double ax, double ay, do
         points[static_cast<size_t>(i)] = {cx + ax * std::cos(a), cy - ay * std::sin(a)};
     }
     return points;
+}
+
+// Whether the box [l, r] x [t, b] grown by marge each way meets zone, in
+// 64 bits: a pen may be as wide as a length may be long.
+bool Atteint(const QRect& zone, int64_t l, int64_t t, int64_t r, int64_t b, int64_t marge)
+{
+    return std::max(l, r) + marge >= zone.left() && std::min(l, r) - marge <= zone.right()
+        && std::max(t, b) + marge >= zone.top() && std::min(t, b) - marge <= zone.bottom();
+}
+
+// A pen wider than a circle's radius leaves no hole, which the painter's
+// stroke fills its own way: a small one stays the painter's, a large one
+// (whose stroke costs the painter its pixels past the picture's, and
+// which the painter cannot draw at all past its widest pen) is a disc of
+// ours.
+bool DisqueAPeindre(const QRect& q, int32_t largeur)
+{
+    return std::min(q.width(), q.height()) < 2 * int64_t{largeur}
+        && largeur <= TCanvasQt::LargeurPenQt && std::max(q.width(), q.height()) + int64_t{largeur} <= 256;
 }
 
 } // namespace
@@ -864,23 +1001,21 @@ bool TCanvasQt::LigneEnNombre(TPointCanvas a, TPointCanvas b)
     // The painter draws nothing of a line of one point, round ends or not.
     if (a.X == b.X && a.Y == b.Y)
         return true;
-    const QRect boite = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
-                            .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1);
-    if (!boite.intersects(ZoneEcrite()))
+    if (!Atteint(ZoneEcrite(), a.X, a.Y, b.X, b.Y, int64_t{Pen.Width} + 1))
         return true;
     m_lot.push_back({a.X, a.Y, b.X, b.Y, Pen.Width, couleur, Genre::Ligne});
     return true;
 }
 
+uint64_t TCanvasQt::RangeesTravaillees() { return rangeesTravaillees; }
+
 bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
 {
-    // A pen wider than the circle's radius leaves no hole, which the
-    // painter's stroke fills its own way.
     if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || Pen.Width < 2 || std::abs(etendue) < 360 * 16
-        || std::abs(q.width() - q.height()) > 1 || std::min(q.width(), q.height()) < 2 * Pen.Width)
+        || std::abs(q.width() - q.height()) > 1 || DisqueAPeindre(q, Pen.Width))
         return false;
     const int w = Pen.Width;
-    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
+    if (!Atteint(ZoneEcrite(), q.left(), q.top(), int64_t{q.right()}, int64_t{q.bottom()}, int64_t{w} + 1))
         return true;
     // A circle's square, its corners rounded to pixels, may be a pixel
     // longer one way.
@@ -892,13 +1027,13 @@ bool TCanvasQt::CercleEnNombre(const QRect& q, int etendue)
 bool TCanvasQt::ArcEnNombre(const QRect& q, int debut, int etendue)
 {
     // A thin pen takes any arc, a wide one an arc less than a turn (a whole
-    // circle is a ring) with a hole, as for a circle.
+    // circle is a ring), with a hole or large, as for a circle.
     const bool fin = Pen.Width <= 1;
     if (!m_enNombre || !PochoirsPossibles() || Pen.Style != psSolid || std::abs(q.width() - q.height()) > 1
-        || (!fin && (std::abs(etendue) >= 360 * 16 || std::min(q.width(), q.height()) < 2 * Pen.Width)))
+        || (!fin && (std::abs(etendue) >= 360 * 16 || DisqueAPeindre(q, Pen.Width))))
         return false;
     const int w = std::max(1, Pen.Width);
-    if (!q.adjusted(-w - 1, -w - 1, w + 1, w + 1).intersects(ZoneEcrite()))
+    if (!Atteint(ZoneEcrite(), q.left(), q.top(), int64_t{q.right()}, int64_t{q.bottom()}, int64_t{w} + 1))
         return true;
     if (etendue < 0) {
         debut += etendue;
@@ -1132,7 +1267,8 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
         const double rx = f.bx / 2.0, ry = f.by / 2.0;
         const auto [debut, etendue] = m_anglesLot[static_cast<size_t>(f.ry)];
         if (f.genre == Genre::Arc) {
-            RemplirArcLarge(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, debut / 16.0, etendue / 16.0, zone, ecrire);
+            RemplirArcLarge(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, debut / 16.0, etendue / 16.0, zone, ecrire,
+                            couverte);
         } else {
             const std::vector<QPointF> points = PointsArcFin(f.ax + rx, f.ay + ry, rx, ry, debut / 16.0, etendue / 16.0);
             // Only the chords that reach the picture.
@@ -1148,7 +1284,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
     } else if (f.genre == Genre::Cercle) {
         // The ellipse of a rectangle runs through the middle of its edges.
         const double rx = f.bx / 2.0, ry = f.by / 2.0;
-        RemplirAnneau(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, zone, ecrire);
+        RemplirAnneau(f.ax + rx, f.ay + ry, rx, ry, f.largeur / 2.0, zone, ecrire, couverte);
     } else {
         RemplirCapsule(f.ax, f.ay, f.bx, f.by, f.largeur / 2.0, zone, ecrire, couverte);
     }
@@ -1327,6 +1463,204 @@ void TCanvasQt::FinGroupeInverse()
     }
 }
 
+std::vector<TCanvasQt::PieceTrait> TCanvasQt::PiecesRectangle(const QRect& q, int32_t rx, int32_t ry)
+{
+    using G = PieceTrait::Genre;
+    // The painter's path runs from the top left corner of q to the one past
+    // its bottom right pixel; a corner's axes are at most the sides.
+    const bool arrondi = rx > 0 && ry > 0;
+    const double gauche = q.left(), haut = q.top(), droite = q.right() + 1.0, bas = q.bottom() + 1.0;
+    const double ax = arrondi ? std::min(rx, q.width()) / 2.0 : 0, ay = arrondi ? std::min(ry, q.height()) / 2.0 : 0;
+    const double cg = gauche + ax, cd = droite - ax, ch = haut + ay, cb = bas - ay;
+    std::vector<PieceTrait> p{{G::Ligne, cg, haut, cd, haut},
+                              {G::Ligne, droite, ch, droite, cb},
+                              {G::Ligne, cd, bas, cg, bas},
+                              {G::Ligne, gauche, cb, gauche, ch}};
+    if (arrondi) {
+        p.push_back({G::Arc, cd, ch, ax, ay, 0, 90});
+        p.push_back({G::Arc, cg, ch, ax, ay, 90, 90});
+        p.push_back({G::Arc, cg, cb, ax, ay, 180, 90});
+        p.push_back({G::Arc, cd, cb, ax, ay, 270, 90});
+    }
+    return p;
+}
+
+void TCanvasQt::TracerTraitLarge(const std::vector<PieceTrait>& pieces, const QRect& bornesFond,
+                                 const std::function<void(QPainter&)>& fond)
+{
+    using G = PieceTrait::Genre;
+    ViderLot();
+    const double e = Pen.Width / 2.0;
+    const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+    // The box a piece may write in, its pen included.
+    auto boite = [e](const PieceTrait& p) {
+        if (p.genre == G::Ligne)
+            return QRectF(QPointF(std::min(p.ax, p.bx) - e, std::min(p.ay, p.by) - e),
+                          QPointF(std::max(p.ax, p.bx) + e, std::max(p.ay, p.by) + e));
+        return QRectF(QPointF(p.ax - p.bx - e, p.ay - p.by - e), QPointF(p.ax + p.bx + e, p.ay + p.by + e));
+    };
+    const bool formatPropre = m_image
+                           && (m_image->format() == QImage::Format_RGB32 || m_image->format() == QImage::Format_ARGB32
+                               || m_image->format() == QImage::Format_ARGB32_Premultiplied);
+    // A painter lent with a clip of its own keeps it: the painter's road.
+    if (formatPropre && m_painter->worldTransform().isIdentity()
+        && (m_painterPropre || m_clip || !m_painter->hasClipping())) {
+        const QRect zone = ZoneEcrite();
+        // Each piece costs its rows within the zone, at most: a band of rows
+        // it has no pixel in is passed at a look.
+        QRect touchee;
+        auto remplir = [&](auto&& span) {
+            for (const PieceTrait& p : pieces) {
+                const QRectF b = boite(p);
+                if (b.right() + 2 < zone.left() || b.left() - 2 > zone.right() + 1 || b.bottom() + 2 < zone.top()
+                    || b.top() - 2 > zone.bottom() + 1)
+                    continue;
+                switch (p.genre) {
+                case G::Ligne: RemplirCapsule(p.ax, p.ay, p.bx, p.by, e, zone, span); break;
+                case G::Arc: RemplirArcLarge(p.ax, p.ay, p.bx, p.by, e, p.debut, p.etendue, zone, span); break;
+                case G::Anneau: RemplirAnneau(p.ax, p.ay, p.bx, p.by, e, zone, span); break;
+                }
+            }
+        };
+        auto noter = [&touchee](int y, int x0, int x1) { touchee |= QRect(x0, y, x1 - x0, 1); };
+        const QRect fondDansZone = fond ? bornesFond.normalized().adjusted(-1, -1, 1, 1).intersected(zone) : QRect();
+        if (Pen.Mode == pmCopy) {
+            if (fond) {
+                m_painter->setPen(m_sansPen);
+                m_painter->setBrush(BrushQt());
+                m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+                m_etat.reset();
+                fond(*m_painter);
+            }
+            uchar* bits = m_image->bits();
+            const qsizetype pas = m_image->bytesPerLine();
+            remplir([&](int y, int x0, int x1) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                std::fill(ligne + x0, ligne + x1, couleur);
+            });
+            return;
+        }
+        if (m_painterGroupe && Pen.Mode == pmNot) {
+            // Into the group's mask, inverted with the group.
+            if (fond) {
+                QPainter& p = *m_painterGroupe;
+                if (!p.worldTransform().isIdentity())
+                    p.resetTransform();
+                if (m_clip)
+                    p.setClipRect(m_rectClip);
+                else if (p.hasClipping())
+                    p.setClipping(false);
+                p.setPen(m_sansPen);
+                p.setBrush(BrushQt());
+                m_etatGroupe.reset();
+                fond(p);
+                m_zoneGroupe = m_zoneGroupe.united(fondDansZone);
+            }
+            uchar* bits = m_masqueGroupe.bits();
+            const qsizetype pas = m_masqueGroupe.bytesPerLine();
+            remplir([&](int y, int x0, int x1) {
+                auto* ligne = reinterpret_cast<uint32_t*>(bits + pas * y);
+                std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
+                noter(y, x0, x1);
+            });
+            m_zoneGroupe = m_zoneGroupe.united(touchee);
+            return;
+        }
+        // The other inverting modes: the stroke and the fill on a mask of
+        // their own, their union combined once. The pieces' rows are
+        // worked out twice (their box, then their pixels) rather than a
+        // mask the size of their box, which may be the whole picture for
+        // a stroke across a corner of it.
+        remplir(noter);
+        const QRect zoneMasque = touchee.united(fondDansZone);
+        if (zoneMasque.isEmpty())
+            return;
+        QImage masque(zoneMasque.size(), QImage::Format_ARGB32_Premultiplied);
+        masque.fill(Qt::transparent);
+        if (fond) {
+            QPainter p(&masque);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-zoneMasque.topLeft());
+            p.setPen(m_sansPen);
+            p.setBrush(BrushQt());
+            fond(p);
+        }
+        remplir([&](int y, int x0, int x1) {
+            auto* ligne = reinterpret_cast<QRgb*>(masque.scanLine(y - zoneMasque.top())) - zoneMasque.left();
+            std::fill(ligne + x0, ligne + x1, couleur);
+        });
+        Combiner(*m_image, masque, zoneMasque.topLeft(), Pen.Mode, m_clip ? m_rectClip : QRect());
+        return;
+    }
+    // A printer, a PDF or SVG file, a turned or scaled picture: each piece's
+    // outline filled by the painter without a pen, which the painter takes
+    // at any size and clips to its device.
+    auto dessiner = [&](QPainter& p) {
+        p.setPen(m_sansPen);
+        if (fond) {
+            p.setBrush(BrushQt());
+            fond(p);
+        }
+        p.setBrush(QBrush(VersQColor(Pen.Color)));
+        for (const PieceTrait& piece : pieces) {
+            if (piece.genre == G::Ligne) {
+                const QPointF a(piece.ax, piece.ay), b(piece.bx, piece.by);
+                const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
+                if (l > 0) {
+                    const QPointF n(-(b.y() - a.y()) / l * e, (b.x() - a.x()) / l * e);
+                    p.drawPolygon(QPolygonF({a + n, b + n, b - n, a - n}));
+                }
+                p.drawEllipse(a, e, e);
+                p.drawEllipse(b, e, e);
+                continue;
+            }
+            const QPointF centre(piece.ax, piece.ay);
+            const QRectF exterieur(centre - QPointF(piece.bx + e, piece.by + e), centre + QPointF(piece.bx + e, piece.by + e));
+            const bool trou = piece.bx > e && piece.by > e;
+            const QRectF interieur(centre - QPointF(piece.bx - e, piece.by - e), centre + QPointF(piece.bx - e, piece.by - e));
+            QPainterPath chemin;
+            chemin.setFillRule(Qt::OddEvenFill);
+            if (piece.genre == G::Anneau) {
+                chemin.addEllipse(exterieur);
+                if (trou)
+                    chemin.addEllipse(interieur);
+                p.drawPath(chemin);
+                continue;
+            }
+            chemin.arcMoveTo(exterieur, piece.debut);
+            chemin.arcTo(exterieur, piece.debut, piece.etendue);
+            if (trou)
+                chemin.arcTo(interieur, piece.debut + piece.etendue, -piece.etendue);
+            else
+                chemin.lineTo(centre);
+            chemin.closeSubpath();
+            p.drawPath(chemin);
+            constexpr double Degre = std::numbers::pi / 180;
+            for (const double angle : {piece.debut, piece.debut + piece.etendue})
+                p.drawEllipse(QPointF(piece.ax + piece.bx * std::cos(angle * Degre), piece.ay - piece.by * std::sin(angle * Degre)),
+                              e, e);
+        }
+    };
+    if (Pen.Mode == pmCopy || !m_image) {
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_etat.reset();
+        dessiner(*m_painter);
+        return;
+    }
+    // Inverting on a transformed picture: the union on a mask of the
+    // picture, combined once.
+    QImage masque(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+    masque.fill(Qt::transparent);
+    {
+        QPainter p(&masque);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setWorldTransform(m_painter->worldTransform());
+        dessiner(p);
+    }
+    Combiner(*m_image, masque, QPoint(0, 0), Pen.Mode,
+             m_clip ? m_painter->worldTransform().mapRect(m_rectClip) : QRect());
+}
+
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
     // Solid copies are kept in number: those of two pixels and more none of
@@ -1356,9 +1690,12 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
         if (a.X == b.X && a.Y == b.Y)
             return;
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
-        const QRect zone = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)),
-                                 QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
-                               .adjusted(-Pen.Width - 1, -Pen.Width - 1, Pen.Width + 1, Pen.Width + 1)
+        const int64_t marge = int64_t{Pen.Width} + 1;
+        auto borner = [](int64_t v, int bas, int haut) { return static_cast<int>(std::clamp<int64_t>(v, bas, haut)); };
+        const QRect zone = QRect(QPoint(borner(std::min(a.X, b.X) - marge, clip.left() - 1, clip.right() + 1),
+                                        borner(std::min(a.Y, b.Y) - marge, clip.top() - 1, clip.bottom() + 1)),
+                                 QPoint(borner(std::max(a.X, b.X) + marge, clip.left() - 1, clip.right() + 1),
+                                        borner(std::max(a.Y, b.Y) + marge, clip.top() - 1, clip.bottom() + 1)))
                                .intersected(clip);
         if (zone.isEmpty())
             return;
@@ -1394,6 +1731,12 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
         const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
         LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [couleur](QRgb& p) { p = couleur; });
+        return;
+    }
+    if (TraitTropLarge()) {
+        // The painter draws nothing of a line of one point.
+        if (a.X != b.X || a.Y != b.Y)
+            TracerTraitLarge({{PieceTrait::Genre::Ligne, double(a.X), double(a.Y), double(b.X), double(b.Y)}}, {}, {});
         return;
     }
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
@@ -1524,6 +1867,22 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     QPolygon poly(static_cast<int>(sommets.size()));
     for (size_t i = 0; i < sommets.size(); ++i)
         poly[static_cast<int>(i)] = sommets[i];
+    if (TraitTropLarge()) {
+        // The union of its round-capped edges is the painter's round-joined
+        // outline.
+        std::vector<PieceTrait> pieces;
+        const size_t aretes = ferme ? sommets.size() : sommets.size() - 1;
+        for (size_t i = 0; i < aretes; ++i) {
+            const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+            if (a != b)
+                pieces.push_back({PieceTrait::Genre::Ligne, double(a.x()), double(a.y()), double(b.x()), double(b.y())});
+        }
+        std::function<void(QPainter&)> fond;
+        if (ferme && Brush.Style != bsClear)
+            fond = [&poly](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); };
+        TracerTraitLarge(pieces, poly.boundingRect(), fond);
+        return;
+    }
     Tracer(poly.boundingRect(), ferme ? Remplir::Oui : Remplir::Non, [&](QPainter& p) {
         if (ferme)
             p.drawPolygon(poly, Qt::OddEvenFill);
@@ -1669,6 +2028,11 @@ void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
     if (PaveEnNombre(q) || ContourEnNombre(q, 0, 0))
         return;
     ViderLot();
+    if (TraitTropLarge()) {
+        TracerTraitLarge(PiecesRectangle(q, 0, 0), q,
+                         Brush.Style == bsClear ? std::function<void(QPainter&)>() : [&q](QPainter& p) { p.drawRect(q); });
+        return;
+    }
     if (Tamponner(Tampon::Rectangle, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawRect(q); });
@@ -1692,6 +2056,13 @@ void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
     if (ArrondiEnNombre(q, q.width() + 1, q.height() + 1))
         return;
     ViderLot();
+    if (TraitTropLarge()) {
+        // The ellipse of a rectangle runs through the middle of its edges.
+        TracerTraitLarge({{PieceTrait::Genre::Anneau, q.left() + q.width() / 2.0, q.top() + q.height() / 2.0,
+                           q.width() / 2.0, q.height() / 2.0}},
+                         q, Brush.Style == bsClear ? std::function<void(QPainter&)>() : [&q](QPainter& p) { p.drawEllipse(q); });
+        return;
+    }
     if (Tamponner(Tampon::Ellipse, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
@@ -1914,6 +2285,14 @@ void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx
     if (ArrondiEnNombre(q, std::abs(cx), std::abs(cy)) || ContourEnNombre(q, std::abs(cx), std::abs(cy)))
         return;
     ViderLot();
+    if (TraitTropLarge()) {
+        const double rx = std::abs(cx) / 2.0, ry = std::abs(cy) / 2.0;
+        TracerTraitLarge(PiecesRectangle(q, std::abs(cx), std::abs(cy)), q,
+                         Brush.Style == bsClear ? std::function<void(QPainter&)>() : [&q, rx, ry](QPainter& p) {
+                             p.drawRoundedRect(q, rx, ry, Qt::AbsoluteSize);
+                         });
+        return;
+    }
     if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) {
@@ -1931,16 +2310,48 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     // Circles of a few pixels by the million: each stroked once on a stamp.
     const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
     // In number, a shape off the picture leaves the shapes kept alone.
-    if (m_enNombre && PochoirsPossibles()) {
-        const int marge = std::max(1, Pen.Width) + 2;
-        if (!q.adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
-            return;
-    }
+    if (m_enNombre && PochoirsPossibles()
+        && !Atteint(ZoneEcrite(), q.left(), q.top(), q.right(), q.bottom(), std::max(1, Pen.Width) + int64_t{2}))
+        return;
     // In number small circles too: a stamp's runs, kept with the shapes
     // (see Tamponner), take far more room than a circle, and a stamp is
     // refused across the top or left edge.
     if (forme == TFormeArc::Arc && (CercleEnNombre(q, etendue) || ArcEnNombre(q, debut, etendue)))
         return;
+    if (TraitTropLarge()) {
+        using G = PieceTrait::Genre;
+        const double cx = q.left() + q.width() / 2.0, cy = q.top() + q.height() / 2.0;
+        const double rx = q.width() / 2.0, ry = q.height() / 2.0;
+        double d = debut / 16.0, et = etendue / 16.0;
+        if (et < 0) {
+            d += et;
+            et = -et;
+        }
+        std::vector<PieceTrait> pieces;
+        if (et >= 360)
+            pieces.push_back({G::Anneau, cx, cy, rx, ry});
+        else
+            pieces.push_back({G::Arc, cx, cy, rx, ry, d, et});
+        constexpr double Degre = std::numbers::pi / 180;
+        const double x0 = cx + rx * std::cos(d * Degre), y0 = cy - ry * std::sin(d * Degre);
+        const double x1 = cx + rx * std::cos((d + et) * Degre), y1 = cy - ry * std::sin((d + et) * Degre);
+        if (forme == TFormeArc::Pie) {
+            pieces.push_back({G::Ligne, cx, cy, x0, y0});
+            pieces.push_back({G::Ligne, cx, cy, x1, y1});
+        } else if (forme == TFormeArc::Chord) {
+            pieces.push_back({G::Ligne, x0, y0, x1, y1});
+        }
+        std::function<void(QPainter&)> fond;
+        if (forme != TFormeArc::Arc && Brush.Style != bsClear)
+            fond = [&](QPainter& p) {
+                if (forme == TFormeArc::Pie)
+                    p.drawPie(q, debut, etendue);
+                else
+                    p.drawChord(q, debut, etendue);
+            };
+        TracerTraitLarge(pieces, q, fond);
+        return;
+    }
     if (Tamponner(tampon, q, debut, etendue))
         return;
     ViderLot();

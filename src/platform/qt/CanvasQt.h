@@ -106,6 +106,15 @@ public:
     // every canvas of the process: past the sizes Qt keeps glyphs for, each
     // traces its outlines. Tests read it.
     static uint64_t TextesTraces();
+    // The rows the scan converters of wide lines, circles and arcs worked
+    // out on this thread since it started (rows passed by bands left out):
+    // tests read it to bound the cost of shapes that cover one another.
+    static uint64_t RangeesTravaillees();
+    // Qt refuses pen widths past this (QPen::setWidth then keeps one
+    // pixel): a wider stroke is drawn by our own scan converters on our
+    // own picture, and as its outline filled on other devices.
+    static constexpr int32_t LargeurPenQt = 32767;
+
     // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
     // is drawn as a streak of its estimated length (EstimerTexte), and
     // measured by that estimate: no glyph of it could be read.
@@ -133,6 +142,27 @@ private:
     bool HorsImage(const QRect& bornes) const;
     // The pixels of our own picture a shape may write, clip included.
     QRect ZoneEcrite() const;
+    // The pieces of a stroke wider than the painter takes: a line with
+    // round ends from (ax, ay) to (bx, by); the arc of the ellipse about
+    // (ax, ay) of half axes bx and by from debut over etendue degrees
+    // (counterclockwise, less than a turn) with round ends; or that
+    // ellipse whole.
+    struct PieceTrait {
+        enum class Genre : uint8_t { Ligne, Arc, Anneau } genre;
+        double ax, ay, bx, by;
+        double debut = 0, etendue = 0;
+    };
+    // Whether the pen is one the painter would draw a pixel wide.
+    bool TraitTropLarge() const { return Pen.Style != psClear && Pen.Width > LargeurPenQt; }
+    // Draws the pieces in the pen's colour and mode, their union inverted
+    // once in the inverting modes, over the brush's fill drawn by fond
+    // within bornesFond (without a pen; none when empty).
+    void TracerTraitLarge(const std::vector<PieceTrait>& pieces, const QRect& bornesFond,
+                          const std::function<void(QPainter&)>& fond);
+    // The pieces of a rectangle's outline (its corners rounded by quarters
+    // of the ellipse of axes rx and ry when both are not 0), as the painter
+    // strokes a rectangle's path with round joins.
+    static std::vector<PieceTrait> PiecesRectangle(const QRect& q, int32_t rx, int32_t ry);
     // A wide solid line with round ends, and a circle stroked whole, in the
     // pen's colour, when drawn in number (see DessinEnNombre).
     bool LigneEnNombre(TPointCanvas a, TPointCanvas b);

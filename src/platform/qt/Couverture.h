@@ -4,12 +4,13 @@
 // into a mask that is their union, pass what is written at a look.
 //
 // Per row, the next pixel not written (a union of runs, each pixel looked
-// at once); per cell of Pas x Pas pixels, the count of its pixels not
-// written, and per band of Pas rows, the next cell with a pixel free. A
-// shape across the whole picture (a track of a board seen whole) asks once
-// per band whether the cells its rows reach there are all written, and
+// at once); per band of Pas rows, the count of each column's pixels not
+// written there, and the next column with a pixel free. A shape across the
+// whole picture (a track of a board seen whole, a huge circle) asks once
+// per band whether the columns its rows reach there are all written, and
 // passes them without working out its runs: its cost follows its bands,
-// not its rows, under shapes that hide it.
+// not its rows, under shapes that hide it, up to the very edge of what
+// they hide (a blank margin beside it keeps no band from being passed).
 #include <QRect>
 
 #include <algorithm>
@@ -33,20 +34,12 @@ public:
         // tracks touch a few rows of the picture.
         m_lignesPretes.assign(static_cast<size_t>(std::max(zone.height(), 0)), 0);
         m_restants = int64_t{std::max(zone.width(), 0)} * std::max(zone.height(), 0);
-        m_colonnes = (std::max(zone.width(), 0) + Pas - 1) / Pas;
+        m_largeur = std::max(zone.width(), 0);
         const int bandes = (std::max(zone.height(), 0) + Pas - 1) / Pas;
-        const size_t pasCellules = static_cast<size_t>(m_colonnes) + 1;
-        m_cellules.resize(pasCellules * static_cast<size_t>(bandes));
-        m_comptes.resize(static_cast<size_t>(m_colonnes) * static_cast<size_t>(bandes));
-        for (int b = 0; b < bandes; ++b) {
-            const int hauteur = std::min(Pas, zone.height() - b * Pas);
-            int32_t* suivantes = m_cellules.data() + pasCellules * static_cast<size_t>(b);
-            for (int c = 0; c <= m_colonnes; ++c)
-                suivantes[c] = c;
-            for (int c = 0; c < m_colonnes; ++c)
-                m_comptes[static_cast<size_t>(b) * static_cast<size_t>(m_colonnes) + static_cast<size_t>(c)]
-                    = hauteur * std::min(Pas, zone.width() - c * Pas);
-        }
+        m_suivantesBandes.resize((static_cast<size_t>(m_largeur) + 1) * static_cast<size_t>(bandes));
+        m_comptesBandes.resize(static_cast<size_t>(m_largeur) * static_cast<size_t>(bandes));
+        // Bands too are made ready as the shapes reach them.
+        m_bandesPretes.assign(static_cast<size_t>(bandes), 0);
     }
 
     const QRect& Zone() const { return m_zone; }
@@ -66,8 +59,7 @@ public:
     int FinBande(int y) const { return m_zone.top() + ((y - m_zone.top()) / Pas + 1) * Pas - 1; }
 
     // Whether every pixel of the band of row y within the columns [x0, x1)
-    // is written: false when a cell they reach has a pixel free, within
-    // them or not. Columns out of the zone are never written and count as
+    // is written. Columns out of the zone are never written and count as
     // written.
     bool Bande(int y, int x0, int x1)
     {
@@ -75,9 +67,11 @@ public:
         x1 = std::min(x1, m_zone.right() + 1);
         if (x0 >= x1)
             return true;
-        const int b = (y - m_zone.top()) / Pas;
-        int32_t* suivantes = m_cellules.data() + (static_cast<size_t>(m_colonnes) + 1) * static_cast<size_t>(b);
-        return Trouver(suivantes, (x0 - m_zone.left()) / Pas) > (x1 - 1 - m_zone.left()) / Pas;
+        const size_t b = static_cast<size_t>((y - m_zone.top()) / Pas);
+        if (!m_bandesPretes[b])
+            return false;
+        int32_t* suivantes = m_suivantesBandes.data() + (static_cast<size_t>(m_largeur) + 1) * b;
+        return Trouver(suivantes, x0 - m_zone.left()) >= x1 - m_zone.left();
     }
 
     // Whether every pixel of the rectangle, within the zone, is written: a
@@ -141,17 +135,23 @@ private:
     }
 
     // The pixels [x0, x1) of row r of the zone, free until now, are
-    // written: their cells count them.
+    // written: their columns in the band count them.
     void Ecrits(int r, int32_t x0, int32_t x1)
     {
         const size_t b = static_cast<size_t>(r / Pas);
-        int32_t* comptes = m_comptes.data() + b * static_cast<size_t>(m_colonnes);
-        int32_t* suivantes = m_cellules.data() + b * (static_cast<size_t>(m_colonnes) + 1);
-        for (int32_t c = x0 / Pas; c * Pas < x1; ++c) {
-            const int32_t n = std::min(x1, (c + 1) * Pas) - std::max(x0, c * Pas);
-            if ((comptes[c] -= n) == 0)
-                suivantes[c] = c + 1;
+        const size_t pas = static_cast<size_t>(m_largeur) + 1;
+        int32_t* suivantes = m_suivantesBandes.data() + b * pas;
+        uint8_t* comptes = m_comptesBandes.data() + b * static_cast<size_t>(m_largeur);
+        if (!m_bandesPretes[b]) {
+            m_bandesPretes[b] = 1;
+            for (int32_t x = 0; x <= m_largeur; ++x)
+                suivantes[x] = x;
+            const int hauteur = std::min(Pas, m_zone.height() - static_cast<int>(b) * Pas);
+            std::fill(comptes, comptes + m_largeur, static_cast<uint8_t>(hauteur));
         }
+        for (int32_t x = x0; x < x1; ++x)
+            if (--comptes[x] == 0)
+                suivantes[x] = x + 1;
     }
 
     QRect m_zone;
@@ -159,11 +159,12 @@ private:
     std::vector<int32_t> m_libres;
     std::vector<uint8_t> m_lignesPretes;
     int64_t m_restants = 0;
-    int m_colonnes = 0;
-    // Per band, the next cell from each with a pixel free (union-find);
-    // per cell, its pixels not written.
-    std::vector<int32_t> m_cellules;
-    std::vector<int32_t> m_comptes;
+    int32_t m_largeur = 0;
+    // Per band, the next column from each with a pixel free (union-find);
+    // per band and column, its pixels not written.
+    std::vector<int32_t> m_suivantesBandes;
+    std::vector<uint8_t> m_comptesBandes;
+    std::vector<uint8_t> m_bandesPretes;
 };
 
 } // namespace platform
