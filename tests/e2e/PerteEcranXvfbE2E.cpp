@@ -53,13 +53,15 @@ TEST(E2EPerteEcran, LeServeurXPerduFinitChaqueProgrammeSansAbandon)
 {
     using perte_ecran::ProgrammeOuvert;
     essai::EnvironnementTemporaire env;
-    // The threads race for the loss: each kill gives one of them the first word.
+    // The threads race for the loss, and a killed server lets the watching
+    // thread see it first more often than one ended by SIGTERM (which closes
+    // its clients in turn): both, with a kill first.
 #if defined(__SANITIZE_ADDRESS__)
-    // Unoptimised under the sanitizer a start takes seconds: one kill each
-    // there, for the memory checks; the ordinary build tries the race.
+    // Unoptimised under the sanitizer a start takes seconds: the kill only
+    // there, for the memory checks on the way out.
     constexpr int Essais = 1;
 #else
-    constexpr int Essais = 3;
+    constexpr int Essais = 2;
 #endif
     for (const ProgrammeOuvert& prg : {ProgrammeOuvert{"plavirex", "PLAVIREX", "layout/carte_essai.pv5"},
                                        ProgrammeOuvert{"dravenel", "DRAVENEL", "schematic/vre_exemple.dr5"},

@@ -156,7 +156,8 @@ public:
     {
         if (::pipe2(m_reveil, O_CLOEXEC | O_NONBLOCK) != 0)
             return false;
-        // Set here, before the thread runs: the handler is the process's.
+        // The handler is the process's: set before the thread runs, once Qt
+        // set its own, which keeps the other connections.
         g_erreurESPrecedente = XSetIOErrorHandler(ErreurES);
         m_fil = std::thread([this, client] {
             t_filSurveillance = true;
