@@ -2,8 +2,8 @@
 // ending, a server restarted or crashed), under Xvfb with openbox: the
 // program ends as an X program does when its display goes, status 1, never
 // by an abort, whichever of its threads sees the loss first. The server is
-// killed several times per program since the threads race. Skipped when
-// Xvfb or openbox cannot start.
+// ended twice per program since the threads race. Skipped when Xvfb or
+// openbox cannot start.
 #include <QProcess>
 #include <QThread>
 
@@ -88,7 +88,7 @@ TEST(E2EPerteEcran, LeServeurXPerduFinitChaqueProgrammeSansAbandon)
                                    QProcess::ForwardedOutputChannel);
             ASSERT_TRUE(p->waitForStarted(5000));
             ASSERT_NE(x.AttendreFenetre(prg.titre, 30000), 0u) << "no frame";
-            // The document drawn, the program waits for the user.
+            // A moment for the watch of window closes to open its own connections.
             QThread::msleep(300);
             ASSERT_EQ(p->state(), QProcess::Running);
             ::kill(serveur, signal);
@@ -98,6 +98,9 @@ TEST(E2EPerteEcran, LeServeurXPerduFinitChaqueProgrammeSansAbandon)
             EXPECT_EQ(p->exitCode(), 1) << erreurs;
             EXPECT_EQ(erreurs.find("terminate called"), std::string::npos) << erreurs;
             EXPECT_EQ(erreurs.find("another thread"), std::string::npos) << erreurs;
+            // The sanitizer build's reports end a program with status 1 too.
+            for (const char* rapport : {"Sanitizer", "runtime error"})
+                EXPECT_EQ(erreurs.find(rapport), std::string::npos) << erreurs;
         }
     }
 }
