@@ -101,6 +101,36 @@ void FermetureVue()
 std::atomic<bool> g_fin{false};
 Atom g_protocoles = None, g_suppression = None;
 
+// Xlib answers a lost connection by ending the process from the thread that
+// met it: its I/O error handler (Qt installs its own, which calls Xlib's
+// default) calls exit(), and exit() run from this thread would destroy the
+// program's statics under the main thread's feet. On the watching thread's
+// own connections the loss only ends the watch; the main thread sees its own
+// connection go and ends the program as any X program does.
+thread_local bool t_filSurveillance = false;
+XIOErrorHandler g_erreurESPrecedente = nullptr;
+
+int ErreurES(Display* d)
+{
+    if (t_filSurveillance)
+        return 0; // the display's exit handler (ConnexionPerdue) follows, and returns
+    return g_erreurESPrecedente ? g_erreurESPrecedente(d) : 0;
+}
+
+void ConnexionPerdue(Display*, void* perdue)
+{
+    *static_cast<bool*>(perdue) = true;
+}
+
+// One of the watching thread's connections, whose loss sets perdue.
+Display* OuvrirConnexion(bool& perdue)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (d)
+        XSetIOErrorExitHandler(d, ConnexionPerdue, &perdue);
+    return d;
+}
+
 // From the watching thread: what the server handed to this program.
 void Intercepte(XPointer, XRecordInterceptData* d)
 {
@@ -126,10 +156,17 @@ public:
     {
         if (::pipe2(m_reveil, O_CLOEXEC | O_NONBLOCK) != 0)
             return false;
-        m_fil = std::thread([this, client] { Surveiller(client); });
+        // The handler is the process's: set before the thread runs, once Qt
+        // set its own, which keeps the other connections.
+        g_erreurESPrecedente = XSetIOErrorHandler(ErreurES);
+        m_fil = std::thread([this, client] {
+            t_filSurveillance = true;
+            Surveiller(client);
+        });
         return true;
     }
 
+    // Run by exit(), from whichever thread called it.
     ~TSurveillance() { Arreter(); }
 
     void Arreter()
@@ -137,6 +174,11 @@ public:
         g_fin = true;
         if (!m_fil.joinable())
             return;
+        // A thread cannot wait for its own end.
+        if (m_fil.get_id() == std::this_thread::get_id()) {
+            m_fil.detach();
+            return;
+        }
         [[maybe_unused]] auto n = ::write(m_reveil[1], "x", 1);
         m_fil.join();
         ::close(m_reveil[0]);
@@ -148,8 +190,9 @@ private:
     // thread of ours, and Qt's connection is left to Qt.
     void Surveiller(uint32_t client)
     {
-        Display* controle = XOpenDisplay(nullptr);
-        Display* donnees = controle ? XOpenDisplay(nullptr) : nullptr;
+        bool perdue = false;
+        Display* controle = OuvrirConnexion(perdue);
+        Display* donnees = controle ? OuvrirConnexion(perdue) : nullptr;
         int majeure = 0, mineure = 0;
         XRecordContext contexte = 0;
         if (donnees && XRecordQueryVersion(controle, &majeure, &mineure)) {
@@ -164,10 +207,12 @@ private:
             }
             XSync(controle, False);
         }
-        if (contexte && XRecordEnableContextAsync(donnees, contexte, Intercepte, nullptr)) {
+        if (contexte && !perdue && XRecordEnableContextAsync(donnees, contexte, Intercepte, nullptr)) {
             pollfd attente[2] = {{ConnectionNumber(donnees), POLLIN, 0}, {m_reveil[0], POLLIN, 0}};
             while (!g_fin.load()) {
                 XRecordProcessReplies(donnees);
+                if (perdue)
+                    break;
                 if (::poll(attente, 2, -1) < 0 && errno != EINTR)
                     break;
                 if (attente[1].revents)
@@ -175,10 +220,12 @@ private:
                 if (attente[0].revents & (POLLERR | POLLHUP))
                     break;
             }
-            XRecordDisableContext(controle, contexte);
-            XSync(controle, False);
+            if (!perdue) {
+                XRecordDisableContext(controle, contexte);
+                XSync(controle, False);
+            }
         }
-        if (contexte)
+        if (contexte && !perdue)
             XRecordFreeContext(controle, contexte);
         if (donnees)
             XCloseDisplay(donnees);

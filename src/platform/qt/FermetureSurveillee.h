@@ -9,6 +9,9 @@
 // Once the close was handled (the frame closed, or its question answered
 // "Annuler") the paints are whole again.
 //
+// The display lost, the watch just ends: the end of the program is left to
+// the main thread, which sees its own connection go.
+//
 // X11 only; elsewhere, or with a server without the extension, nothing is
 // watched and a close waits for the paint as before.
 namespace platform {
