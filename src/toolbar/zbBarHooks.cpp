@@ -625,13 +625,14 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
 bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     Etat& e = E();
+    // (Not the moves: a platform may make some itself, on another clock, when the
+    // cursor is set.)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
         zbBarNoteEventTime(static_cast<QInputEvent*>(event)->timestamp());
         break;

@@ -68,9 +68,9 @@ bool zbBarHelp();
 bool zbBarHandleKey(TzbBarManager* manager, uint16_t key, TShiftState shift);
 // Input events carry the moment the user made them on the window system's clock
 // (the X server's), and may wait in the queue while the program lays out or
-// paints. That clock is told from ours by the events the filter sees: the
-// smallest gap between an event's time and the moment it is handled is the gap
-// between the clocks (an event handled at once).
+// paints. That clock is told from ours by the keys, clicks and wheel turns the
+// filter sees: the smallest gap between an event's time and the moment it is
+// handled is the gap between the clocks (an event handled at once).
 void zbBarNoteEventTime(quint64 timestamp);
 // Now, on the input events' clock.
 int64_t zbBarEventClockNow();
