@@ -1,10 +1,14 @@
 #include "primitives/widgets/Unit_Wait.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +139,34 @@ TEST(Wait, UnePlaceDesOptionsHorsDeLEcranSeMontreDansLaZoneDeTravail)
     w.move(zone.left() + 20, zone.top() + 30);
     w.ShowWithText("Chargement", false);
     EXPECT_EQ(w.pos(), zone.topLeft() + QPoint(20, 30));
+}
+
+// A long computation started from a modal dialog (a print, a clearance
+// check): Esc typed with the keyboard focus on the wait window stops it,
+// as one typed in the dialog does. The key comes from the window system, as
+// a user's does, while the computation lets the events through.
+TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
+{
+    QWidget cadre;
+    cadre.show();
+    TWait w(&cadre);
+    TProgressionTemporaire installee(w);
+    QDialog dialogue(&cadre);
+    dialogue.setModal(true);
+    dialogue.show();
+    w.ShowWithText("Impression en cours...", true);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    for (QWindow* fenetre : {w.windowHandle(), dialogue.windowHandle()}) {
+        SCOPED_TRACE(fenetre == w.windowHandle() ? "wait window" : "dialog");
+        ArretCalcul = false;
+        QTimer::singleShot(100, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
+        TArretPeriodique arret;
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!arret() && chrono.elapsed() < 3000) {
+        }
+        EXPECT_TRUE(ArretCalcul) << "Esc not heard";
+    }
+    ArretCalcul = false;
+    w.Hide();
 }
