@@ -1,8 +1,8 @@
-// A print to PDF of a large board in the real layout program under a window
-// manager (Xvfb with openbox): its wait window, over the print dialog, is
-// painted as the job goes (its clock moving, as the X server shows it), and
-// Esc typed with the keyboard focus on the wait window itself stops the job
-// at once, the PDF file never written. Skipped when the desktop cannot be
+// A print to PDF of a large board (its four layers superposed) in the real
+// layout program under a window manager (Xvfb with openbox): its wait window
+// stands above the print dialog, painted as the job goes (its clock moving,
+// as the X server shows it), and Esc typed with the keyboard focus on the
+// wait window itself stops the job at once, the PDF file never written. Skipped when the desktop cannot be
 // started here.
 #include <QImage>
 #include <QProcess>
@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "layout/model/AidesTypon.h"
@@ -73,8 +74,13 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     const fs::path doc = env.home / "grande.pv5";
     EcrireCarteAImprimer(doc, 200, 150);
     const std::string avant = essai::LireTout(doc);
-    // The name the print's file dialog proposes for the copper side.
-    const fs::path pdf = env.home / "grande-cuivre.pdf";
+    // The print dialog as it was left: the four layers superposed, the pads'
+    // numbers printed, the heaviest print of a board.
+    fs::create_directories(env.home / ".config" / "caopvdr");
+    std::ofstream(env.home / ".config" / "caopvdr" / "plavirex_option.ini")
+        << "[Dlg116]\nRB4=1\nCBsup1=1\nCBsup2=1\nCBSup3=1\nCBSup4=1\nCB24=1\n";
+    // The name the print's file dialog proposes.
+    const fs::path pdf = env.home / "grande-superposition.pdf";
 
     QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
     unsigned long cadre = 0;
@@ -91,28 +97,32 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     const unsigned long dialogue = x.AttendreFenetre("Imprimer le typon", 30000);
     ASSERT_NE(dialogue, 0u) << "no print dialog";
     QThread::msleep(500);
+    // What the screen shows before the job, where the wait window will stand.
+    const QImage ecranAvant = x.Ecran();
     x.Activer(dialogue);
     x.Touches({"shift+Tab", "shift+Tab", "shift+Tab", "space"});
     // The PDF printer asks for its file: the name it proposes is taken.
     const unsigned long fichier = x.AttendreFenetre("Imprimer dans un fichier PDF", 20000);
     ASSERT_NE(fichier, 0u) << "no file question";
     QThread::msleep(500);
-    // What the screen shows before the job, where the wait window will stand.
-    const QImage ecranAvant = x.Ecran();
     x.Touches({"Return"});
 
     const unsigned long attente = x.AttendreFenetre("Impression en cours...", 20000);
     ASSERT_NE(attente, 0u) << "no wait window";
-    QThread::msleep(1500);
+    QThread::msleep(700);
     const QRect zone = x.Geometrie(attente);
     ASSERT_FALSE(zone.isEmpty());
     const QImage premiere = x.Ecran().copy(zone);
-    QThread::msleep(1300);
-    const QImage seconde = x.Ecran().copy(zone);
+    QThread::msleep(1200);
+    const QImage ecran = x.Ecran();
+    const QImage seconde = ecran.copy(zone);
+    ecran.save(QString::fromStdString((essai::DossierCaptures() / "attente_impression.png").string()));
     ASSERT_EQ(x.Fenetre("Impression en cours..."), attente) << "the print ended before the Esc";
     ASSERT_FALSE(fs::exists(pdf)) << "the print ended before the Esc";
-    // Painted: not the pixels that stood there before, not a blank; and
-    // painted again as the job goes: its clock moved.
+    // Above the dialog it was started from, painted (not the dialog's
+    // pixels that stood there before, not a blank), and painted again as
+    // the job goes: its clock moved.
+    EXPECT_GT(x.Rang(attente), x.Rang(dialogue)) << "the wait window is under the print dialog";
     EXPECT_NE(premiere, ecranAvant.copy(zone)) << "the wait window shows what was under it";
     EXPECT_GT(Couleurs(seconde), 2u) << "the wait window is not painted";
     EXPECT_NE(premiere, seconde) << "the wait window is not painted again as the job goes";
@@ -128,7 +138,7 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     const double secondes = std::chrono::duration<double>(Horloge::now() - echap).count();
     EXPECT_LT(secondes, 4.0);
     // Stopped, not ended: no file, now or later, and the dialog still there.
-    QThread::msleep(1500);
+    QThread::msleep(1000);
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_NE(x.Fenetre("Imprimer le typon"), 0u);
 
