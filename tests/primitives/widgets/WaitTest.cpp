@@ -142,31 +142,57 @@ TEST(Wait, UnePlaceDesOptionsHorsDeLEcranSeMontreDansLaZoneDeTravail)
 }
 
 // A long computation started from a modal dialog (a print, a clearance
-// check): Esc typed with the keyboard focus on the wait window stops it,
-// as one typed in the dialog does. The key comes from the window system, as
-// a user's does, while the computation lets the events through.
+// check): the wait window stands above that dialog (owned by it), its clock
+// is painted again every second of a busy loop, and Esc typed with the
+// keyboard focus on the wait window stops the computation, as one typed in
+// the dialog does. The key comes from the window system, as a user's does,
+// while the computation lets the events through.
 TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
 {
     QWidget cadre;
     cadre.show();
     TWait w(&cadre);
     TProgressionTemporaire installee(w);
-    QDialog dialogue(&cadre);
-    dialogue.setModal(true);
-    dialogue.show();
-    w.ShowWithText("Impression en cours...", true);
-    ASSERT_NE(w.windowHandle(), nullptr);
-    for (QWindow* fenetre : {w.windowHandle(), dialogue.windowHandle()}) {
-        SCOPED_TRACE(fenetre == w.windowHandle() ? "wait window" : "dialog");
-        ArretCalcul = false;
-        QTimer::singleShot(100, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
-        TArretPeriodique arret;
-        QElapsedTimer chrono;
-        chrono.start();
-        while (!arret() && chrono.elapsed() < 3000) {
+    int peintures = 0;
+    struct TCompteur : QObject {
+        int& n;
+        explicit TCompteur(int& compte) : n(compte) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
         }
-        EXPECT_TRUE(ArretCalcul) << "Esc not heard";
+    } compteur(peintures);
+    w.Label2->installEventFilter(&compteur);
+    {
+        QDialog dialogue(&cadre);
+        dialogue.setModal(true);
+        dialogue.show();
+        w.DemarrerChrono();
+        w.ShowWithText("Impression en cours...", true);
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), dialogue.windowHandle());
+        for (QWindow* fenetre : {w.windowHandle(), dialogue.windowHandle()}) {
+            const bool attente = fenetre == w.windowHandle();
+            SCOPED_TRACE(attente ? "wait window" : "dialog");
+            ArretCalcul = false;
+            peintures = 0;
+            QTimer::singleShot(attente ? 2200 : 200, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
+            TArretPeriodique arret;
+            QElapsedTimer chrono;
+            chrono.start();
+            while (!arret() && chrono.elapsed() < 5000) {
+            }
+            EXPECT_TRUE(ArretCalcul) << "Esc not heard";
+            if (attente)
+                EXPECT_GE(peintures, 2) << "the clock is not painted again as the loop goes";
+        }
+        w.Hide();
     }
     ArretCalcul = false;
+    // Shown again without a modal dialog, it belongs to its frame.
+    w.ShowWithText("Calcul", false);
+    EXPECT_EQ(w.windowHandle()->transientParent(), cadre.windowHandle());
     w.Hide();
 }
