@@ -82,6 +82,8 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     // The name the print's file dialog proposes.
     const fs::path pdf = env.home / "grande-superposition.pdf";
 
+    // No system printer: the print goes to Qt's PDF printer, which asks for its file.
+    x.env.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString((env.racine / "sans-cups").string()));
     QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
     unsigned long cadre = 0;
     ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = x.Cadre("PLAVIREX")) != 0; }, 30000)) << "no frame";
