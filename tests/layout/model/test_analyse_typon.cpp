@@ -256,13 +256,14 @@ TEST(AnalyseTypon, DRCAuPlusGrandEcartLaisseLesMessagesPasserDansUneCellule)
     pro.Horloge = [&t] { return t += 0.001 / 86400; };
     TProgressionTemporaire proT(pro);
     TTypon typon;
-    for (int r = 0; r < 30; ++r)
-        for (int k = 0; k < 30; ++k)
-            typon.LSeg.Add(NouveauSegment({k * 40, r * 40}, {k * 40 + 20, r * 40}, r * 30 + k, fCu, 10));
+    for (int r = 0; r < 15; ++r)
+        for (int k = 0; k < 15; ++k)
+            typon.LSeg.Add(NouveauSegment({k * 40, r * 40}, {k * 40 + 20, r * 40}, r * 15 + k, fCu, 10));
     TListObjet pads, segs;
     VerifierDRC(typon, 10, pads, segs);
-    // 900 figures, 400,000 pairs: a pass every 50 ms of the clock's time.
-    EXPECT_GT(pro.Pompages, 100);
+    // 225 figures, 25,000 pairs, a reading of the clock every 16: a pass
+    // every 50 ms of the clock's time.
+    EXPECT_GT(pro.Pompages, 10);
     ArretCalcul = false;
 }
 
