@@ -115,10 +115,10 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     const QRect zone = x.Geometrie(attente);
     ASSERT_FALSE(zone.isEmpty());
     const QImage premiere = x.Ecran().copy(zone);
-    QThread::msleep(1200);
-    const QImage ecran = x.Ecran();
-    const QImage seconde = ecran.copy(zone);
-    ecran.save(QString::fromStdString((essai::DossierCaptures() / "attente_impression.png").string()));
+    // Its clock ticks every second; a loaded machine is given some more.
+    QImage seconde;
+    const bool repeinte = essai::AttendreQue([&] { return (seconde = x.Ecran().copy(zone)) != premiere; }, 3000);
+    x.Ecran().save(QString::fromStdString((essai::DossierCaptures() / "attente_impression.png").string()));
     ASSERT_EQ(x.Fenetre("Impression en cours..."), attente) << "the print ended before the Esc";
     ASSERT_FALSE(fs::exists(pdf)) << "the print ended before the Esc";
     // Above the dialog it was started from, painted (not the dialog's
@@ -127,7 +127,7 @@ TEST(E2EAttente, LaFenetreDAttenteDUneImpressionSePeintEtEntendEchapQuandElleALe
     EXPECT_GT(x.Rang(attente), x.Rang(dialogue)) << "the wait window is under the print dialog";
     EXPECT_NE(premiere, ecranAvant.copy(zone)) << "the wait window shows what was under it";
     EXPECT_GT(Couleurs(seconde), 2u) << "the wait window is not painted";
-    EXPECT_NE(premiere, seconde) << "the wait window is not painted again as the job goes";
+    EXPECT_TRUE(repeinte) << "the wait window is not painted again as the job goes";
 
     // The keyboard focus on the wait window, then Esc.
     x.Activer(attente);
