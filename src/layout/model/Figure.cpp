@@ -1103,10 +1103,14 @@ bool TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
         }
     };
     bool arrete = false;
+    // A cell may hold millions of pairs at a wide gap: the wait window is
+    // painted and Esc heard within the cell too (the walk stops at its end).
+    TArretPeriodique arretPaires;
     // Contact and distance do not depend on the order of the two figures:
     // each pair is tested once.
     Grille.ParcourirPaires(
         [&](int a, int b) {
+            if (Arretable) arretPaires();
             // With the groups known, a pair of one group is neither joined
             // nor noted: no shape to look at.
             if (!Unions && MemeGroupe(a, b)) return;
