@@ -1218,6 +1218,13 @@ bool TListFigure::PremierePaireProche(const std::vector<int>& Debuts, const std:
             // distance between them.
             if (ContactSansForme(p, q) >= 0) continue;
             if (!BoitesSeTouchent(zone, q.Boite()) || Eloignees(p, q, seuil)) continue;
+            // Surely closer than the gap by the same estimate, a unit below
+            // it: figures of different groups are never in contact, and the
+            // distance, with its square roots, waits until it is asked for.
+            if (Ecart > 2 && !Eloignees(p, q, Ecart - 1)) {
+                Paire = {i, j, DistanceAVenir};
+                return true;
+            }
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d) || !(d < Ecart)) continue;
             Paire = {i, j, d};
@@ -1287,31 +1294,47 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
     std::vector<uint8_t> concernee(static_cast<size_t>(sources), 0);
     int64_t total = 0;
     bool arrete = false;
-    {
+    auto noter = [&](int a, int b) {
+        TPaireProche v;
+        if (!PremierePaireProche(debuts, groupes, a, b, Ecart, marge, v)) return;
+        ++total;
+        concernee[static_cast<size_t>(a)] = concernee[static_cast<size_t>(b)] = 1;
+        if (gardees.size() < ErreursMax) {
+            gardees.push_back(v);
+            std::push_heap(gardees.begin(), gardees.end(), avant);
+        } else if (!gardees.empty() && avant(v, gardees.front())) {
+            std::pop_heap(gardees.begin(), gardees.end(), avant);
+            gardees.back() = v;
+            std::push_heap(gardees.begin(), gardees.end(), avant);
+        }
+    };
+    // One face at a time: a net's tracks on both faces are two groups, which
+    // would meet each other in every cell they share though they never make
+    // a finding; on one face, each is alone.
+    for (const uint8_t face : {uint8_t(sfCu), uint8_t(sfCo)}) {
+        std::vector<int> ici;
+        for (int s = 0; s < sources; ++s)
+            if (faces[static_cast<size_t>(s)] & face) ici.push_back(s);
+        std::vector<int32_t> famillesIci(ici.size());
+        for (size_t k = 0; k < ici.size(); ++k) famillesIci[k] = familles[static_cast<size_t>(ici[k])];
         TGrilleBoites grille;
-        grille.Construire(sources, boiteSource, marge, faces, familles);
-        faces = {};
-        familles = {};
+        grille.Construire(
+            static_cast<int>(ici.size()), [&](int k) { return boiteSource(ici[static_cast<size_t>(k)]); }, marge, {},
+            famillesIci);
+        famillesIci = {};
         grille.ParcourirPaires(
-            [&](int a, int b) {
-                TPaireProche v;
-                if (!PremierePaireProche(debuts, groupes, a, b, Ecart, marge, v)) return;
-                ++total;
-                concernee[static_cast<size_t>(a)] = concernee[static_cast<size_t>(b)] = 1;
-                if (gardees.size() < ErreursMax) {
-                    gardees.push_back(v);
-                    std::push_heap(gardees.begin(), gardees.end(), avant);
-                } else if (!gardees.empty() && avant(v, gardees.front())) {
-                    std::pop_heap(gardees.begin(), gardees.end(), avant);
-                    gardees.back() = v;
-                    std::push_heap(gardees.begin(), gardees.end(), avant);
-                }
+            [&](int i, int j) {
+                const int a = ici[static_cast<size_t>(i)], b = ici[static_cast<size_t>(j)];
+                // Two sources on both faces were met on the copper side.
+                if (face == sfCo && (faces[static_cast<size_t>(a)] & faces[static_cast<size_t>(b)] & sfCu)) return;
+                noter(a, b);
             },
             [&] {
                 Pomper();
                 arrete = ArretCalcul;
                 return !arrete;
             });
+        if (arrete) break;
     }
     if (arrete) return arreter();
     // Taken in the order of their positions, lower first, the first pair of
@@ -1320,8 +1343,11 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
     // the same figures.
     std::sort_heap(gardees.begin(), gardees.end(), avant);
     TList2Figure paires;
-    for (const TPaireProche& v : gardees)
+    for (TPaireProche& v : gardees) {
+        if (std::isnan(v.D))
+            TFigureCompacte::Contact(m_compactes[static_cast<size_t>(v.P)], m_compactes[static_cast<size_t>(v.Q)], v.D);
         paires.AjouterPaire(new T2Figure(&FigureDe(v.P), &FigureDe(v.Q), v.D));
+    }
     gardees = {};
     std::unordered_set<const TObject*> pads = Contenu(PastillesOut), segs = Contenu(SegmentsOut);
     auto surligner = [&](TObject* source) {

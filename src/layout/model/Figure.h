@@ -267,8 +267,9 @@ private:
     // Two figures of different groups closer than the gap.
     struct TPaireProche {
         int P, Q; // positions, P < Q
-        double D; // their distance
+        double D; // their distance, or DistanceAVenir until it is needed
     };
+    static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
     // Every pair of the grid's near figures tested once: those whose shapes
     // touch joined in Unions (after UnirNumeros). With Arretable, the walk
     // ends early, false, once Esc set ArretCalcul.
