@@ -810,6 +810,15 @@ bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
     return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
 }
 
+// Boxes at least S apart, corner to corner as well as side to side: every
+// point of one at least that far from every point of the other.
+bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
+{
+    const double dx = static_cast<double>(std::max<int64_t>({0, b.Xmin - a.Xmax, a.Xmin - b.Xmax}));
+    const double dy = static_cast<double>(std::max<int64_t>({0, b.Ymin - a.Ymax, a.Ymin - b.Ymax}));
+    return dx * dx + dy * dy >= S * S;
+}
+
 TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
 {
     return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
@@ -1200,7 +1209,7 @@ std::vector<int> TListFigure::DebutsSources() const
 }
 
 bool TListFigure::PremierePaireProche(const std::vector<int>& Debuts, const std::vector<int32_t>& Groupes, int A,
-                                      int B, double Ecart, int64_t Marge, TPaireProche& Paire) const
+                                      int B, double Ecart, TPaireProche& Paire) const
 {
     // Only a distance under the gap counts: a pair surely farther is passed
     // over before its exact distance.
@@ -1210,14 +1219,13 @@ bool TListFigure::PremierePaireProche(const std::vector<int>& Debuts, const std:
         const TFigureCompacte& p = m_compactes[static_cast<size_t>(i)];
         if ((p.Face & sfCuCo) == 0) continue;
         const TBoite64 bp = p.Boite();
-        const TBoite64 zone{bp.Xmin - Marge, bp.Ymin - Marge, bp.Xmax + Marge, bp.Ymax + Marge};
         for (int j = Debuts[b]; j < Debuts[b + 1]; ++j) {
             if (Groupes[static_cast<size_t>(i)] == Groupes[static_cast<size_t>(j)]) continue;
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(j)];
             // Figures numbered together or without a face in common: no
             // distance between them.
             if (ContactSansForme(p, q) >= 0) continue;
-            if (!BoitesSeTouchent(zone, q.Boite()) || Eloignees(p, q, seuil)) continue;
+            if (BoitesLoin(bp, q.Boite(), seuil) || Eloignees(p, q, seuil)) continue;
             // Surely closer than the gap by the same estimate, a unit below
             // it: figures of different groups are never in contact, and the
             // distance, with its square roots, waits until it is asked for.
@@ -1296,7 +1304,7 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
     bool arrete = false;
     auto noter = [&](int a, int b) {
         TPaireProche v;
-        if (!PremierePaireProche(debuts, groupes, a, b, Ecart, marge, v)) return;
+        if (!PremierePaireProche(debuts, groupes, a, b, Ecart, v)) return;
         ++total;
         concernee[static_cast<size_t>(a)] = concernee[static_cast<size_t>(b)] = 1;
         if (gardees.size() < ErreursMax) {
@@ -1327,6 +1335,8 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
                 const int a = ici[static_cast<size_t>(i)], b = ici[static_cast<size_t>(j)];
                 // Two sources on both faces were met on the copper side.
                 if (face == sfCo && (faces[static_cast<size_t>(a)] & faces[static_cast<size_t>(b)] & sfCu)) return;
+                // Near on each axis, but farther than the gap corner to corner.
+                if (BoitesLoin(grille.Boite(i), grille.Boite(j), std::max(Ecart, 0.0) + 1)) return;
                 noter(a, b);
             },
             [&] {

@@ -281,7 +281,7 @@ private:
     // and one of source B (A's figures before B's) of different groups
     // closer than Ecart, not in contact.
     bool PremierePaireProche(const std::vector<int>& Debuts, const std::vector<int32_t>& Groupes, int A, int B,
-                             double Ecart, int64_t Marge, TPaireProche& Paire) const;
+                             double Ecart, TPaireProche& Paire) const;
 public:
     // The most findings the clearance check keeps and lists, the first ones
     // in the order of the figures; those past it are counted, and their pads
