@@ -264,28 +264,29 @@ private:
     std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.
     const TGrilleBoites& Grille();
-    // Two figures not in contact that may be closer than the gap.
+    // Two figures of different groups closer than the gap.
     struct TPaireProche {
         int P, Q; // positions, P < Q
         double D; // their distance, or DistanceAVenir until it is needed
     };
     static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
     // Every pair of the grid's near figures tested once: those whose shapes
-    // touch joined in Unions (when given, after UnirNumeros), the others of
-    // different groups (so far) on a common face that may be closer than
-    // Ecart appended to Proches (when given): with their distance, closer
-    // than Ecart, when the contact test needed it. Given Complet as well as
-    // Unions, Proches is kept within ProchesMax pairs by dropping those whose
-    // groups joined since; when that is not enough it is given up, emptied,
-    // and *Complet is false: a walk over the final groups then finds its
-    // pairs. With Arretable, the walk ends early, false, once Esc set
-    // ArretCalcul.
-    bool ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
-                           std::vector<TPaireProche>* Proches, bool Arretable = false, bool* Complet = nullptr);
+    // touch joined in Unions (after UnirNumeros). With Arretable, the walk
+    // ends early, false, once Esc set ArretCalcul.
+    bool ParcourirContacts(const TGrilleBoites& Grille, TUnions& Unions, bool Arretable = false);
+    // The first position of each run of figures of one source, and the
+    // count of figures after the last.
+    std::vector<int> DebutsSources() const;
+    // The first pair, in the order of positions, of a figure of source A
+    // and one of source B (A's figures before B's) of different groups
+    // closer than Ecart, not in contact.
+    bool PremierePaireProche(const std::vector<int>& Debuts, const std::vector<int32_t>& Groupes, int A, int B,
+                             double Ecart, TPaireProche& Paire) const;
 public:
-    // The most pairs of figures the clearance check keeps while the groups
-    // are not yet known (16 bytes each); tests lower it.
-    static inline size_t ProchesMax = size_t(1) << 22;
+    // The most findings the clearance check keeps and lists, the first ones
+    // in the order of the figures; those past it are counted, and their pads
+    // and segments highlighted, but not listed. Tests lower it.
+    static inline size_t ErreursMax = 10000;
 
 private:
     // Numbers the groups of Unions, once the contacts are in, from 1.
