@@ -238,13 +238,20 @@ const platform::TImage& TGraphique::Image() const { return Pixels ? *Pixels : Im
 
 std::shared_ptr<const platform::TImage> TGraphique::PourTaille(int64_t l, int64_t h, int64_t pixelsMax) const
 {
-    const platform::TImage& im = Image();
-    if (Fichier.empty() || im.Vide() || (im.LargeurFichier == 0 && im.HauteurFichier == 0)) return Pixels;
-    const int64_t largeur = im.LargeurNominale(), hauteur = im.HauteurNominale();
+    auto copie = CopiePlusFine(Fichier, Genre, Image(), l, h, pixelsMax);
+    return copie ? copie : Pixels;
+}
+
+std::shared_ptr<const platform::TImage> CopiePlusFine(const std::string& fichier, TGraphique::TGenre genre,
+                                                      const platform::TImage& lue, int64_t l, int64_t h,
+                                                      int64_t pixelsMax)
+{
+    if (fichier.empty() || lue.Vide() || (lue.LargeurFichier == 0 && lue.HauteurFichier == 0)) return nullptr;
+    const int64_t largeur = lue.LargeurNominale(), hauteur = lue.HauteurNominale();
     l = std::clamp<int64_t>(l < 0 ? -l : l, 1, largeur);
     h = std::clamp<int64_t>(h < 0 ? -h : h, 1, hauteur);
-    if (im.Largeur >= l && im.Hauteur >= h) return Pixels;
-    // The sizes libjpeg decodes at for the least work; a few copies of one
+    if (lue.Largeur >= l && lue.Hauteur >= h) return nullptr;
+    // The sizes libjpeg decodes at for the least work: a few copies of one
     // picture serve every zoom.
     auto cote = [](int64_t n, int d) { return (n + d - 1) / d; };
     int d = 8;
@@ -252,12 +259,12 @@ std::shared_ptr<const platform::TImage> TGraphique::PourTaille(int64_t l, int64_
     const platform::TTailleUtile taille = platform::TailleDecodee(
         largeur, hauteur, {static_cast<int32_t>(cote(largeur, d)), static_cast<int32_t>(cote(hauteur, d))},
         std::min(pixelsMax, platform::PixelsImageMax));
-    if (int64_t{taille.Largeur} * taille.Hauteur <= int64_t{im.Largeur} * im.Hauteur) return Pixels;
+    if (int64_t{taille.Largeur} * taille.Hauteur <= int64_t{lue.Largeur} * lue.Hauteur) return nullptr;
     try {
-        return CopiesFines().Donner(Fichier, Genre, taille, pixelsMax);
+        return CopiesFines().Donner(fichier, genre, taille, pixelsMax);
     } catch (const std::exception&) {
         // Changed or gone since it was read: drawn as it was read.
-        return Pixels;
+        return nullptr;
     }
 }
 

@@ -64,6 +64,14 @@ struct TGraphique {
                                                        int64_t pixelsMax = PixelsCopieEcran) const;
 };
 
+// A copy of the picture file `fichier` (of the given kind) finer than `lue`,
+// the pixels decoded from it, for a drawing of l x h pixels, as
+// TGraphique::PourTaille says; null when lue is as fine as that, holds the
+// whole file, or the file no longer decodes.
+std::shared_ptr<const platform::TImage> CopiePlusFine(const std::string& fichier, TGraphique::TGenre genre,
+                                                      const platform::TImage& lue, int64_t l, int64_t h,
+                                                      int64_t pixelsMax = PixelsCopieEcran);
+
 // While an object of this class lives, the picture files its thread looks
 // for (FichierImageExistant) are looked for once per path, and each folder
 // searched without regard to case is listed once: a document naming

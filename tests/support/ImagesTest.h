@@ -121,6 +121,45 @@ std::string FaireJpeg(int largeur, int hauteur, F couleur, int qualite = 95)
     return o;
 }
 
+// A JPEG of one colour (0xRRGGBB; grey from its blue with gris), its row
+// made once: large pictures cost libjpeg's compression only.
+inline std::string FaireJpegUni(int largeur, int hauteur, uint32_t couleur, bool gris = false, int qualite = 75)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* tampon = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&c, &tampon, &taille);
+    c.image_width = static_cast<JDIMENSION>(largeur);
+    c.image_height = static_cast<JDIMENSION>(hauteur);
+    c.input_components = gris ? 1 : 3;
+    c.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, qualite, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> ligne(static_cast<size_t>(largeur) * c.input_components);
+    for (int x = 0; x < largeur; ++x) {
+        if (gris) {
+            ligne[x] = static_cast<JSAMPLE>(couleur & 0xFF);
+            continue;
+        }
+        ligne[x * 3] = static_cast<JSAMPLE>((couleur >> 16) & 0xFF);
+        ligne[x * 3 + 1] = static_cast<JSAMPLE>((couleur >> 8) & 0xFF);
+        ligne[x * 3 + 2] = static_cast<JSAMPLE>(couleur & 0xFF);
+    }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = ligne.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string o(reinterpret_cast<const char*>(tampon), taille);
+    std::free(tampon);
+    return o;
+}
+
 // The 200 x 100 test JPEG: red left half, blue right half, a green band below y = 50.
 inline uint32_t CouleurJpegTest(int x, int y)
 {
