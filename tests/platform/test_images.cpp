@@ -258,27 +258,7 @@ TEST(ImageBmp, ABitmapLargerThanTheDecodersBoundIsSampledAsItIsRead)
 {
     const int32_t largeur = 8200, hauteur = 8300;
     ASSERT_GT(int64_t{largeur} * hauteur, PixelsImageMax);
-    auto noir = [](int64_t x, int64_t y) { return (x / 1000 + y / 1000) % 2 == 0; };
-    // Written row by row: the pixels are bits, index 1 white.
-    std::string o = FaireBmp(8, 1, 1, false).substr(0, 14 + 40 + 8);
-    const uint32_t pas = ((largeur + 31) / 32) * 4;
-    auto poser32 = [&](size_t p, uint32_t v) {
-        for (int i = 0; i < 4; ++i) o[p + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    poser32(2, static_cast<uint32_t>(o.size() + size_t{pas} * hauteur));
-    poser32(18, static_cast<uint32_t>(largeur));
-    poser32(22, static_cast<uint32_t>(hauteur));
-    poser32(34, pas * hauteur);
-    poser32(54, 0x000000); // index 0 black
-    poser32(58, 0xFFFFFF); // index 1 white
-    std::string ligne(pas, '\0');
-    for (int32_t r = 0; r < hauteur; ++r) {
-        const int32_t y = hauteur - 1 - r; // bottom-up
-        std::fill(ligne.begin(), ligne.end(), '\0');
-        for (int32_t x = 0; x < largeur; ++x)
-            if (!noir(x, y)) ligne[x / 8] = static_cast<char>(static_cast<uint8_t>(ligne[x / 8]) | (0x80 >> (x % 8)));
-        o += ligne;
-    }
+    const std::string o = FaireBmpDamier(largeur, hauteur, 1000);
     const auto chemin = std::filesystem::temp_directory_path() / ("suite_grand_bmp_" + std::to_string(::getpid()) + ".bmp");
     std::ofstream(chemin, std::ios::binary) << o;
     struct Cas {
@@ -296,7 +276,8 @@ TEST(ImageBmp, ABitmapLargerThanTheDecodersBoundIsSampledAsItIsRead)
         int64_t faux = 0;
         for (int32_t y = 0; y < im.Hauteur; ++y)
             for (int32_t x = 0; x < im.Largeur; ++x) {
-                const bool n = noir(PositionEchantillon(x, im.Largeur, largeur), PositionEchantillon(y, im.Hauteur, hauteur));
+                const bool n = DamierNoir(PositionEchantillon(x, im.Largeur, largeur),
+                                          PositionEchantillon(y, im.Hauteur, hauteur), 1000);
                 faux += Rgb(im.Pixel(x, y)) != (n ? 0u : 0xFFFFFFu);
             }
         EXPECT_EQ(faux, 0) << c.largeur;

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures made in the tests: Windows bitmaps of every depth written byte by
 // byte, and JPEGs compressed by libjpeg.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,36 @@ inline std::string FaireBmp(int largeur, int hauteur, int bits, bool deHautEnBas
                 ligne[x * n + 2] = static_cast<char>((c >> 16) & 0xFF);
             }
         }
+        o += ligne;
+    }
+    return o;
+}
+
+// A one-bit bitmap, stored bottom-up, of a checkerboard of squares of `cote`
+// pixels, black at (0, 0) (DamierNoir), written row by row: a scan of tens of
+// millions of pixels costs some megabytes and little time.
+inline bool DamierNoir(int64_t x, int64_t y, int cote) { return (x / cote + y / cote) % 2 == 0; }
+inline std::string FaireBmpDamier(int largeur, int hauteur, int cote)
+{
+    std::string o = FaireBmp(8, 1, 1, false).substr(0, 14 + 40 + 8);
+    const uint32_t pas = ((static_cast<uint32_t>(largeur) + 31) / 32) * 4;
+    auto poser32 = [&](size_t p, uint32_t v) {
+        for (int i = 0; i < 4; ++i) o[p + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    poser32(2, static_cast<uint32_t>(o.size() + size_t{pas} * hauteur));
+    poser32(18, static_cast<uint32_t>(largeur));
+    poser32(22, static_cast<uint32_t>(hauteur));
+    poser32(34, pas * hauteur);
+    poser32(54, 0x000000); // index 0 black
+    poser32(58, 0xFFFFFF); // index 1 white
+    o.reserve(o.size() + size_t{pas} * hauteur);
+    std::string ligne(pas, '\0');
+    for (int r = 0; r < hauteur; ++r) {
+        const int y = hauteur - 1 - r;
+        std::fill(ligne.begin(), ligne.end(), '\0');
+        for (int x = 0; x < largeur; ++x)
+            if (!DamierNoir(x, y, cote))
+                ligne[x / 8] = static_cast<char>(static_cast<uint8_t>(ligne[x / 8]) | (0x80 >> (x % 8)));
         o += ligne;
     }
     return o;
