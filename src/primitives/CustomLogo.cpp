@@ -251,13 +251,13 @@ std::shared_ptr<const platform::TImage> CopiePlusFine(const std::string& fichier
     l = std::clamp<int64_t>(l < 0 ? -l : l, 1, largeur);
     h = std::clamp<int64_t>(h < 0 ? -h : h, 1, hauteur);
     if (lue.Largeur >= l && lue.Hauteur >= h) return nullptr;
-    // The sizes libjpeg decodes at for the least work: a few copies of one
-    // picture serve every zoom.
-    auto cote = [](int64_t n, int d) { return (n + d - 1) / d; };
-    int d = 8;
-    while (d > 1 && (cote(largeur, d) < l || cote(hauteur, d) < h)) d /= 2;
+    // The sizes libjpeg decodes at for the least work (a whole scale as fine
+    // as the drawing): a few copies of one picture serve every zoom.
+    const int d = platform::ReductionJpeg(largeur, hauteur, {static_cast<int32_t>(l), static_cast<int32_t>(h)},
+                                          platform::PixelsImageMax)
+                      .Denominateur;
     const platform::TTailleUtile taille = platform::TailleDecodee(
-        largeur, hauteur, {static_cast<int32_t>(cote(largeur, d)), static_cast<int32_t>(cote(hauteur, d))},
+        largeur, hauteur, {static_cast<int32_t>((largeur + d - 1) / d), static_cast<int32_t>((hauteur + d - 1) / d)},
         std::min(pixelsMax, platform::PixelsImageMax));
     if (int64_t{taille.Largeur} * taille.Hauteur <= int64_t{lue.Largeur} * lue.Hauteur) return nullptr;
     try {
