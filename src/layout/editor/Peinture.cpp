@@ -137,7 +137,9 @@ void TChild::SBPaint(TCanvas& canvas)
     if (fond.Visible && !fond.Bitmap.Vide()) {
         const TPoint a = GrilleToScreen({fond.PosX, fond.PosY});
         const TPoint b = GrilleToScreen({fond.PosX + fond.L, fond.PosY + fond.H});
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, fond.Bitmap);
+        // Drawn larger than it was read, the picture is decoded again for its size.
+        const auto fine = CopiePlusFine(fond.FichierLu, TGraphique::TGenre::Bitmap, fond.Bitmap, b.X - a.X, b.Y - a.Y);
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, fine ? *fine : fond.Bitmap);
     }
     if (m_zoduv->PlanMasse)
         DessinerPlanMasse(*m_zoduv->PlanMasse, mdNormal, 0, true);
@@ -737,7 +739,7 @@ void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tou
         c.Rectangle(a.X, a.Y, b.X, b.Y);
         break;
     case mdNormal:
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image());
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, *l.Gra->PourTaille(int64_t{b.X} - a.X, int64_t{b.Y} - a.Y));
         break;
     case mdFantome:
         cadre(false);
