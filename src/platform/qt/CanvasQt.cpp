@@ -2370,16 +2370,31 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         }
         return std::pair{dx, dy};
     };
-    auto horsImage = [&](int w, int marge) {
-        if (!m_image || !p.worldTransform().isIdentity())
-            return false;
+    auto boiteTexte = [&](int w, int marge) {
         const auto [dx, dy] = alignement(w);
         QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
         if (Font.Escapement == 0)
-            boite.translate(x, y);
-        else
-            boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
-        return !boite.intersects(m_image->rect());
+            return boite.translated(x, y);
+        return QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
+    };
+    auto horsImage = [&](int w, int marge) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        return !boiteTexte(w, marge).intersects(m_image->rect());
+    };
+    // Glyphs past the stamps' size, or past those Qt keeps rendered (64
+    // pixels) in a text that runs out of the picture: the painter would fill
+    // every glyph's outline, those far outside too (a long name at a deep
+    // zoom, a text larger than the window), so only those near it are filled.
+    auto glyphesDansVue = [&](PoliceMesuree& police, TexteMesure& m, int w) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        if (!GlyphesGeants(police)
+            && (police.ascent + police.descent < 64 || ZoneEcrite().contains(boiteTexte(w, 2))))
+            return false;
+        // Up to the stamps' size, each glyph shape is filled once.
+        const auto [dx, dy] = alignement(w);
+        return GlyphesEnPochoirs(police, m, x, y, dx, dy) || GlyphesPeintsDansVue(police, m, x, y, dx, dy);
     };
     if (minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0)) {
         const int estimee = LargeurEstimee(texte);
@@ -2491,7 +2506,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
-        if (geant && GlyphesPeintsDansVue(police, m, x, y, dx, dy))
+        if (glyphesDansVue(police, m, w))
             return;
         ViderLot();
         traces.fetch_add(1, std::memory_order_relaxed);
@@ -2510,7 +2525,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
-    if (GlyphesGeants(police) && GlyphesPeintsDansVue(police, m, x, y, dx, dy))
+    if (glyphesDansVue(police, m, w))
         return;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
