@@ -308,6 +308,13 @@ def textes(r, varies, longueur=200):
         k += 1
 
 
+def textes_grands(r, taille, angle, longueur=199):
+    """Texts of longueur characters, all of one size and angle (degrees)."""
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, longueur), "arial", taille, angle, 0, 0, 0, 0, 2,
+                 0, 0)]
+
+
 def textes_max(longueur, par_objet=1):
     """As many objects of par_objet texts of longueur characters as the
     characters of a board's texts allow beside its sheet's title
@@ -452,6 +459,21 @@ def broches(r, longueur=40, varies=False, caracteres=CARACTERES_SYMBOLE):
             police(k), 100 + (k * 37) % 4000, police(k + 1), 100 + (k * 41) % 4000)
         yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, p1, h1, (k * 90) % 360, 8388608, 0,
                  p2, h2, 0, 128, 0, k % 5, k % 4, nom, 600, 0, 2, 0, 0, 0)]
+        k += 1
+
+
+def broches_noms_grands(r, taille, angle, longueur=200, caracteres=CARACTERES_SYMBOLE):
+    """Pins whose names of longueur characters are all of one size and angle
+    (degrees), as many as their numbers and names together allow."""
+    k = 0
+    while True:
+        nom = ("N%d_" % k + mot(r, longueur))[:longueur]
+        caracteres -= len(str(k + 1)) + len(nom)
+        if caracteres < 0 or k >= NOMBRE_BROCHE_MAX:
+            return
+        x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
+        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, "arial", taille, angle, 8388608, 0,
+                 "arial", 200, 0, 128, 0, k % 5, k % 4, nom, 600, 0, 2, 0, 0, 0)]
         k += 1
 
 
@@ -666,6 +688,17 @@ def lignes_banc():
         lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 40), textes_max(40)))
     doc("pv5/textes_nombreux_varies", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 40), textes_max(40)))
+    # Texts at the largest size the reader takes (10 m), far larger than the
+    # window at any zoom, turned by a quarter and by an angle no stamp turns,
+    # and straight; a few at 6 m; and the longest texts at 10 m.
+    for angle in (0, 37, 90):
+        doc("pv5/textes_10m_%d" % angle, "plavirex", "pv5",
+            lambda c, r, d, a=angle: typon_section(c, "#Texte", textes_grands(r, 1000000, a), 2000))
+    doc("pv5/textes_6m_37", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes_grands(r, 600000, 37), 20))
+    doc("pv5/textes_10m_champ_max_37", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes_grands(r, 1000000, 37, LONGUEUR_CHAMP_MAX),
+                                      textes_max(LONGUEUR_CHAMP_MAX)))
     # The components' fields hold their share: four shown, in many fonts and sizes.
     doc("pv5/champs_varies", "plavirex", "pv5", lambda c, r, d: typon_champs(c, r))
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
@@ -691,6 +724,11 @@ def lignes_banc():
         lambda c, r, d: symbole(c, "#Broche", broches(r, 28, True), NOMBRE_BROCHE_MAX))
     doc("kmg/broches_noms", "kolmerig", "kmg",
         lambda c, r, d: symbole(c, "#Broche", broches(r, 330, True), NOMBRE_BROCHE_MAX))
+    # Names of 200 characters on as many pins as the characters allow, at
+    # 10 cm turned by an angle no stamp turns, at an ordinary 2 mm, and at 10 m.
+    for nom, taille, angle in (("10cm_37", 10000, 37), ("2mm", 200, 0), ("2mm_90", 200, 90), ("10m_37", 1000000, 37)):
+        doc("kmg/broches_noms_%s" % nom, "kolmerig", "kmg",
+            lambda c, r, d, t=taille, a=angle: symbole(c, "#Broche", broches_noms_grands(r, t, a)))
     doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
     doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
