@@ -9,6 +9,7 @@
 #include <QVector>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1408,10 +1409,14 @@ namespace {
 // Fills a polygon of integer vertices even-odd into the rows of a 32-bit
 // picture within zone, as the raster painter's aliased scan converter does:
 // a pixel is inside when its centre is, an edge crossing a row at its centre
-// height. Each crossing flips a cell of the row and the row is then walked
-// once, so the cost is the crossings plus the pixels, however the edges
-// cross: the painter sorts its crossings again at each row, and a polygon of
-// many crossing edges (a ground plane of random points) takes it minutes.
+// height. The rows are walked top down with the edges that cross them; a
+// row's crossings are put in order and paired. A row crossed by more edges
+// than a sort would take in one walk of its pixels flips a cell per crossing
+// and is walked once instead: the painter sorts its crossings again at each
+// row, and a polygon of many crossing edges (a ground plane of random points)
+// takes it minutes. So a row costs its crossings, or its pixels when they
+// are fewer, never the pixels of the polygon's box: a plane over the board
+// at a close zoom costs the rows of the view and the edges crossing them.
 // span(ligne, x0, x1) is called for each run of inside pixels [x0, x1).
 template <class Span>
 void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span span)
@@ -1419,9 +1424,14 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     const int largeur = zone.width(), hauteur = zone.height();
     if (largeur <= 0 || hauteur <= 0 || p.size() < 3)
         return;
-    const size_t pas = static_cast<size_t>(largeur) + 1;
-    std::vector<uint8_t> bascules(pas * static_cast<size_t>(hauteur), 0);
     const int haut = zone.top(), gauche = zone.left();
+    struct Arete {
+        int debut, fin;
+        // The crossing of the row under way, in 16.16 fixed point, and its
+        // step from row to row.
+        int64_t xfp, pente;
+    };
+    std::vector<Arete> aretes;
     for (size_t i = 0; i < p.size(); ++i) {
         QPoint a = p[i], b = p[(i + 1) % p.size()];
         if (a.y() == b.y())
@@ -1438,26 +1448,56 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
         int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1;
         xfp += (pente * ((int64_t(y0 - a.y()) << 16) + (int64_t(1) << 15))) >> 16;
-        uint8_t* cellule = bascules.data() + static_cast<size_t>(y0 - haut) * pas;
-        for (int y = y0; y < y1; ++y, cellule += pas, xfp += pente) {
-            const int64_t c = std::clamp<int64_t>((xfp >> 16) - gauche, 0, largeur);
-            cellule[c] ^= 1;
-        }
+        aretes.push_back({y0, y1, xfp, pente});
     }
-    for (int y = 0; y < hauteur; ++y) {
-        const uint8_t* ligne = bascules.data() + static_cast<size_t>(y) * pas;
-        bool dedans = false;
-        int debut = 0;
-        for (int x = 0; x < largeur; ++x)
-            if (ligne[x]) {
-                dedans = !dedans;
-                if (dedans)
-                    debut = x;
-                else
-                    span(haut + y, gauche + debut, gauche + x);
-            }
-        if (dedans)
-            span(haut + y, gauche + debut, gauche + largeur);
+    if (aretes.empty())
+        return;
+    std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
+    std::vector<Arete> actives;
+    std::vector<int> croisements;
+    std::vector<uint8_t> bascules;
+    size_t suivante = 0;
+    for (int y = aretes.front().debut; y < haut + hauteur;) {
+        while (suivante < aretes.size() && aretes[suivante].debut == y)
+            actives.push_back(aretes[suivante++]);
+        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
+        if (actives.empty()) {
+            // Rows between two parts of the polygon cost nothing.
+            if (suivante == aretes.size())
+                break;
+            y = aretes[suivante].debut;
+            continue;
+        }
+        croisements.clear();
+        for (Arete& a : actives) {
+            croisements.push_back(static_cast<int>(std::clamp<int64_t>((a.xfp >> 16) - gauche, 0, largeur)));
+            a.xfp += a.pente;
+        }
+        const size_t n = croisements.size();
+        // A sort costs about n log n, the walk of the row its pixels.
+        if (n * static_cast<size_t>(std::bit_width(n)) <= static_cast<size_t>(largeur)) {
+            std::sort(croisements.begin(), croisements.end());
+            for (size_t i = 0; i + 1 < n; i += 2)
+                if (croisements[i] < croisements[i + 1])
+                    span(y, gauche + croisements[i], gauche + croisements[i + 1]);
+        } else {
+            bascules.assign(static_cast<size_t>(largeur) + 1, 0);
+            for (const int c : croisements)
+                bascules[static_cast<size_t>(c)] ^= 1;
+            bool dedans = false;
+            int debut = 0;
+            for (int x = 0; x < largeur; ++x)
+                if (bascules[static_cast<size_t>(x)]) {
+                    dedans = !dedans;
+                    if (dedans)
+                        debut = x;
+                    else
+                        span(y, gauche + debut, gauche + x);
+                }
+            if (dedans)
+                span(y, gauche + debut, gauche + largeur);
+        }
+        ++y;
     }
 }
 
