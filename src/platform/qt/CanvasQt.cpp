@@ -962,12 +962,16 @@ bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
         bas = std::max(bas, s.y());
     }
     const int marge = largeur / 2 + 1;
-    if (!QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
+    const QRect encre = QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge);
+    if (!encre.intersects(ZoneEcrite()))
         return true;
     const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
     // Its outline, of the fill's colour, is drawn with it (see RemplirPolygone).
+    // Its box is kept: ground planes by the thousand over the board, under
+    // a later one, are passed by a look per band, not per row.
     m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0,
-                     largeur, couleur, Genre::Polygone});
+                     largeur, couleur, Genre::Polygone, static_cast<int32_t>(m_encresLot.size())});
+    m_encresLot.push_back(encre);
     m_sommetsLot.insert(m_sommetsLot.end(), sommets.begin(), sommets.end());
     return true;
 }
@@ -1189,7 +1193,7 @@ void TCanvasQt::ViderLot() const
     TCouverture& couverte = m_couverture;
     couverte.Preparer(zone);
     // The box a shape may write in, or none where it takes longer to say
-    // (outlines, polygons: these look at their own rows).
+    // (outlines: these look at their own rows).
     auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
         auto entre = [](int64_t l, int64_t t, int64_t r, int64_t b) {
             auto borner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
@@ -1207,7 +1211,8 @@ void TCanvasQt::ViderLot() const
             return entre(int64_t{f.ax} - w, int64_t{f.ay} - w, int64_t{f.ax} + f.bx + w, int64_t{f.ay} + f.by + w);
         case Genre::Pave:
         case Genre::Arrondi: return entre(f.ax, f.ay, int64_t{f.bx} - 1, int64_t{f.by} - 1);
-        case Genre::Traits: return m_encresLot[static_cast<size_t>(f.ry)];
+        case Genre::Traits:
+        case Genre::Polygone: return m_encresLot[static_cast<size_t>(f.ry)];
         default: return std::nullopt;
         }
     };
