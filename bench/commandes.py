@@ -115,8 +115,9 @@ def typon_segments_plan(chemin, r):
         E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 100, 100, 2, 1, "R1"),
         C(4, 0, 0, 0, l, 0, l, h, 0, h), E("#FIN"),
         E("#Segment")]
-    return D.ecrire_document(chemin, tete, D.borne(D.segments(r), D.NOMBRE_SEGMENT_MAX), [E("#FIN")],
-                             D.TAILLE_DOCUMENT)
+    # The board's edges, which the main plane's command asks for.
+    fin = [E("#Bordure"), C(0, 0, l, 0, 0), C(l, 0, l, h, 0), C(l, h, 0, h, 0), C(0, h, 0, 0, 0), E("#FIN")]
+    return D.ecrire_document(chemin, tete, D.borne(D.segments(r), D.NOMBRE_SEGMENT_MAX), fin, D.TAILLE_DOCUMENT)
 
 
 # The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.

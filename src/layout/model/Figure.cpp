@@ -1405,6 +1405,7 @@ void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Compos
     // words each) and a box per segment or pad; then the figures of that
     // copper alone, searched as before.
     std::unordered_set<const TObject*> retenues;
+    bool toutes = false;
     {
         TListFigure compactes;
         compactes.SansObjets = true;
@@ -1413,9 +1414,13 @@ void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Compos
         depart.SansObjets = true;
         depart.AjouterPastille(C, Pad, -1);
         retenues = compactes.SourcesAtteignables(depart);
+        // Copper that may reach most of the board is taken whole, without
+        // the table of what it holds beside its figures.
+        toutes = retenues.size() > compactes.NombreSources() / 2;
     }
+    if (toutes) std::unordered_set<const TObject*>().swap(retenues);
     TListFigure figures;
-    figures.Retenues = &retenues;
+    figures.Retenues = toutes ? nullptr : &retenues;
     figures.ListeRangee = true;
     figures.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
     FiguresFaites = figures.Count();

@@ -248,6 +248,8 @@ public:
     // the net found from there is among them: the net search needs the
     // figures of those alone.
     std::unordered_set<const TObject*> SourcesAtteignables(const TListFigure& Depart) const;
+    // SansObjets: the segments, pads and planes that have figures.
+    size_t NombreSources() const { return m_runs.size(); }
 
 private:
     TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
