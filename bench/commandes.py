@@ -142,6 +142,27 @@ def typon_composants_pastilles(chemin, r):
     return D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), [E("#FIN")], D.TAILLE_DOCUMENT)
 
 
+def typon_segments_plan(chemin, r):
+    """The million track segments of typon_segments, one component of one pad
+    among them, and the main ground plane over the board tied to that pad:
+    its computation searches the pad's net over every track."""
+    l, h = D.LARGEUR, D.HAUTEUR
+    tete = D.TETE_TYPON() + [
+        E("#NombreComposant"), C(1), E("#Composant\xb70"), E("#Autre"), C(0, 0),
+        C(1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+        C("R1", l // 2, h // 2 - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+        C("10k", l // 2, h // 2 + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+        C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0), C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0),
+        E("#Pastille"), C(l // 2, h // 2, 1, 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
+        E("#FIN"),
+        E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 100, 100, 2, 1, "R1"),
+        C(4, 0, 0, 0, l, 0, l, h, 0, h), E("#FIN"),
+        E("#Segment")]
+    # The board's edges, which the main plane's command asks for.
+    fin = [E("#Bordure"), C(0, 0, l, 0, 0), C(l, 0, l, h, 0), C(l, h, 0, h, 0), C(0, h, 0, 0, 0), E("#FIN")]
+    return D.ecrire_document(chemin, tete, D.borne(D.segments(r), D.NOMBRE_SEGMENT_MAX), fin, D.TAILLE_DOCUMENT)
+
+
 # The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.
 NOMBRE_DESSIN_MAX = 100000
 
@@ -196,6 +217,7 @@ DOCUMENTS = {
     "pv5_composants_bordure": ("pv5", typon_composants_bordure),
     "pv5_segments_reseaux": ("pv5", typon_segments_reseaux),
     "pv5_composants_pastilles": ("pv5", typon_composants_pastilles),
+    "pv5_segments_plan": ("pv5", typon_segments_plan),
     # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
@@ -236,6 +258,8 @@ LIGNES = [
     ("pv5/detourage_hpgl/composants", "plavirex", "pv5_composants", "detourage_hpgl"),
     ("pv5/detourage_iso/segments", "plavirex", "pv5_segments", "detourage_iso"),
     ("pv5/planmasse/composants", "plavirex", "pv5_composants_bordure", "planmasse"),
+    ("pv5/planmasse/segments", "plavirex", "pv5_segments_plan", "planmasse"),
+    ("pv5/gerber/segments_plan", "plavirex", "pv5_segments_plan", "gerber"),
     ("pv5/imprimer/composants", "plavirex", "pv5_composants", "imprimer"),
     ("pv5/imprimer/segments", "plavirex", "pv5_segments", "imprimer"),
     ("pv5/imprimer_superpose/composants_pastilles", "plavirex", "pv5_composants_pastilles", "imprimer_superpose"),

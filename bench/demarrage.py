@@ -57,6 +57,8 @@ NOMBRE_SEGMENT_MAX = 1000000
 NOMBRE_BORDURE_MAX = 100000
 NOMBRE_TEXTE_MAX = 100000
 NOMBRE_LOGO_MAX = 10000
+# The computed pieces of all the ground planes together (BornesTypon.h).
+NOMBRE_PIECES_PLAN_MAX = 1000000
 NOMBRE_SYMBOLE_MAX = 200000
 NOMBRE_BROCHE_MAX = 100000
 NOMBRE_FOLIO_MAX = 250
@@ -417,6 +419,40 @@ def typon_plans(chemin, r):
     return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
 
 
+def contour_carte(n):
+    """An outline of n vertices around the whole board (an ellipse)."""
+    import math
+    return [C(int(LARGEUR / 2 + LARGEUR / 2 * math.cos(2 * math.pi * k / n)),
+              int(HAUTEUR / 2 + HAUTEUR / 2 * math.sin(2 * math.pi * k / n))) for k in range(n)]
+
+
+def typon_plans_pleins(chemin, r):
+    """10,000 solid ground planes (the bound), all of one outline of 99
+    vertices over the whole board: each covers the others."""
+    contour = C(99, 0) + b"".join(contour_carte(99))
+
+    def blocs():
+        for k in range(NOMBRE_PLAN_MASSE_MAX):
+            yield [E("#PlanMasse\xb7%d" % k), E("#PMAutre"), C(1, 1, 100, 100, 1, 0, ""), contour, E("#FIN")]
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(NOMBRE_PLAN_MASSE_MAX)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
+
+
+def typon_plan_pieces(chemin, r):
+    """One isolating plane over the board holding as many computed pieces as
+    the planes may (hatch segments across it), the main plane's too."""
+    def pieces(n):
+        for _ in range(n):
+            y = r.randrange(HAUTEUR)
+            x = r.randrange(LARGEUR // 2)
+            yield C(x, y, x + LARGEUR // 2, y, 0, 140, 0)
+    bloc = ([E("#PlanMasse\xb70"), E("#PMAutre"), C(0, 1, 100, 100, 1, 0, ""), C(99, 0) + b"".join(contour_carte(99)),
+             E("#PMSegment")] + list(pieces(NOMBRE_PIECES_PLAN_MAX)) + [E("#FIN")])
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(1)]
+    ecrire_document(chemin, tete, iter([bloc]), [E("#FIN")], TAILLE_DOCUMENT)
+    return NOMBRE_PIECES_PLAN_MAX
+
+
 def segments(r):
     """Tracks across the board, 5000 wide."""
     while True:
@@ -666,6 +702,8 @@ def lignes_banc():
         lambda c, r, d: typon_composants(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
     doc("pv5/plan_points", "plavirex", "pv5", lambda c, r, d: typon_plan(c, r))
     doc("pv5/plans_points", "plavirex", "pv5", lambda c, r, d: typon_plans(c, r))
+    doc("pv5/plans_pleins", "plavirex", "pv5", lambda c, r, d: typon_plans_pleins(c, r))
+    doc("pv5/plan_pieces", "plavirex", "pv5", lambda c, r, d: typon_plan_pieces(c, r))
     doc("pv5/bordures", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Bordure", bordures(r), NOMBRE_BORDURE_MAX))
     doc("pv5/segments", "plavirex", "pv5",

@@ -423,23 +423,33 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
     Journal = journal;
     EffacerJournal = effacerJournal;
 
-    Segments.OptimiserNul();
-    Segments.SupprimerDouble();
-    Segments.RenumeroterPiste(Composants, 0);
+    if (!ListeRangee) {
+        Segments.OptimiserNul();
+        Segments.SupprimerDouble();
+        Segments.RenumeroterPiste(Composants, 0);
+    }
 
+    auto retenue = [this](const TObject* o) { return !Retenues || Retenues->count(o) > 0; };
     // At most five figures a segment and four a pad shape.
-    int pads = 0;
+    int pads = 0, segments = 0;
     for (int i = 0; i < Composants.Count(); ++i)
-        if (const TComposant* c = Composants.GetComposant(i)) pads += c->LPa.Count();
-    const int plus = 5 * Segments.Count() + 8 * pads + (Plans ? 16 : 0);
+        if (const TComposant* c = Composants.GetComposant(i)) {
+            if (!Retenues) pads += c->LPa.Count();
+            else
+                for (int j = 0; j < c->LPa.Count(); ++j) pads += retenue(c->LPa.Items(j));
+        }
+    if (!Retenues) segments = Segments.Count();
+    else
+        for (int i = 0; i < Segments.Count(); ++i) segments += retenue(Segments.Items(i));
+    const int plus = 5 * segments + 8 * pads + (Plans ? 16 : 0);
     if (SansObjets) {
         m_compactes.reserve(static_cast<size_t>(plus));
-        m_runs.reserve(static_cast<size_t>(Segments.Count() + pads + (Plans ? Plans->Count() : 0)));
+        m_runs.reserve(static_cast<size_t>(segments + pads + (Plans ? Plans->Count() : 0)));
     } else {
         Reserver(plus);
     }
     for (int i = 0; i < Segments.Count(); ++i)
-        if (TSegment* s = Segments.GetSegment(i)) AjouterSegment(*s, ModeSegment);
+        if (TSegment* s = Segments.GetSegment(i); s && retenue(s)) AjouterSegment(*s, ModeSegment);
     if (Plans)
         for (int i = 0; i < Plans->Count(); ++i) {
             TPlanMasse* p = Plans->GetPlan(i);
@@ -450,7 +460,10 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
         TComposant* c = Composants.GetComposant(i);
         if (!c) continue;
         for (int j = 0; j < c->LPa.Count(); ++j)
-            if (TPastille* p = c->LPa.GetPastille(j)) AjouterPastille(*c, *p, index++);
+            if (TPastille* p = c->LPa.GetPastille(j)) {
+                if (retenue(p)) AjouterPastille(*c, *p, index);
+                ++index;
+            }
     }
 }
 
@@ -825,6 +838,84 @@ TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
 }
 
 } // namespace
+
+std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListFigure& Depart) const
+{
+    // Each run of figures of one source: its box, its faces, its number.
+    struct TRun {
+        TBoite64 Boite;
+        uint8_t Faces = 0;
+        bool Numerote = false;
+        int64_t Cle = 0;
+    };
+    auto decrire = [](const TListFigure& l, size_t debut, size_t fin) {
+        TRun r;
+        for (size_t i = debut; i < fin; ++i) {
+            const TFigureCompacte& f = l.m_compactes[i];
+            r.Boite = i == debut ? f.Boite() : Reunion(r.Boite, f.Boite());
+            r.Faces |= static_cast<uint8_t>(f.Face & sfCuCo);
+            // Numbered figures join whatever their shapes; their faces are
+            // left aside here, which only lets more copper in.
+            if (!r.Numerote && Numerotee(f)) {
+                r.Numerote = true;
+                r.Cle = CleNumero(f.Numero, f.Genre, 0);
+            }
+        }
+        return r;
+    };
+    auto finRun = [](const TListFigure& l, size_t k) {
+        return k + 1 < l.m_runs.size() ? static_cast<size_t>(l.m_runs[k + 1].Debut) : l.m_compactes.size();
+    };
+    std::vector<TRun> runs;
+    runs.reserve(m_runs.size());
+    for (size_t k = 0; k < m_runs.size(); ++k) runs.push_back(decrire(*this, static_cast<size_t>(m_runs[k].Debut), finRun(*this, k)));
+    std::vector<std::pair<int64_t, int>> cles;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (runs[k].Numerote) cles.emplace_back(runs[k].Cle, static_cast<int>(k));
+    TFiguresParCle numeros;
+    numeros.Construire(std::move(cles));
+    std::vector<TBoite64> boites;
+    std::vector<uint8_t> faces;
+    boites.reserve(runs.size());
+    faces.reserve(runs.size());
+    for (const TRun& r : runs) {
+        boites.push_back(r.Boite);
+        faces.push_back(r.Faces);
+    }
+    TGrilleBoites grille;
+    grille.Construire(std::move(boites), 0, std::move(faces));
+    grille.NouveauTour();
+
+    std::vector<uint8_t> atteint(runs.size(), 0);
+    std::unordered_set<int64_t> clesVues;
+    std::vector<int> file, candidats;
+    auto atteindre = [&](int k) {
+        if (atteint[static_cast<size_t>(k)]) return;
+        atteint[static_cast<size_t>(k)] = 1;
+        file.push_back(k);
+    };
+    auto visiter = [&](const TRun& r) {
+        if (r.Faces != 0) {
+            candidats.clear();
+            grille.Restants(r.Boite, r.Faces, candidats, [&](int k) { return atteint[static_cast<size_t>(k)] != 0; });
+            for (int k : candidats) atteindre(k);
+        }
+        if (r.Numerote && clesVues.insert(r.Cle).second)
+            for (int k : numeros.Membres(r.Cle)) atteindre(k);
+    };
+    for (size_t k = 0; k < Depart.m_runs.size(); ++k)
+        visiter(decrire(Depart, static_cast<size_t>(Depart.m_runs[k].Debut), finRun(Depart, k)));
+    while (!file.empty()) {
+        const int k = file.back();
+        file.pop_back();
+        visiter(runs[static_cast<size_t>(k)]);
+    }
+    std::unordered_set<const TObject*> sources;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (atteint[k]) sources.insert(m_runs[k].Source);
+    for (const TRunSource& r : Depart.m_runs) sources.insert(r.Source);
+    return sources;
+}
 
 void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
 {
@@ -1397,8 +1488,29 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
 void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                                             TListObjet& Pastilles, TListObjet& SegmentsTrouves)
 {
+    // First the copper that may reach the pad, from compact figures (a few
+    // words each) and a box per segment or pad; then the figures of that
+    // copper alone, searched as before.
+    std::unordered_set<const TObject*> retenues;
+    bool toutes = false;
+    {
+        TListFigure compactes;
+        compactes.SansObjets = true;
+        compactes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
+        TListFigure depart;
+        depart.SansObjets = true;
+        depart.AjouterPastille(C, Pad, -1);
+        retenues = compactes.SourcesAtteignables(depart);
+        // Copper that may reach most of the board is taken whole, without
+        // the table of what it holds beside its figures.
+        toutes = retenues.size() > compactes.NombreSources() / 2;
+    }
+    if (toutes) std::unordered_set<const TObject*>().swap(retenues);
     TListFigure figures;
+    figures.Retenues = toutes ? nullptr : &retenues;
+    figures.ListeRangee = true;
     figures.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
+    FiguresFaites = figures.Count();
     int32_t nbStrap = 0;
     figures.ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
 }

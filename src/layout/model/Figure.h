@@ -170,6 +170,12 @@ public:
     // VerifierIsolement alone, and holds no TFigure but those of the pairs
     // it reports.
     bool SansObjets = false;
+    // Set before Init: only these segments and pads get figures (every one
+    // when null); the pads keep the numbers they have among all.
+    const std::unordered_set<const TObject*>* Retenues = nullptr;
+    // Set before Init: the segment list was tidied by an Init just before
+    // and is taken as it is (tidying again would turn its tracks round).
+    bool ListeRangee = false;
 
     TListFigure() = default;
     ~TListFigure() override;
@@ -234,6 +240,16 @@ public:
 
     // Frees every figure with its shape.
     void ClearFreeObjet();
+
+    // On a list of SansObjets made by Init: the segments and pads whose
+    // copper may be reached from the figures of Depart (a list of the start's
+    // own figures, SansObjets too), their boxes touching on a face they share
+    // or their numbers joining them, from one to the next. Every source of
+    // the net found from there is among them: the net search needs the
+    // figures of those alone.
+    std::unordered_set<const TObject*> SourcesAtteignables(const TListFigure& Depart) const;
+    // SansObjets: the segments, pads and planes that have figures.
+    size_t NombreSources() const { return m_runs.size(); }
 
 private:
     TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
@@ -410,8 +426,13 @@ private:
 // The copper net search the ground planes use, over the figures above.
 class TRechercheReseauCuivre : public IRechercheReseau {
 public:
+    // The figures are made of the copper the net may reach alone: a plane
+    // tied to a pad of a board of a million tracks needs those of its net,
+    // not those of every track.
     void ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                         TListObjet& Pastilles, TListObjet& SegmentsTrouves) override;
+    // The figures the last search made for its net search (tests read it).
+    int FiguresFaites = 0;
 };
 // The instance a program installs with DefinirRechercheReseau at start-up.
 TRechercheReseauCuivre& RechercheReseauCuivre();

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1096,12 +1097,16 @@ bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
         bas = std::max(bas, s.y());
     }
     const int marge = largeur / 2 + 1;
-    if (!QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
+    const QRect encre = QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge);
+    if (!encre.intersects(ZoneEcrite()))
         return true;
     const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
     // Its outline, of the fill's colour, is drawn with it (see RemplirPolygone).
+    // Its box is kept: ground planes by the thousand over the board, under
+    // a later one, are passed by a look per band, not per row.
     m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0,
-                     largeur, couleur, Genre::Polygone});
+                     largeur, couleur, Genre::Polygone, static_cast<int32_t>(m_encresLot.size())});
+    m_encresLot.push_back(encre);
     m_sommetsLot.insert(m_sommetsLot.end(), sommets.begin(), sommets.end());
     return true;
 }
@@ -1324,7 +1329,7 @@ void TCanvasQt::ViderLot() const
     TCouverture& couverte = m_couverture;
     couverte.Preparer(zone);
     // The box a shape may write in, or none where it takes longer to say
-    // (outlines, polygons: these look at their own rows).
+    // (outlines: these look at their own rows).
     auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
         auto entre = [](int64_t l, int64_t t, int64_t r, int64_t b) {
             auto borner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
@@ -1342,7 +1347,8 @@ void TCanvasQt::ViderLot() const
             return entre(int64_t{f.ax} - w, int64_t{f.ay} - w, int64_t{f.ax} + f.bx + w, int64_t{f.ay} + f.by + w);
         case Genre::Pave:
         case Genre::Arrondi: return entre(f.ax, f.ay, int64_t{f.bx} - 1, int64_t{f.by} - 1);
-        case Genre::Traits: return m_encresLot[static_cast<size_t>(f.ry)];
+        case Genre::Traits:
+        case Genre::Polygone: return m_encresLot[static_cast<size_t>(f.ry)];
         default: return std::nullopt;
         }
     };
@@ -1751,10 +1757,14 @@ namespace {
 // Fills a polygon of integer vertices even-odd into the rows of a 32-bit
 // picture within zone, as the raster painter's aliased scan converter does:
 // a pixel is inside when its centre is, an edge crossing a row at its centre
-// height. Each crossing flips a cell of the row and the row is then walked
-// once, so the cost is the crossings plus the pixels, however the edges
-// cross: the painter sorts its crossings again at each row, and a polygon of
-// many crossing edges (a ground plane of random points) takes it minutes.
+// height. The rows are walked top down with the edges that cross them; a
+// row's crossings are put in order and paired. A row crossed by more edges
+// than a sort would take in one walk of its pixels flips a cell per crossing
+// and is walked once instead: the painter sorts its crossings again at each
+// row, and a polygon of many crossing edges (a ground plane of random points)
+// takes it minutes. So a row costs its crossings, or its pixels when they
+// are fewer, never the pixels of the polygon's box: a plane over the board
+// at a close zoom costs the rows of the view and the edges crossing them.
 // span(ligne, x0, x1) is called for each run of inside pixels [x0, x1).
 template <class Span>
 void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span span)
@@ -1762,9 +1772,14 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     const int largeur = zone.width(), hauteur = zone.height();
     if (largeur <= 0 || hauteur <= 0 || p.size() < 3)
         return;
-    const size_t pas = static_cast<size_t>(largeur) + 1;
-    std::vector<uint8_t> bascules(pas * static_cast<size_t>(hauteur), 0);
     const int haut = zone.top(), gauche = zone.left();
+    struct Arete {
+        int debut, fin;
+        // The crossing of the row under way, in 16.16 fixed point, and its
+        // step from row to row.
+        int64_t xfp, pente;
+    };
+    std::vector<Arete> aretes;
     for (size_t i = 0; i < p.size(); ++i) {
         QPoint a = p[i], b = p[(i + 1) % p.size()];
         if (a.y() == b.y())
@@ -1781,26 +1796,56 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
         int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1;
         xfp += (pente * ((int64_t(y0 - a.y()) << 16) + (int64_t(1) << 15))) >> 16;
-        uint8_t* cellule = bascules.data() + static_cast<size_t>(y0 - haut) * pas;
-        for (int y = y0; y < y1; ++y, cellule += pas, xfp += pente) {
-            const int64_t c = std::clamp<int64_t>((xfp >> 16) - gauche, 0, largeur);
-            cellule[c] ^= 1;
-        }
+        aretes.push_back({y0, y1, xfp, pente});
     }
-    for (int y = 0; y < hauteur; ++y) {
-        const uint8_t* ligne = bascules.data() + static_cast<size_t>(y) * pas;
-        bool dedans = false;
-        int debut = 0;
-        for (int x = 0; x < largeur; ++x)
-            if (ligne[x]) {
-                dedans = !dedans;
-                if (dedans)
-                    debut = x;
-                else
-                    span(haut + y, gauche + debut, gauche + x);
-            }
-        if (dedans)
-            span(haut + y, gauche + debut, gauche + largeur);
+    if (aretes.empty())
+        return;
+    std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
+    std::vector<Arete> actives;
+    std::vector<int> croisements;
+    std::vector<uint8_t> bascules;
+    size_t suivante = 0;
+    for (int y = aretes.front().debut; y < haut + hauteur;) {
+        while (suivante < aretes.size() && aretes[suivante].debut == y)
+            actives.push_back(aretes[suivante++]);
+        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
+        if (actives.empty()) {
+            // Rows between two parts of the polygon cost nothing.
+            if (suivante == aretes.size())
+                break;
+            y = aretes[suivante].debut;
+            continue;
+        }
+        croisements.clear();
+        for (Arete& a : actives) {
+            croisements.push_back(static_cast<int>(std::clamp<int64_t>((a.xfp >> 16) - gauche, 0, largeur)));
+            a.xfp += a.pente;
+        }
+        const size_t n = croisements.size();
+        // A sort costs about n log n, the walk of the row its pixels.
+        if (n * static_cast<size_t>(std::bit_width(n)) <= static_cast<size_t>(largeur)) {
+            std::sort(croisements.begin(), croisements.end());
+            for (size_t i = 0; i + 1 < n; i += 2)
+                if (croisements[i] < croisements[i + 1])
+                    span(y, gauche + croisements[i], gauche + croisements[i + 1]);
+        } else {
+            bascules.assign(static_cast<size_t>(largeur) + 1, 0);
+            for (const int c : croisements)
+                bascules[static_cast<size_t>(c)] ^= 1;
+            bool dedans = false;
+            int debut = 0;
+            for (int x = 0; x < largeur; ++x)
+                if (bascules[static_cast<size_t>(x)]) {
+                    dedans = !dedans;
+                    if (dedans)
+                        debut = x;
+                    else
+                        span(y, gauche + debut, gauche + x);
+                }
+            if (dedans)
+                span(y, gauche + debut, gauche + largeur);
+        }
+        ++y;
     }
 }
 

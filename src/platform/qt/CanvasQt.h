@@ -187,7 +187,8 @@ private:
     // (with its outline of that width when largeur is not 0), a line of one
     // pixel, an arc of the circle of a circle's square from the angles
     // m_anglesLot[ry] (wide, or of one pixel), or the ay runs of a text's
-    // stamp from m_traitsLot[ax] with its corner at (bx, by).
+    // stamp from m_traitsLot[ax] with its corner at (bx, by). A polygon's
+    // box, and a stamp's ink, is m_encresLot[ry].
     enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine, Arc, ArcFin, Traits };
     struct FormeEnNombre {
         int32_t ax, ay, bx, by;
