@@ -27,7 +27,8 @@ On a real display:   bench/demarrage.py --ecran   (Xvfb 1600x1000 with openbox:
                      after the start, the view actions a user makes, each
                      timed to idle in its own row "NAME >ACTION": a zoom step,
                      zoom steps to the largest and to the smallest zoom, wheel
-                     notches, scrolls by the arrow keys, the whole view)
+                     notches, scrolls (by the arrow keys, by "E" in the
+                     footprint and symbol editors), the whole view)
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
 row: within 1 GB and 10 s of processor time, at the start and at the exit
