@@ -27,7 +27,8 @@ On a real display:   bench/demarrage.py --ecran   (Xvfb 1600x1000 with openbox:
                      after the start, the view actions a user makes, each
                      timed to idle in its own row "NAME >ACTION": a zoom step,
                      zoom steps to the largest and to the smallest zoom, wheel
-                     notches, scrolls by the arrow keys, the whole view)
+                     notches, scrolls (by the arrow keys, by "E" in the
+                     footprint and symbol editors), the whole view)
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
 row: within 1 GB and 10 s of processor time, at the start and at the exit
@@ -865,7 +866,8 @@ class Ecran:
 # The view actions timed after the start on a real display: (name, xdotool
 # arguments). The keys are the editors' own: "+" and "-" a zoom step, "*" the
 # whole view, the arrows a scroll increment; the wheel turns backwards and
-# forwards at the pointer (the zoom by default).
+# forwards at the pointer (the zoom by default). None of them changes the
+# document, so the end that follows asks nothing.
 ACTIONS_VUE = [
     ("zoom +1", [["key", "plus"]]),
     ("zoom +max", [["key", "--delay", "30"] + ["plus"] * 40]),
@@ -875,6 +877,22 @@ ACTIONS_VUE = [
     ("molette x5 avant", [["click", "--delay", "30", "--repeat", "5", "4"]]),
     ("vue entiere", [["key", "asterisk"]]),
 ]
+
+# In the footprint and symbol editors the arrows move the whole document (a
+# change, asked about on closing), so their view is scrolled by "E", which
+# centres it on the pointer: the pointer goes round the middle of the drawing
+# and comes back where it was, for the zoom about the pointer that follows.
+DEFILER_CENTRE = ("defiler", [["mousemove_relative", "--sync", "--", "200", "0", "key", "e",
+                               "mousemove_relative", "--sync", "--", "0", "150", "key", "e",
+                               "mousemove_relative", "--sync", "--", "-400", "0", "key", "e",
+                               "mousemove_relative", "--sync", "--", "0", "-300", "key", "e",
+                               "mousemove_relative", "--sync", "--", "200", "150"]])
+
+
+def actions_vue(prog):
+    if prog not in ("riroreraz", "kolmerig"):
+        return ACTIONS_VUE
+    return [DEFILER_CENTRE if nom == "defiler" else (nom, c) for nom, c in ACTIONS_VUE]
 
 
 def attendre_repos(p, debut_cpu, delai, calme=1.0):
@@ -1087,7 +1105,7 @@ def executer(o, lignes, ecran):
                 n = gen(chemin, r, dossier)
             argv = [os.path.join(o.bin, prog)] + ([chemin] if ext else [])
             cpu, pic, mur, gele, fini, err, fin, vues = mesurer(argv, env, o.delai, ecran=ecran,
-                                                                 actions=ACTIONS_VUE if ext else None)
+                                                                 actions=actions_vue(prog) if ext else None)
             base, tch = base_fichier(chemin), toucher(pic)
             etat = "gelé" if gele else ("sorti" if fini else "repos")
             if not gele and not fini and fin is None:
