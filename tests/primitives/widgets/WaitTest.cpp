@@ -185,8 +185,9 @@ TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
             while (!arret() && chrono.elapsed() < 5000) {
             }
             EXPECT_TRUE(ArretCalcul) << "Esc not heard";
-            if (attente)
+            if (attente) {
                 EXPECT_GE(peintures, 2) << "the clock is not painted again as the loop goes";
+            }
         }
         w.Hide();
     }
