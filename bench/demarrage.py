@@ -967,12 +967,16 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
                     ecran.xdotool(*c)
                 dc, dp, dm, dg = attendre_repos(p, avant, delai, calme)
                 vues.append((nom, dc, dp, dm, dg))
-                pic = max(pic, dp)
                 if dg:
                     gele = True
                     break
+        # The start's own processor time and peak stay those measured above;
+        # the exit is counted from what the process used until it is asked
+        # to end, view actions included.
+        avant_fin, pic_fin = cpu, max([pic] + [v[2] for v in vues])
+        if vues and not fini:
             try:
-                _, cpu = lire_stat(p.pid)
+                _, avant_fin = lire_stat(p.pid)
             except (FileNotFoundError, ProcessLookupError):
                 fini = True
         if not fini and not gele:
@@ -986,10 +990,10 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
                     # ru_maxrss may hold this script's own peak, taken over at
                     # the fork: the peak is the one read on the way.
                     p.returncode = os.waitstatus_to_exitcode(statut)
-                    sortie = (ru.ru_utime + ru.ru_stime - cpu, pic, time.monotonic() - demande)
+                    sortie = (ru.ru_utime + ru.ru_stime - avant_fin, pic_fin, time.monotonic() - demande)
                     break
                 try:
-                    pic = max(pic, vmhwm(p.pid))
+                    pic_fin = max(pic_fin, vmhwm(p.pid))
                 except (FileNotFoundError, ProcessLookupError):
                     pass
                 time.sleep(0.02)
