@@ -837,6 +837,23 @@ TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
     return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
 }
 
+// The grid of the runs' boxes and faces, ready for its first walk: the net
+// searches flood from run to run through it.
+template <class Run>
+void ConstruireGrilleRuns(TGrilleBoites& grille, const std::vector<Run>& runs)
+{
+    std::vector<TBoite64> boites;
+    std::vector<uint8_t> faces;
+    boites.reserve(runs.size());
+    faces.reserve(runs.size());
+    for (const Run& r : runs) {
+        boites.push_back(r.Boite);
+        faces.push_back(r.Faces);
+    }
+    grille.Construire(std::move(boites), 0, std::move(faces));
+    grille.NouveauTour();
+}
+
 } // namespace
 
 std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListFigure& Depart) const
@@ -874,17 +891,8 @@ std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListF
         if (runs[k].Numerote) cles.emplace_back(runs[k].Cle, static_cast<int>(k));
     TFiguresParCle numeros;
     numeros.Construire(std::move(cles));
-    std::vector<TBoite64> boites;
-    std::vector<uint8_t> faces;
-    boites.reserve(runs.size());
-    faces.reserve(runs.size());
-    for (const TRun& r : runs) {
-        boites.push_back(r.Boite);
-        faces.push_back(r.Faces);
-    }
     TGrilleBoites grille;
-    grille.Construire(std::move(boites), 0, std::move(faces));
-    grille.NouveauTour();
+    ConstruireGrilleRuns(grille, runs);
 
     std::vector<uint8_t> atteint(runs.size(), 0);
     std::unordered_set<int64_t> clesVues;
@@ -1026,17 +1034,8 @@ void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
         for (int r : numeros.MembresDe(k)) runs[static_cast<size_t>(r)].Numero = static_cast<int>(k);
     std::vector<uint8_t> inondees(numeros.NombreCles(), 0);
 
-    std::vector<TBoite64> boitesRuns;
-    std::vector<uint8_t> facesRuns;
-    boitesRuns.reserve(runs.size());
-    facesRuns.reserve(runs.size());
-    for (const TRun& r : runs) {
-        boitesRuns.push_back(r.Boite);
-        facesRuns.push_back(r.Faces);
-    }
     TGrilleBoites grille;
-    grille.Construire(std::move(boitesRuns), 0, std::move(facesRuns));
-    grille.NouveauTour();
+    ConstruireGrilleRuns(grille, runs);
 
     std::vector<uint8_t> atteint(runs.size(), 0);
     std::vector<int> file{depart};
