@@ -28,7 +28,9 @@ On a real display:   bench/demarrage.py --ecran   (Xvfb 1600x1000 with openbox:
                      timed to idle in its own row "NAME >ACTION": a zoom step,
                      zoom steps to the largest and to the smallest zoom, wheel
                      notches, scrolls (by the arrow keys, by "E" in the
-                     footprint and symbol editors), the whole view)
+                     footprint and symbol editors), the whole view; in
+                     the layout editor, a layer hidden and shown again by
+                     its status line button and the face switched)
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
 row: within 1 GB and 10 s of processor time, at the start and at the exit
@@ -857,10 +859,20 @@ class Ecran:
             a = int(d.get("WIDTH", 0)) * int(d.get("HEIGHT", 0))
             if a > aire:
                 meilleure, aire = w, a
+                self.hauteur = int(d.get("HEIGHT", 0))
         if meilleure:
             self.xdotool("windowactivate", "--sync", meilleure)
             self.xdotool("mousemove", "--window", meilleure, "700", "500")
         return meilleure
+
+    def placer(self, argument, fenetre):
+        """An action's argument in place: "FENETRE" is the frame, "BAS-n"
+        the height n pixels above the frame's bottom (its status line)."""
+        if argument == "FENETRE":
+            return fenetre
+        if argument.startswith("BAS-"):
+            return str(self.hauteur - int(argument[4:]))
+        return argument
 
 
 # The view actions timed after the start on a real display: (name, xdotool
@@ -889,7 +901,25 @@ DEFILER_CENTRE = ("defiler", [["mousemove_relative", "--sync", "--", "200", "0",
                                "mousemove_relative", "--sync", "--", "200", "150"]])
 
 
+# In the layout editor, the copper layer hidden and shown again by its
+# button at the left of the status line, then the face switched by the
+# status line's face panel; the pointer goes back to the middle of the
+# drawing.
+def clic_ligne_statut(x):
+    return [["mousemove", "--window", "FENETRE", str(x), "BAS-12", "click", "1",
+             "mousemove", "--window", "FENETRE", "700", "500"]]
+
+
+COUCHES_PLAVIREX = [
+    ("couche cuivre cachee", clic_ligne_statut(36)),
+    ("couche cuivre montree", clic_ligne_statut(36)),
+    ("face changee", clic_ligne_statut(348)),
+]
+
+
 def actions_vue(prog):
+    if prog == "plavirex":
+        return ACTIONS_VUE + COUCHES_PLAVIREX
     if prog not in ("riroreraz", "kolmerig"):
         return ACTIONS_VUE
     return [DEFILER_CENTRE if nom == "defiler" else (nom, c) for nom, c in ACTIONS_VUE]
@@ -964,7 +994,7 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
                     break
                 _, avant = lire_stat(p.pid)
                 for c in commandes:
-                    ecran.xdotool(*c)
+                    ecran.xdotool(*[ecran.placer(a, fenetre) for a in c])
                 dc, dp, dm, dg = attendre_repos(p, avant, delai, calme)
                 vues.append((nom, dc, dp, dm, dg))
                 if dg:

@@ -1358,6 +1358,21 @@ void TCanvasQt::ViderLot() const
             std::fill(pixels + a, pixels + b, couleur);
         });
     };
+    // Ground planes by the thousand over one outline: the copy filled first
+    // (the last drawn) wrote every pixel an earlier one would, so those cost
+    // the look at their vertices. A table of the outlines met, by a keyed
+    // hash of their vertices; two outlines on one hash are told apart by
+    // their vertices, and the second is then filled as any other.
+    std::unordered_map<uint64_t, const FormeEnNombre*> contours;
+    auto dejaRempli = [&](const FormeEnNombre& f) {
+        if (f.genre != Genre::Polygone)
+            return false;
+        const QPoint* s = m_sommetsLot.data() + f.ax;
+        const std::string_view octets(reinterpret_cast<const char*>(s), sizeof(QPoint) * static_cast<size_t>(f.ay));
+        const auto [p, nouveau] = contours.try_emplace(HacherEntiers(HacherOctets(octets), uint64_t(f.largeur)), &f);
+        const FormeEnNombre& g = *p->second;
+        return !nouveau && g.ay == f.ay && g.largeur == f.largeur && std::equal(s, s + f.ay, m_sommetsLot.data() + g.ax);
+    };
     for (auto f = m_lot.rbegin(); f != m_lot.rend() && couverte.Restants() > 0; ++f) {
         // A request to end the program or to close the window gives the
         // paint up (see Interruption.h): the shapes left are dropped, the
@@ -1366,6 +1381,8 @@ void TCanvasQt::ViderLot() const
         // within a fraction of a second.
         if (InterruptionDemandee())
             break;
+        if (dejaRempli(*f))
+            continue;
         if (const std::optional<QRect> b = boite(*f)) {
             const QRect dedans = b->intersected(zone);
             // Shapes by the hundred thousand over the same part of the
