@@ -1359,10 +1359,11 @@ void TCanvasQt::ViderLot() const
         });
     };
     // Ground planes by the thousand over one outline: the copy filled first
-    // (the last drawn) wrote every pixel an earlier one would, so those cost
-    // the look at their vertices. A table of the outlines met, by a keyed
-    // hash of their vertices; two outlines on one hash are told apart by
-    // their vertices, and the second is then filled as any other.
+    // (the last drawn) wrote every pixel an earlier one would (the same
+    // vertices and outline width in the same zone, whatever the colour), so
+    // those cost the look at their vertices. A table of the outlines met, by
+    // a keyed hash of their vertices; two outlines on one hash are told apart
+    // by their vertices, and the second is then filled as any other.
     std::unordered_map<uint64_t, const FormeEnNombre*> contours;
     auto dejaRempli = [&](const FormeEnNombre& f) {
         if (f.genre != Genre::Polygone)
@@ -1381,13 +1382,15 @@ void TCanvasQt::ViderLot() const
         // within a fraction of a second.
         if (InterruptionDemandee())
             break;
-        if (dejaRempli(*f))
-            continue;
         if (const std::optional<QRect> b = boite(*f)) {
             const QRect dedans = b->intersected(zone);
             // Shapes by the hundred thousand over the same part of the
             // screen are passed by a look per band of their box.
             if (dedans.isEmpty() || couverte.Rectangle(dedans))
+                continue;
+            // Small outlines (hexagonal pads by the hundred thousand) cost
+            // their few rows: only those across a band are looked up.
+            if (dedans.height() >= TCouverture::Pas && dejaRempli(*f))
                 continue;
         }
         RemplirForme(*f, zone, remplir, couverte);

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -551,6 +552,94 @@ TEST(CanvasQt, APlanesFillCostsItsRowsNotItsBox)
     EXPECT_LT(essai::RapportDurees(plans(400, 1), plans(6400, 1)), 4.0);
     // A box a hundred times the picture's, in the same rows.
     EXPECT_LT(essai::RapportDurees(plans(1600, 1), plans(1600, 100)), 4.0);
+}
+
+namespace {
+
+// An ellipse of n vertices about (cx, cy), turning one way or the other.
+std::vector<TPointCanvas> Ovale(int cx, int cy, int rx, int ry, int n, bool inverse = false)
+{
+    std::vector<TPointCanvas> p;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2 * 3.141592653589793 * (inverse ? n - k : k) / n;
+        p.push_back({int32_t(std::lround(cx + rx * std::cos(a))), int32_t(std::lround(cy + ry * std::sin(a)))});
+    }
+    return p;
+}
+
+} // namespace
+
+// Planes by the thousand over one outline (a board's outline copied on every
+// net): every copy under the last one drawn is hidden by it, and costs the
+// look at its vertices, not its rows, even where the outline leaves most of
+// its box (the corners of the board) uncovered.
+TEST(CanvasQt, PlanesOverOneOutlineCostAboutOne)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto plans = [&](int copies) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(1600, 1000)).get();
+        c->DessinEnNombre(true);
+        c->Pen = TPen{clGreen, 2, psSolid, pmCopy};
+        c->Brush = TBrush{clGreen, bsSolid};
+        return [c, copies, sommets = Ovale(800, 500, 790, 490, 99)] {
+            for (int i = 0; i < copies; ++i)
+                c->Polygon(sommets);
+            c->ImageQt();
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(plans(100), plans(1600)), 4.0);
+}
+
+// Planes drawn in number (filled last first, a copy of a later outline passed)
+// give the very pixels of the same planes filled one by one in order: planes
+// overlapping in part, with holes (an inner ring joined to the outer one, a
+// star whose middle is crossed twice), copies of one outline in other colours
+// and with outlines of other widths (a wider one shows past a later thinner
+// copy) before and after the others.
+TEST(CanvasQt, PlanesInNumberAreThoseFilledOneByOne)
+{
+    std::vector<std::vector<TPointCanvas>> contours;
+    {
+        std::vector<TPointCanvas> anneau = Ovale(150, 120, 140, 100, 40);
+        anneau.push_back(anneau.front());
+        for (const TPointCanvas& q : Ovale(160, 120, 60, 40, 24, true))
+            anneau.push_back(q);
+        anneau.push_back({220, 120});
+        contours.push_back(anneau);
+    }
+    {
+        std::vector<TPointCanvas> etoile;
+        for (int k = 0; k < 5; ++k) {
+            const double a = 2 * 3.141592653589793 * (2 * k) / 5;
+            etoile.push_back({int32_t(std::lround(230 + 120 * std::cos(a))), int32_t(std::lround(150 + 120 * std::sin(a)))});
+        }
+        contours.push_back(etoile);
+    }
+    contours.push_back({{60, 200}, {340, 180}, {300, 290}, {200, 230}, {90, 295}});
+    contours.push_back(Ovale(200, 150, 199, 149, 99));
+    const TColor couleurs[] = {clGreen, clRed, clBlue, 0x00C0C0, 0x808000};
+    const TPenStyle styles[] = {psClear, psSolid, psSolid, psSolid};
+    const int32_t largeurs[] = {1, 1, 2, 5};
+    auto dessiner = [&](bool unParUn) {
+        auto c = TCanvasQt::SurNouvelleImage(400, 300);
+        c->DessinEnNombre(true);
+        for (int i = 0; i < 90; ++i) {
+            const TColor couleur = couleurs[(i * 7 / 3) % 5];
+            c->Pen = TPen{couleur, largeurs[(i / 5) % 4], styles[(i / 3) % 4], pmCopy};
+            c->Brush = TBrush{couleur, bsSolid};
+            // The last outline is drawn by a few copies only, under the others.
+            c->Polygon(contours[static_cast<size_t>(i % 9 == 0 ? 3 : i % 3)]);
+            if (unParUn)
+                c->ImageQt();
+        }
+        return QImage(*c->ImageQt());
+    };
+    const QImage enNombre = dessiner(false), unParUn = dessiner(true);
+    EXPECT_EQ(outils::PartDifferente(enNombre, unParUn, 0), 0.0);
+    // Every kind shows.
+    QImage blanc(400, 300, QImage::Format_RGB32);
+    blanc.fill(Qt::white);
+    EXPECT_GT(outils::PartDifferente(enNombre, blanc, 0), 0.3);
 }
 
 // Small arcs, pies and chords come from stamps on our own picture, drawn
