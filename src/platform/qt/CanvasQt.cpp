@@ -1175,6 +1175,31 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
     std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
     size_t suivante = 0;
     int prochaineFin = std::numeric_limits<int>::max();
+    // Under the planes drawn after it, a band of rows is passed at a look
+    // when every pixel of the columns its crossings span there is written:
+    // a plane of another outline under a larger one costs the bands along
+    // its edges, not its rows.
+    int finBande = y0 - 1;
+    bool bandeEcrite = false;
+    auto colonnesBande = [&](int y, int fin, int64_t& g, int64_t& d) {
+        g = std::numeric_limits<int64_t>::max();
+        d = std::numeric_limits<int64_t>::min();
+        // A crossing is linear in the row: its ends over the band bound it.
+        auto joindre = [&](const Arete& a) {
+            if (a.fin <= y || a.debut > fin)
+                return;
+            const int r0 = std::max(y, a.debut), r1 = std::min(fin, a.fin - 1);
+            const int64_t xa = (a.xfp + a.pente * (r0 - a.debut)) >> 16, xb = (a.xfp + a.pente * (r1 - a.debut)) >> 16;
+            g = std::min({g, xa, xb});
+            d = std::max({d, xa, xb});
+        };
+        for (const Arete& a : actives)
+            joindre(a);
+        for (size_t i = suivante; i < aretes.size() && aretes[i].debut <= fin; ++i)
+            joindre(aretes[i]);
+        g = std::max<int64_t>(g, zone.left());
+        d = std::min<int64_t>(d, zone.right() + 1);
+    };
     for (int y = y0; y < finRemplie; ++y) {
         while (suivante < aretes.size() && aretes[suivante].debut == y) {
             prochaineFin = std::min(prochaineFin, aretes[suivante].fin);
@@ -1186,8 +1211,16 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
             for (const Arete& a : actives)
                 prochaineFin = std::min(prochaineFin, a.fin);
         }
-        if (actives.size() < 2 || rangeeCouverte(y))
+        if constexpr (Couverte::ParBandes)
+            if (y > finBande) {
+                finBande = std::min(couverte.FinBande(y), finRemplie - 1);
+                int64_t g, d;
+                colonnesBande(y, finBande, g, d);
+                bandeEcrite = g >= d || couverte.Bande(y, static_cast<int>(g), static_cast<int>(d));
+            }
+        if (bandeEcrite || actives.size() < 2 || rangeeCouverte(y))
             continue;
+        ++rangeesTravaillees;
         // Stepped from the row debut as a sum of steps would be: the same
         // integer.
         for (Arete& a : actives)
@@ -1211,12 +1244,13 @@ void TCanvasQt::RemplirPolygone(const QPoint* p, size_t n, int32_t contour, cons
         return;
     // Its outline, edge by edge, within the rows left to write: as a thin
     // line draws each, or a wide line with round ends (their union is the
-    // painter's round-joined outline).
+    // painter's round-joined outline), whose bands written already (under
+    // later planes, or by its own fill) are passed at a look.
     const QRect rangees = zone.intersected(QRect(zone.left(), y0, zone.width(), y1 - y0 + 1));
     if (contour >= 2) {
         for (size_t i = 0; i < n; ++i) {
             const QPoint a = p[i], b = p[(i + 1) % n];
-            RemplirCapsule(a.x(), a.y(), b.x(), b.y(), contour / 2.0, rangees, ecrire);
+            RemplirCapsule(a.x(), a.y(), b.x(), b.y(), contour / 2.0, rangees, ecrire, couverte);
         }
         return;
     }

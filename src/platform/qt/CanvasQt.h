@@ -106,8 +106,9 @@ public:
     // every canvas of the process: past the sizes Qt keeps glyphs for, each
     // traces its outlines. Tests read it.
     static uint64_t TextesTraces();
-    // The rows the scan converters of wide lines, circles and arcs worked
-    // out on this thread since it started (rows passed by bands left out):
+    // The rows the scan converters of wide lines, circles, arcs and filled
+    // outlines drawn in number worked out on this thread since it started
+    // (rows passed by bands left out):
     // tests read it to bound the cost of shapes that cover one another.
     static uint64_t RangeesTravaillees();
     // Qt refuses pen widths past this (QPen::setWidth then keeps one

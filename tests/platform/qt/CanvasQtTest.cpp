@@ -590,6 +590,38 @@ TEST(CanvasQt, PlanesOverOneOutlineCostAboutOne)
     EXPECT_LT(essai::RapportDurees(plans(100), plans(1600)), 4.0);
 }
 
+// Planes of outlines a little different from one another (a board's planes
+// on their nets), under a larger one drawn after them: each costs a look
+// per band of rows along its edges, not its rows, and they give the very
+// pixels of the planes filled one by one.
+TEST(CanvasQt, PlanesUnderALargerOneCostTheirEdgesBands)
+{
+    auto dessiner = [](int plans, bool unParUn) {
+        auto c = TCanvasQt::SurNouvelleImage(1600, 1000);
+        c->DessinEnNombre(true);
+        const uint64_t avant = TCanvasQt::RangeesTravaillees();
+        for (int i = 0; i <= plans; ++i) {
+            const bool dessus = i == plans;
+            const TColor couleur = dessus ? clGreen : static_cast<TColor>(0x102030 * (i % 7 + 1));
+            c->Pen = TPen{couleur, 2, psSolid, pmCopy};
+            c->Brush = TBrush{couleur, bsSolid};
+            c->Polygon(dessus ? Ovale(800, 500, 790, 490, 99) : Ovale(800 + i % 5, 500, 700 + i % 80, 380 + i % 90, 99));
+            if (unParUn)
+                c->ImageQt();
+        }
+        const QImage image = c->ImageQt()->copy();
+        return std::pair{image, TCanvasQt::RangeesTravaillees() - avant};
+    };
+    // The plane on top alone works out its rows (all but the few of its
+    // outline's bands written by the fill).
+    const uint64_t dessus = dessiner(0, false).second;
+    EXPECT_GT(dessus, 900u);
+    const auto [image, rangees] = dessiner(200, false);
+    RecordProperty("rangees", std::to_string(dessus) + " " + std::to_string(rangees));
+    EXPECT_LT(rangees, dessus + 200u * 1000 / 8) << rangees << " against " << dessus;
+    EXPECT_EQ(outils::PartDifferente(image, dessiner(200, true).first, 0), 0.0);
+}
+
 // Planes drawn in number (filled last first, a copy of a later outline passed)
 // give the very pixels of the same planes filled one by one in order: planes
 // overlapping in part, with holes (an inner ring joined to the outer one, a
