@@ -52,8 +52,9 @@ constexpr size_t MarquesListeesMax = size_t(1) << 22;
 // the paths to Segments. Returns false (nothing routed) when the grid has too
 // many cells; memory running out raises std::bad_alloc, which is not a grid
 // too large and must be told as what it is. Given Arrete, the run stops
-// before its next pad once ArretCalcul is set (Esc) and *Arrete says so; the
-// pads routed until then keep their paths.
+// once ArretCalcul is set (Esc), before its next pad or between two steps of
+// a wave, and *Arrete says so; the pads routed until then keep their paths,
+// the pad whose wave was stopped stays unrouted (status 0).
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
                   double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45,
                   bool* Arrete = nullptr);
@@ -95,8 +96,8 @@ public:
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
     uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
 
-    // Bytes held by the grid, the wave list and the tile lists (the benchmark
-    // reports them).
+    // Bytes held by the grid, the wave's fronts and marks, the start side's
+    // flood and the tile lists (the benchmark and the tests read them).
     size_t OctetsAlloues() const;
 
     int32_t ncols = 0, nrows = 0;
