@@ -2472,48 +2472,26 @@ TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, 
 {
     if (auto it = f.textes.find(texte); it != f.textes.end())
         return it->second;
-    if (auto it = f.anciens.find(texte); it != f.anciens.end()) {
-        auto noeud = f.anciens.extract(it);
-        f.glyphes += noeud.mapped()->glyphes.size();
-        return f.textes.insert(std::move(noeud)).position->second;
-    }
-    misesEnPage.fetch_add(1, std::memory_order_relaxed);
-    QTextLayout mise(s, f.police);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    mise.setTextOption(option);
-    mise.beginLayout();
-    const QTextLine ligne = mise.createLine();
-    mise.endLayout();
-    if (!ligne.isValid())
-        return nullptr;
-    auto m = std::make_shared<MiseEnPageReference>();
-    m->largeur = ligne.horizontalAdvance();
-    const double base = ligne.y() + ligne.ascent();
-    for (const QGlyphRun& run : mise.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        auto it = std::find(f.faces.begin(), f.faces.end(), face);
-        if (it == f.faces.end()) {
-            if (f.faces.size() >= 64)
-                return nullptr;
-            f.faces.push_back(face);
-            it = f.faces.end() - 1;
-        }
-        const auto indices = run.glyphIndexes();
-        const auto positions = run.positions();
-        for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
-            m->glyphes.push_back({static_cast<uint32_t>(it - f.faces.begin()), indices[i],
-                                  static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
-    }
     // The layouts kept lately, and those kept before them: a document's
     // texts stay laid out through every zoom, within a bound of glyphs.
-    if (f.glyphes + m->glyphes.size() > GlyphesReferenceMax) {
-        f.anciens = std::move(f.textes);
-        f.textes = TableReferences();
-        f.glyphes = 0;
+    auto faireDePlace = [&f](size_t glyphes) {
+        if (f.glyphes + glyphes > GlyphesReferenceMax) {
+            f.anciens = std::move(f.textes);
+            f.textes = TableReferences();
+            f.glyphes = 0;
+        }
+        f.glyphes += glyphes;
+    };
+    if (auto it = f.anciens.find(texte); it != f.anciens.end()) {
+        // Moved whole, out of the table first: making room may replace it.
+        auto noeud = f.anciens.extract(it);
+        faireDePlace(noeud.mapped()->glyphes.size());
+        return f.textes.insert(std::move(noeud)).position->second;
     }
-    f.glyphes += m->glyphes.size();
+    auto m = std::make_shared<MiseEnPageReference>();
+    if (!PoserLigne(s, f.police, nullptr, f.faces, m->glyphes, m->largeur))
+        return nullptr;
+    faireDePlace(m->glyphes.size());
     return f.textes.emplace(texte, std::move(m)).first->second;
 }
 
@@ -2722,16 +2700,11 @@ bool TCanvasQt::GlyphesGeants(const PoliceMesuree& p) const
     return cellule > CelluleGlypheMax || p.ascent <= 0 || p.descent < 0 || p.ascent + p.descent > CelluleGlypheMax;
 }
 
-bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
+bool TCanvasQt::PoserLigne(const QString& texte, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, std::vector<GlyphePose>& glyphes, double& avance)
 {
-    if (m.glyphes)
-        return true;
-    // Control characters (a tab) are laid out by the painter's own rules.
-    for (const QChar c : m.texte)
-        if (c.unicode() < 0x20)
-            return false;
     misesEnPage.fetch_add(1, std::memory_order_relaxed);
-    QTextLayout mise(m.texte, p.police, m_painter->device());
+    QTextLayout mise(texte, police, device);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
@@ -2741,24 +2714,39 @@ bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
     mise.endLayout();
     if (!ligne.isValid())
         return false;
+    avance = ligne.horizontalAdvance();
     // Its positions are from the line's top, whose baseline is its ascent below.
     const double base = ligne.y() + ligne.ascent();
-    std::vector<GlyphePose> glyphes;
     for (const QGlyphRun& run : mise.glyphRuns()) {
         const QRawFont face = run.rawFont();
-        auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
-        if (f == p.facesGlyphes.end()) {
-            if (p.facesGlyphes.size() >= 64)
+        auto f = std::find(faces.begin(), faces.end(), face);
+        if (f == faces.end()) {
+            if (faces.size() >= 64)
                 return false;
-            p.facesGlyphes.push_back(face);
-            f = p.facesGlyphes.end() - 1;
+            faces.push_back(face);
+            f = faces.end() - 1;
         }
         const auto indices = run.glyphIndexes();
         const auto positions = run.positions();
         for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
-            glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
+            glyphes.push_back({static_cast<uint32_t>(f - faces.begin()), indices[i],
                                static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
     }
+    return true;
+}
+
+bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
+{
+    if (m.glyphes)
+        return true;
+    // Control characters (a tab) are laid out by the painter's own rules.
+    for (const QChar c : m.texte)
+        if (c.unicode() < 0x20)
+            return false;
+    std::vector<GlyphePose> glyphes;
+    double avance = 0;
+    if (!PoserLigne(m.texte, p.police, m_painter->device(), p.facesGlyphes, glyphes, avance))
+        return false;
     m.glyphes = std::move(glyphes);
     return true;
 }

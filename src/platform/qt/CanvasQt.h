@@ -416,6 +416,12 @@ private:
     bool GlyphesGeants(const PoliceMesuree& p) const;
     // The text's glyphs as the layout places them (m.glyphes), laid out once.
     bool PoserGlyphes(PoliceMesuree& p, TexteMesure& m);
+    // A text on one line, left to right: its glyphs with their faces (an
+    // index in faces, added there, 64 at most) and pen positions from its
+    // origin on the baseline, and its advance. False where the line is not
+    // made or its faces are too many.
+    static bool PoserLigne(const QString& texte, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, std::vector<GlyphePose>& glyphes, double& avance);
     // A text past the stamps' size, at any angle, on our own picture: the
     // painter fills only the glyphs that come near the picture. False where
     // the painter must draw the whole text.
