@@ -2769,7 +2769,8 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     // each clipped to it, so that a text larger than the window costs the
     // glyphs that show, not the pixels of all the others.
     const QTransform tour = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).translate(dx, dy);
-    const QTransform versDevice = tour * m_painter->worldTransform();
+    // A lent painter may map its coordinates by its window and viewport too.
+    const QTransform versDevice = tour * m_painter->combinedTransform();
     const double cellule = std::max<double>({std::abs(static_cast<double>(Font.Height)), 1.0,
                                              static_cast<double>(p.ascent) + p.descent});
     const QPaintDevice* device = m_painter->device();
@@ -2779,7 +2780,7 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
         zone = QRectF(ZoneEcrite()).adjusted(-portee, -portee, portee, portee);
     } else if (device && device->width() > 0 && device->height() > 0) {
         // On the device, the cell as the painter's own transform scales it.
-        const double portee = (2 * cellule + 2) * std::sqrt(std::abs(m_painter->worldTransform().determinant())) + 2;
+        const double portee = (2 * cellule + 2) * std::sqrt(std::abs(m_painter->combinedTransform().determinant())) + 2;
         zone = QRectF(0, 0, device->width(), device->height()).adjusted(-portee, -portee, portee, portee);
     }
     // Turned by quarters, a scaled position is rounded to the pixel as its

@@ -101,9 +101,10 @@ TEST(GlyphesGeants, UnLongTexteQuiSortDeLImageNeCoutePasSesGlyphesLointains)
 
 TEST(GlyphesGeants, LesPixelsSontCeuxDuPeintre)
 {
-    // Our own picture and a painter lent by the caller (which always draws
-    // the whole text with Qt itself): the same pixels, at a size past the
-    // stamps and for a long text out of the picture, at every angle.
+    // Our own picture and a painter lent by the caller (which draws every
+    // glyph of the text, those of a long or huge one from the same scaled
+    // layout): the same pixels, at a size past the stamps and for a long
+    // text out of the picture, at every angle.
     InstallerFabriqueBitmapQt();
     const struct {
         int32_t hauteur;
@@ -237,4 +238,29 @@ TEST(GlyphesGeants, UnTexteHorsDeLImageNEstPasMesurePourCeQuiLeBorde)
         for (const auto& [x, y] : {std::pair{10 - w, 150}, {390 + w, 150}, {200, 150}, {200, -10}})
             EXPECT_FALSE(c->TexteHorsVue(x, y, texte)) << hauteur << " " << x << " " << y;
     }
+}
+
+TEST(GlyphesGeants, UnPeintrePreteQuiDecaleSesCoordonneesMontreLesMemesGlyphes)
+{
+    // A lent painter whose window puts its origin 2,000 pixels off (as a
+    // printer's page may): the glyphs of a long turned text that show on its
+    // device are those our own picture shows for the text drawn there.
+    InstallerFabriqueBitmapQt();
+    const std::string texte = Lettres(120);
+    const auto propre = TCanvasQt::SurNouvelleImage(640, 480);
+    Police(*propre, 120, 370);
+    propre->TextOut(100, 300, texte);
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setWindow(QRect(-2000, 0, 640, 480));
+        TCanvasQt prete(&p);
+        Police(prete, 120, 370);
+        prete.TextOut(-1900, 300, texte);
+    }
+    QImage blanc(640, 480, QImage::Format_RGB32);
+    blanc.fill(Qt::white);
+    ASSERT_GT(outils::PartDifferente(*propre->ImageQt(), blanc, 0), 0.02);
+    EXPECT_LE(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.001);
 }
