@@ -2446,17 +2446,31 @@ TCanvasQt::FamilleReference& TCanvasQt::FamilleDeReference(const std::string& fa
     // Families are those of the system, each in four styles at most: the
     // table stays small whatever names the documents give.
     const auto cle = std::tuple{famille, varnosti, static_cast<uint8_t>(Font.Style & (fsBold | fsItalic))};
-    auto it = m_famillesReference.find(cle);
-    if (it == m_famillesReference.end()) {
+    TablesReference& tables = References();
+    const std::lock_guard verrou(tables.verrou);
+    auto it = tables.familles.find(cle);
+    if (it == tables.familles.end()) {
         QFont f = police;
         f.setPixelSize(TailleReference);
         // Unhinted, its advances are the design's to a 64th of a pixel, and
         // scale to every size.
         f.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF m(f);
-        it = m_famillesReference.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}, 0}).first;
+        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}}).first;
     }
     return it->second;
+}
+
+TCanvasQt::TablesReference& TCanvasQt::References()
+{
+    static TablesReference tables;
+    return tables;
+}
+
+std::vector<QRawFont> TCanvasQt::FacesDeReference(const FamilleReference& f)
+{
+    const std::lock_guard verrou(References().verrou);
+    return f.faces;
 }
 
 bool TCanvasQt::ParReference(const PoliceMesuree& p, std::string_view texte) const
@@ -2470,17 +2484,21 @@ bool TCanvasQt::ParReference(const PoliceMesuree& p, std::string_view texte) con
 std::shared_ptr<const TCanvasQt::MiseEnPageReference>
 TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, const QString& s)
 {
+    TablesReference& tables = References();
+    const std::lock_guard verrou(tables.verrou);
     if (auto it = f.textes.find(texte); it != f.textes.end())
         return it->second;
     // The layouts kept lately, and those kept before them: a document's
     // texts stay laid out through every zoom, within a bound of glyphs.
-    auto faireDePlace = [&f](size_t glyphes) {
-        if (f.glyphes + glyphes > GlyphesReferenceMax) {
-            f.anciens = std::move(f.textes);
-            f.textes = TableReferences();
-            f.glyphes = 0;
+    auto faireDePlace = [&tables](size_t glyphes) {
+        if (tables.glyphes + glyphes > GlyphesReferenceMax) {
+            for (auto& [cle, famille] : tables.familles) {
+                famille.anciens = std::move(famille.textes);
+                famille.textes = TableReferences();
+            }
+            tables.glyphes = 0;
         }
-        f.glyphes += glyphes;
+        tables.glyphes += glyphes;
     };
     if (auto it = f.anciens.find(texte); it != f.anciens.end()) {
         // Moved whole, out of the table first: making room may replace it.
@@ -2491,6 +2509,7 @@ TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, 
     auto m = std::make_shared<MiseEnPageReference>();
     if (!PoserLigne(s, f.police, nullptr, f.faces, m->glyphes, m->largeur))
         return nullptr;
+    m->faces = f.faces.size();
     faireDePlace(m->glyphes.size());
     return f.textes.emplace(texte, std::move(m)).first->second;
 }
@@ -2761,7 +2780,7 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
             || (Font.Style & (fsUnderline | fsStrikeOut)) || m.texte.isEmpty() || !PoserGlyphes(p, m)))
         return false;
     const std::vector<GlyphePose>& glyphes = reference ? m.reference->glyphes : *m.glyphes;
-    const std::vector<QRawFont>& faces = reference ? p.reference->faces : p.facesGlyphes;
+    const std::vector<QRawFont> faces = reference ? FacesDeReference(*p.reference) : p.facesGlyphes;
     // A reference layout's positions are in pixels of its size.
     const double k = reference ? p.em / TailleReference : 1.0;
     // A glyph lies within twice its cell of its pen position, whatever its
@@ -2846,12 +2865,14 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
     // A reference layout's glyphs are stamped from its family's faces at
     // this size, its positions scaled to it.
     const bool reference = m.reference != nullptr;
-    if (reference)
-        while (p.facesReference.size() < p.reference->faces.size()) {
-            QRawFont face = p.reference->faces[p.facesReference.size()];
+    if (reference && p.facesReference.size() < m.reference->faces) {
+        const std::vector<QRawFont> familiales = FacesDeReference(*p.reference);
+        while (p.facesReference.size() < familiales.size()) {
+            QRawFont face = familiales[p.facesReference.size()];
             face.setPixelSize(p.em);
             p.facesReference.push_back(face);
         }
+    }
     const std::vector<GlyphePose>& glyphes = reference ? m.reference->glyphes : *m.glyphes;
     const std::vector<QRawFont>& faces = reference ? p.facesReference : p.facesGlyphes;
     const double k = reference ? p.em / TailleReference : 1.0;

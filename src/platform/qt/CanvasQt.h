@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -290,6 +291,8 @@ private:
     struct MiseEnPageReference {
         std::vector<GlyphePose> glyphes;
         double largeur;
+        // The family's faces when it was made: more than any of its glyphs'.
+        size_t faces = 0;
     };
     struct TexteMesure {
         QString texte;
@@ -331,7 +334,7 @@ private:
         std::unordered_map<std::string, std::shared_ptr<const MiseEnPageReference>, HachageCle, std::equal_to<>>;
     // A family and style (bold, italic) at the reference size, unhinted: its
     // metrics, the faces its texts' glyphs come from, and its texts laid out
-    // lately and before them (bounded by their glyphs).
+    // lately and before them.
     struct FamilleReference {
         QFont police;
         double ascent;
@@ -339,8 +342,17 @@ private:
         std::vector<QRawFont> faces;
         TableReferences textes;
         TableReferences anciens;
+    };
+    // The reference layouts are the process's: the canvas that measures the
+    // documents' texts lays them out for the screen's too, and a new back
+    // buffer finds them. The layouts kept lately are bounded by their glyphs
+    // in all families.
+    struct TablesReference {
+        std::mutex verrou;
+        std::map<std::tuple<std::string, bool, uint8_t>, FamilleReference> familles;
         size_t glyphes = 0;
     };
+    static TablesReference& References();
     static constexpr size_t GlyphesReferenceMax = size_t{1} << 22;
     // Whether a text of digits alone is laid out as the sum of its digits'
     // advances in that font: no kerning or ligature between any two of them.
@@ -398,7 +410,8 @@ private:
                                                                      const QString& s);
     // The family at the reference size of the current font, made once.
     FamilleReference& FamilleDeReference(const std::string& famille, bool varnosti, const QFont& police);
-    std::map<std::tuple<std::string, bool, uint8_t>, FamilleReference> m_famillesReference;
+    // Its faces as they are now (another thread may add to them).
+    static std::vector<QRawFont> FacesDeReference(const FamilleReference& f);
     bool TexteMinuscule() const;
     int LargeurEstimee(const std::string& texte) const;
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);

@@ -169,7 +169,7 @@ TEST(GlyphesGeants, UnLongTexteEstMisEnPageUneFoisPourToutesLesTailles)
             EXPECT_LE(TCanvasQt::GlyphesPeints() - glyphes, 2u * (400 / std::max(1, -hauteur / 4) + 4));
             EXPECT_LE(TCanvasQt::PixelsPochoirs() - pixels, 26u * 4 * 250 * 250);
         }
-        EXPECT_EQ(TCanvasQt::TextesMisEnPage() - misEnPage, 1u);
+        EXPECT_LE(TCanvasQt::TextesMisEnPage() - misEnPage, 1u);
     }
 }
 
