@@ -27,6 +27,7 @@ namespace {
 // few enough not to cost more than the search on a large board.
 constexpr int PasPompe = 32;
 constexpr int PasAffichage = 64;
+constexpr double IntervalleAffichage = 0.05 / 86400; // in days, as the progress sink's clock
 
 TSetFace FaceDeSegment(uint8_t f) { return f <= 7 ? static_cast<TSetFace>(1u << f) : 0; }
 
@@ -336,6 +337,10 @@ void TListFigure::ClearFreeObjet()
     m_groupesNumero.Vider();
     m_compactes.clear();
     m_debutSource.clear();
+    m_marques.clear();
+    m_sourceVue.clear();
+    m_grille = {};
+    m_grilleFaite = false;
     m_runs.clear();
     m_groupes.clear();
 }
@@ -487,6 +492,9 @@ void TListFigure::Indexer()
     if (SansObjets) {
         // The compact figures are the list: only the numbers to index.
         IndexerNumeros();
+        m_grilleFaite = false;
+        m_tourGrille = false;
+        m_runVoisins = -1;
         m_indexes = NombreFigures();
         return;
     }
@@ -509,6 +517,23 @@ void TListFigure::Indexer()
     m_runVoisins = -1;
     m_recherche = 0;
     m_indexes = Count();
+}
+
+void TListFigure::PreparerRecherche()
+{
+    const size_t n = m_compactes.size();
+    if (!SansObjets || m_debutSource.size() == n) return;
+    m_debutSource.assign(n, 0);
+    for (size_t k = 0; k < m_runs.size(); ++k) {
+        const size_t fin = k + 1 < m_runs.size() ? static_cast<size_t>(m_runs[k + 1].Debut) : n;
+        for (size_t i = static_cast<size_t>(m_runs[k].Debut); i < fin; ++i) m_debutSource[i] = m_runs[k].Debut;
+    }
+    m_marques.assign(n, 0);
+    m_sourceVue.assign(n, 0);
+    m_tourSources = 0;
+    m_recherche = 0;
+    m_tourGrille = false;
+    m_runVoisins = -1;
 }
 
 void TListFigure::IndexerNumeros()
@@ -581,11 +606,10 @@ int TListFigure::BaseNumero(const TFigureCompacte& F, int Indice) const
     return it != m_clesBase.end() && *it == cle ? static_cast<int>(it - m_clesBase.begin()) : -1;
 }
 
-bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder)
+bool TListFigure::AjouterContactsMarques(const TFigureCompacte& cf, int Indice, TListObjet* Trouves, bool Inonder)
 {
     m_candidats.clear();
     const bool indexee = Indice >= 0;
-    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(Indice)] : F.Compacte();
     const TGrilleBoites& grille = Grille();
     if (!m_tourGrille) {
         grille.NouveauTour();
@@ -639,14 +663,21 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
         }
     }
     if (indexee && !marquee(Indice)) m_candidats.push_back(Indice);
+    // The new figures join in the order of their positions.
+    std::sort(m_candidats.begin(), m_candidats.end());
     // The figures numbered with F touch it whatever their shape.
     const int base = Numerotee(cf) ? BaseNumero(cf, Indice) : -1;
     if (base >= 0) {
         const std::array<int, 4>& cles = m_clesDeBase[static_cast<size_t>(base)];
+        // A number's members come in order: merged, not sorted again (a
+        // track of millions of pieces brings them all at once).
         auto ajouterMembres = [&](int cle) {
             if (cle < 0) return;
+            const size_t avant = m_candidats.size();
             for (int i : m_groupesNumero.MembresDe(static_cast<size_t>(cle)))
                 if (!marquee(i)) m_candidats.push_back(i);
+            std::inplace_merge(m_candidats.begin(), m_candidats.begin() + static_cast<std::ptrdiff_t>(avant),
+                               m_candidats.end());
         };
         // Faces already reached through this number in this search.
         TInondee& inondee = m_inondees[static_cast<size_t>(base)];
@@ -666,17 +697,15 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
             if (Inonder) inondee.Faces |= faces;
         }
     }
-    // The new figures join in the order of their positions.
-    std::sort(m_candidats.begin(), m_candidats.end());
     m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
     bool ajoute = false;
     for (int i : m_candidats) {
         if (i != Indice && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
         m_marques[static_cast<size_t>(i)] = tour;
-        Trouves.Add(Items(i));
+        if (Trouves) Trouves->Add(Items(i));
         m_file.push_back(i);
         ajoute = true;
-        if (Progression) Afficher(Trouves.Count());
+        if (Progression) Afficher(Trouves ? Trouves->Count() : static_cast<int>(m_file.size()));
     }
     return ajoute;
 }
@@ -691,7 +720,9 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
             m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
     }
     m_file.clear();
-    const bool ajoute = AjouterContactsMarques(F, IndiceDe(F), Trouves, false);
+    const int indice = IndiceDe(F);
+    const bool ajoute = AjouterContactsMarques(
+        indice >= 0 ? m_compactes[static_cast<size_t>(indice)] : F.Compacte(), indice, &Trouves, false);
     if (ajoute && Progression) Afficher(Trouves.Count(), true);
     return ajoute;
 }
@@ -706,29 +737,36 @@ void TListFigure::Pomper(bool Force)
 
 void TListFigure::Afficher(int Nombre, bool Force)
 {
-    if (Force || ++m_affichage >= PasAffichage) {
-        m_affichage = 0;
-        ::Progression().SetText(IntToStr(Nombre) + " objets trouvés");
-    }
+    // Each text paints the window, which costs more than the figures found
+    // meanwhile: the clock is read every so many figures, and the count shown
+    // at most every IntervalleAffichage.
+    if (!Force && ++m_affichage < PasAffichage) return;
+    m_affichage = 0;
+    IProgression& progression = ::Progression();
+    const double maintenant = progression.Horloge();
+    // A wall clock set back would otherwise hold the count still.
+    if (!Force && maintenant < m_prochainAffichage && maintenant > m_prochainAffichage - 2 * IntervalleAffichage)
+        return;
+    m_prochainAffichage = maintenant + IntervalleAffichage;
+    progression.SetText(IntToStr(Nombre) + " objets trouvés");
 }
 
-void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret)
+void TListFigure::Propager(TListFigure* Depart, bool AvecFenetre, bool TesterArret)
 {
-    // The positions of the figures in Trouves, read in turn without going
-    // back to each figure.
-    m_file.clear();
-    m_file.reserve(static_cast<size_t>(Trouves.Count()));
-    for (int j = 0; j < Trouves.Count(); ++j) m_file.push_back(IndiceDe(*static_cast<TFigure*>(Trouves.Items(j))));
-    int i = 0;
+    // Positions are read in turn, never a figure: a list of SansObjets has
+    // none to read.
+    size_t i = 0;
     for (;;) {
-        const int debut = Trouves.Count();
+        const size_t debut = m_file.size();
         bool ajoute = false;
-        for (int j = i; j < debut; ++j) {
-            const int indice = m_file[static_cast<size_t>(j)];
-            const TFigure& f = indice >= 0 ? FigureIndexee(indice) : *static_cast<TFigure*>(Trouves.Items(j));
-            if (AjouterContactsMarques(f, indice, Trouves, true)) {
+        for (size_t j = i; j < debut; ++j) {
+            const int e = m_file[j];
+            const size_t k = static_cast<size_t>(-1 - e);
+            const TFigureCompacte f = e >= 0 ? m_compactes[static_cast<size_t>(e)] : Depart->m_compactes[k];
+            if (AjouterContactsMarques(f, std::max(e, -1), nullptr, true)) {
                 ajoute = true;
-                if (AvecFenetre && Fenetre) Fenetre->DessinerFigureBrille(f);
+                if (AvecFenetre && Fenetre)
+                    Fenetre->DessinerFigureBrille(e >= 0 ? FigureDe(e) : Depart->FigureDe(static_cast<int>(k)));
             }
             Pomper();
             if (TesterArret && ArretCalcul) break;
@@ -736,7 +774,7 @@ void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArr
         if (!ajoute || (TesterArret && ArretCalcul)) break;
         i = debut - 1;
     }
-    if (Progression) Afficher(Trouves.Count(), true);
+    if (Progression) Afficher(static_cast<int>(m_file.size()), true);
 }
 
 void TListFigure::PasserSources()
@@ -762,16 +800,43 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
 {
     if (Progression) ::Progression().ShowWithText("Recherche du réseau", true);
     Indexer();
+    PreparerRecherche();
     NouvelleRecherche();
 
-    // The start's own figures belong to this search.
+    // The start's own figures belong to this search; the flood reads their
+    // compact figures alone.
     TListFigure depart;
+    depart.SansObjets = true;
     if (StartSegment) FiguresSegment(depart, *StartSegment, ModeSegment);
     if (StartPastille && StartComposant) FiguresPastille(depart, *StartComposant, *StartPastille, -1);
-    TListObjet trouves;
-    trouves.Ajouter(depart);
-    Propager(trouves, true, true);
+    m_file.clear();
+    for (int k = 0; k < depart.NombreFigures(); ++k) m_file.push_back(-1 - k);
+    Propager(&depart, true, true);
 
+    // The source and component of a figure found, asked once per run of
+    // figures of one source met in a row (a list of SansObjets looks its
+    // runs up).
+    int runVu = -1;
+    TObject* sourceVue = nullptr;
+    TComposant* composantVu = nullptr;
+    auto decrire = [&](int e, TObject*& source, TComposant*& composant, uint8_t& genre) {
+        if (e < 0) {
+            const int k = -1 - e;
+            source = depart.SourceFigure(k);
+            composant = depart.ComposantFigure(k);
+            genre = depart.m_compactes[static_cast<size_t>(k)].Genre;
+            return;
+        }
+        const int run = m_debutSource[static_cast<size_t>(e)];
+        if (run != runVu) {
+            runVu = run;
+            sourceVue = SourceFigure(e);
+            composantVu = ComposantFigure(e);
+        }
+        source = sourceVue;
+        composant = composantVu;
+        genre = m_compactes[static_cast<size_t>(e)].Genre;
+    };
     Segments.Clear();
     if (Plans) Plans->Clear();
     std::unordered_set<const TObject*> segments, plans, straps;
@@ -779,15 +844,18 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     // The figures of one source follow each other in the list: the first of
     // them met tells what the source brings, the others add nothing.
     PasserSources();
-    for (int j = 0; j < trouves.Count(); ++j) {
-        if (DejaVue(m_file[static_cast<size_t>(j)])) continue;
-        const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
-        if (TSegment* s = f.SegmentSource()) AjouterUneFois(Segments, segments, s);
-        else if (TPlanMasse* p = f.PlanSource()) {
+    for (const int e : m_file) {
+        if (DejaVue(e)) continue;
+        TObject* source;
+        TComposant* composant;
+        uint8_t genre;
+        decrire(e, source, composant, genre);
+        if (TSegment* s = SourceDe<TSegment>(source)) AjouterUneFois(Segments, segments, s);
+        else if (TPlanMasse* p = SourceDe<TPlanMasse>(source)) {
             if (Plans) AjouterUneFois(*Plans, plans, p);
-        } else if (f.Genre == GenreFigureSimple && f.Composant && f.Composant->IsStrap() && f.PastilleSource()) {
+        } else if (genre == GenreFigureSimple && composant && composant->IsStrap() && SourceDe<TPastille>(source)) {
             // The strap's two ends share their number: one count per strap.
-            if (straps.insert(f.Composant).second) ++NbStrap;
+            if (straps.insert(composant).second) ++NbStrap;
         }
     }
     if (Pastilles) {
@@ -798,17 +866,20 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
         // Without the journal, which names each figure's pad, the later
         // figures of a run add nothing either.
         PasserSources();
-        for (int j = 0; j < trouves.Count(); ++j) {
-            if (!Journal && DejaVue(m_file[static_cast<size_t>(j)])) continue;
-            const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
-            TPastille* p = f.PastilleSource();
+        for (const int e : m_file) {
+            if (!Journal && DejaVue(e)) continue;
+            TObject* source;
+            TComposant* composant;
+            uint8_t genre;
+            decrire(e, source, composant, genre);
+            TPastille* p = SourceDe<TPastille>(source);
             if (!p) continue;
             if (Journal)
                 ::Journal().Texte(IntToStr(p->Numero) + " " + " de " + " "
-                                  + (f.Composant ? f.Composant->Champ(1).Text : std::string()));
+                                  + (composant ? composant->Champ(1).Text : std::string()));
             if (pads.insert(p).second) {
                 Pastilles->Add(p);
-                if (Composants) Composants->Add(f.Composant);
+                if (Composants) Composants->Add(composant);
             }
         }
     }
@@ -856,7 +927,8 @@ void ConstruireGrilleRuns(TGrilleBoites& grille, const std::vector<Run>& runs)
 
 } // namespace
 
-std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListFigure& Depart) const
+std::optional<std::unordered_set<const TObject*>> TListFigure::SourcesAtteignables(const TListFigure& Depart,
+                                                                                    size_t Max) const
 {
     // Each run of figures of one source: its box, its faces, its number.
     struct TRun {
@@ -918,6 +990,7 @@ std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListF
         file.pop_back();
         visiter(runs[static_cast<size_t>(k)]);
     }
+    if (static_cast<size_t>(std::count(atteint.begin(), atteint.end(), uint8_t(1))) > Max) return std::nullopt;
     std::unordered_set<const TObject*> sources;
     for (size_t k = 0; k < runs.size(); ++k)
         if (atteint[k]) sources.insert(m_runs[k].Source);
@@ -1278,12 +1351,10 @@ int32_t TListFigure::NumeroterGroupes()
         if (premier >= Count()) break;
         ++g;
         NouvelleRecherche();
-        TFigure* f = &FigureIndexee(premier);
         m_marques[static_cast<size_t>(premier)] = m_recherche;
-        TListObjet trouves;
-        trouves.Add(f);
-        Propager(trouves, false, false);
-        for (TObject* o : trouves.Elements()) static_cast<TFigure*>(o)->Groupe = g;
+        m_file.assign(1, premier);
+        Propager(nullptr, false, false);
+        for (int i : m_file) FigureIndexee(i).Groupe = g;
     }
     return g;
 }
@@ -1487,31 +1558,38 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
 void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                                             TListObjet& Pastilles, TListObjet& SegmentsTrouves)
 {
-    // First the copper that may reach the pad, from compact figures (a few
-    // words each) and a box per segment or pad; then the figures of that
-    // copper alone, searched as before.
-    std::unordered_set<const TObject*> retenues;
-    bool toutes = false;
+    // Compact figures (a few words each, no TFigure): first those of all the
+    // copper, to find, from a box per segment or pad, the copper that may
+    // reach the pad; when that is most of the board (tracks that all cross
+    // each other), the search runs on them as they are, else on the compact
+    // figures of that copper alone.
+    TListFigure toutes;
+    toutes.SansObjets = true;
+    toutes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
+    std::optional<std::unordered_set<const TObject*>> retenues;
     {
-        TListFigure compactes;
-        compactes.SansObjets = true;
-        compactes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
         TListFigure depart;
         depart.SansObjets = true;
         depart.AjouterPastille(C, Pad, -1);
-        retenues = compactes.SourcesAtteignables(depart);
-        // Copper that may reach most of the board is taken whole, without
-        // the table of what it holds beside its figures.
-        toutes = retenues.size() > compactes.NombreSources() / 2;
+        retenues = toutes.SourcesAtteignables(depart, toutes.NombreSources() / 2);
     }
-    if (toutes) std::unordered_set<const TObject*>().swap(retenues);
-    TListFigure figures;
-    figures.Retenues = toutes ? nullptr : &retenues;
-    figures.ListeRangee = true;
-    figures.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
-    FiguresFaites = figures.Count();
+    TListFigure proches;
+    TListFigure* figures = &toutes;
+    if (retenues) {
+        toutes.ClearFreeObjet();
+        proches.SansObjets = true;
+        proches.Retenues = &*retenues;
+        proches.ListeRangee = true;
+        proches.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
+        figures = &proches;
+    } else {
+        toutes.Progression = true;
+        toutes.Journal = true;
+    }
+    FiguresFaites = figures->NombreFigures();
     int32_t nbStrap = 0;
-    figures.ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
+    figures->ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
+    FiguresEntieres = figures->NombreFiguresEntieres();
 }
 
 TRechercheReseauCuivre& RechercheReseauCuivre()
