@@ -38,6 +38,17 @@ int64_t CleNumero(int32_t Numero, uint8_t Genre, TSetFace Faces)
     return (static_cast<int64_t>(Numero) << 8) | (static_cast<int64_t>(Genre) << 2) | (Faces & 3);
 }
 
+// Boxes touch, edges included.
+bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
+{
+    return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
+}
+
+TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
+{
+    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
+}
+
 bool Numerotee(const TFigureCompacte& F)
 {
     return F.Genre == GenreFigureFace || (F.Genre == GenreFigureSimple && F.Numero != NumeroFigureAucun);
@@ -341,6 +352,11 @@ void TListFigure::ClearFreeObjet()
     m_sourceVue.clear();
     m_grille = {};
     m_grilleFaite = false;
+    m_runDe.clear();
+    m_debutsRuns.clear();
+    m_restantsRun.clear();
+    m_grilleSources = {};
+    m_grilleSourcesFaite = false;
     m_runs.clear();
     m_groupes.clear();
 }
@@ -511,6 +527,7 @@ void TListFigure::Indexer()
         m_compactes.emplace_back(f.Compacte());
     }
     IndexerNumeros();
+    IndexerSources();
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
     m_tourGrille = false;
@@ -528,12 +545,57 @@ void TListFigure::PreparerRecherche()
         const size_t fin = k + 1 < m_runs.size() ? static_cast<size_t>(m_runs[k + 1].Debut) : n;
         for (size_t i = static_cast<size_t>(m_runs[k].Debut); i < fin; ++i) m_debutSource[i] = m_runs[k].Debut;
     }
+    IndexerSources();
     m_marques.assign(n, 0);
     m_sourceVue.assign(n, 0);
     m_tourSources = 0;
     m_recherche = 0;
     m_tourGrille = false;
     m_runVoisins = -1;
+}
+
+void TListFigure::IndexerSources()
+{
+    const size_t n = m_debutSource.size();
+    m_runDe.resize(n);
+    m_debutsRuns.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (m_debutSource[i] == static_cast<int>(i)) m_debutsRuns.push_back(static_cast<int>(i));
+        m_runDe[i] = static_cast<int>(m_debutsRuns.size()) - 1;
+    }
+    m_debutsRuns.push_back(static_cast<int>(n));
+    m_restantsRun.assign(m_debutsRuns.size() - 1, {});
+    m_grilleSources = {};
+    m_grilleSourcesFaite = false;
+}
+
+const TGrilleBoites& TListFigure::GrilleSources()
+{
+    if (!m_grilleSourcesFaite) {
+        const size_t runs = m_debutsRuns.size() - 1;
+        std::vector<TBoite64> boites(runs);
+        std::vector<uint8_t> faces(runs, 0);
+        for (size_t k = 0; k < runs; ++k)
+            for (int i = m_debutsRuns[k]; i < m_debutsRuns[k + 1]; ++i) {
+                const TFigureCompacte& f = m_compactes[static_cast<size_t>(i)];
+                boites[k] = i == m_debutsRuns[k] ? f.Boite() : Reunion(boites[k], f.Boite());
+                faces[k] |= static_cast<uint8_t>(f.Face & sfCuCo);
+            }
+        m_grilleSources.Construire(std::move(boites), 0, std::move(faces));
+        m_grilleSourcesFaite = true;
+    }
+    return m_grilleSources;
+}
+
+void TListFigure::Marquer(int i)
+{
+    const size_t u = static_cast<size_t>(i);
+    if (m_marques[u] == m_recherche) return;
+    m_marques[u] = m_recherche;
+    const size_t k = static_cast<size_t>(m_runDe[u]);
+    TRestantRun& r = m_restantsRun[k];
+    if (r.Tour != m_recherche) r = {m_recherche, m_debutsRuns[k + 1] - m_debutsRuns[k]};
+    --r.Nombre;
 }
 
 void TListFigure::IndexerNumeros()
@@ -587,6 +649,7 @@ void TListFigure::NouvelleRecherche()
 {
     if (++m_recherche == 0) {
         std::fill(m_marques.begin(), m_marques.end(), 0);
+        std::fill(m_restantsRun.begin(), m_restantsRun.end(), TRestantRun{});
         m_recherche = 1;
     }
     m_tourGrille = false;
@@ -610,24 +673,44 @@ bool TListFigure::AjouterContactsMarques(const TFigureCompacte& cf, int Indice, 
 {
     m_candidats.clear();
     const bool indexee = Indice >= 0;
-    const TGrilleBoites& grille = Grille();
+    // The grid holds a box per source (a segment, a pad, a plane): a
+    // fifth of the figures' cells, and a source whose figures this search
+    // all met is never a candidate again, dropped from the cells it is seen
+    // in, so that flooding a large net does not look at the sources found
+    // around each one over and over.
+    const TGrilleBoites& grille = GrilleSources();
     if (!m_tourGrille) {
         grille.NouveauTour();
         m_tourGrille = true;
     }
-    // A figure this search met is never a candidate again: the grid drops
-    // it from the cells it is seen in, so that flooding a large net does not
-    // look at the figures found around each one over and over.
     const uint32_t tour = m_recherche;
     auto marquee = [this, tour](int i) { return m_marques[static_cast<size_t>(i)] == tour; };
+    auto sourceFaite = [this, tour](int k) {
+        const TRestantRun& r = m_restantsRun[static_cast<size_t>(k)];
+        return r.Tour == tour && r.Nombre == 0;
+    };
     // Apart from the shapes of one pad, found through its number below,
     // figures with no copper or component face in common never touch: the
-    // grid skips them by the faces it keeps with each figure.
+    // grid skips the sources without them by the faces it keeps with each.
     const uint8_t masque = static_cast<uint8_t>(cf.Face & sfCuCo);
+    // The figures not met yet of the sources given, sharing a face of Faces,
+    // whose boxes touch Zone.
+    auto figuresDe = [&](const std::vector<int>& sources, const TBoite64& zone, uint8_t faces, auto&& prendre) {
+        for (int k : sources)
+            for (int i = m_debutsRuns[static_cast<size_t>(k)]; i < m_debutsRuns[static_cast<size_t>(k) + 1]; ++i) {
+                const TFigureCompacte& q = m_compactes[static_cast<size_t>(i)];
+                if ((q.Face & faces) == 0 || marquee(i)) continue;
+                const TBoite64 b = q.Boite();
+                if (BoitesSeTouchent(b, zone)) prendre(i, b);
+            }
+    };
     const int run = indexee ? m_debutSource[static_cast<size_t>(Indice)] : -1;
     const bool seul = run < 0 || (run == Indice && (Indice + 1 >= m_indexes || m_debutSource[static_cast<size_t>(Indice) + 1] != run));
     if (seul) {
-        grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), masque, m_candidats, marquee);
+        const TBoite64 z = cf.Boite();
+        m_sourcesProches.clear();
+        grille.Restants(z, masque, m_sourcesProches, sourceFaite);
+        figuresDe(m_sourcesProches, z, masque, [&](int i, const TBoite64&) { m_candidats.push_back(i); });
     } else {
         // The figures of one segment or pad lie over the same cells and
         // mostly follow each other in the search: the grid is asked once for
@@ -636,29 +719,27 @@ bool TListFigure::AjouterContactsMarques(const TFigureCompacte& cf, int Indice, 
         // A figure met since is left out by its mark, and no figure comes
         // back: the same figures as asking the grid each time.
         if (m_runVoisins != run) {
-            TBoite64 zone = grille.Boite(run);
+            TBoite64 zone = m_compactes[static_cast<size_t>(run)].Boite();
             uint8_t faces = 0;
             for (int k = run; k < m_indexes && m_debutSource[static_cast<size_t>(k)] == run; ++k) {
-                const TBoite64& b = grille.Boite(k);
-                zone = {std::min(zone.Xmin, b.Xmin), std::min(zone.Ymin, b.Ymin), std::max(zone.Xmax, b.Xmax),
-                        std::max(zone.Ymax, b.Ymax)};
-                faces |= m_compactes[static_cast<size_t>(k)].Face & sfCuCo;
+                const TFigureCompacte& f = m_compactes[static_cast<size_t>(k)];
+                zone = Reunion(zone, f.Boite());
+                faces |= f.Face & sfCuCo;
             }
             m_indicesRun.clear();
-            grille.Restants(zone, faces, m_indicesRun, marquee);
+            grille.Restants(zone, faces, m_indicesRun, sourceFaite);
             std::sort(m_indicesRun.begin(), m_indicesRun.end());
             m_indicesRun.erase(std::unique(m_indicesRun.begin(), m_indicesRun.end()), m_indicesRun.end());
             m_voisinsRun.clear();
-            for (int i : m_indicesRun)
-                m_voisinsRun.push_back(
-                    {i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), grille.Boite(i)});
+            figuresDe(m_indicesRun, zone, faces, [&](int i, const TBoite64& b) {
+                m_voisinsRun.push_back({i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), b});
+            });
             m_runVoisins = run;
         }
-        const TBoite64& z = grille.Boite(Indice);
+        const TBoite64 z = cf.Boite();
         for (const TVoisinRun& v : m_voisinsRun) {
             if ((v.Faces & masque) == 0 || marquee(v.Indice)) continue;
-            const TBoite64& b = v.Boite;
-            if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
+            if (!BoitesSeTouchent(v.Boite, z)) continue;
             m_candidats.push_back(v.Indice);
         }
     }
@@ -701,7 +782,7 @@ bool TListFigure::AjouterContactsMarques(const TFigureCompacte& cf, int Indice, 
     bool ajoute = false;
     for (int i : m_candidats) {
         if (i != Indice && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
-        m_marques[static_cast<size_t>(i)] = tour;
+        Marquer(i);
         if (Trouves) Trouves->Add(Items(i));
         m_file.push_back(i);
         ajoute = true;
@@ -716,8 +797,7 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
     NouvelleRecherche();
     for (TObject* o : Trouves.Elements()) {
         auto* f = dynamic_cast<TFigure*>(o);
-        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f)
-            m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
+        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f) Marquer(f->m_indice);
     }
     m_file.clear();
     const int indice = IndiceDe(F);
@@ -809,7 +889,10 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     depart.SansObjets = true;
     if (StartSegment) FiguresSegment(depart, *StartSegment, ModeSegment);
     if (StartPastille && StartComposant) FiguresPastille(depart, *StartComposant, *StartPastille, -1);
+    // Room for every figure: pages are only taken as figures are found,
+    // and a net of millions of figures is never copied as it grows.
     m_file.clear();
+    m_file.reserve(static_cast<size_t>(NombreFigures() + depart.NombreFigures()));
     for (int k = 0; k < depart.NombreFigures(); ++k) m_file.push_back(-1 - k);
     Propager(&depart, true, true);
 
@@ -888,12 +971,6 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
 
 namespace {
 
-// Boxes touch, edges included.
-bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
-{
-    return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
-}
-
 // Boxes at least S apart, corner to corner as well as side to side: every
 // point of one at least that far from every point of the other.
 bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
@@ -901,11 +978,6 @@ bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
     const double dx = static_cast<double>(std::max<int64_t>({0, b.Xmin - a.Xmax, a.Xmin - b.Xmax}));
     const double dy = static_cast<double>(std::max<int64_t>({0, b.Ymin - a.Ymax, a.Ymin - b.Ymax}));
     return dx * dx + dy * dy >= S * S;
-}
-
-TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
-{
-    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
 }
 
 // The grid of the runs' boxes and faces, ready for its first walk: the net
@@ -1351,7 +1423,7 @@ int32_t TListFigure::NumeroterGroupes()
         if (premier >= Count()) break;
         ++g;
         NouvelleRecherche();
-        m_marques[static_cast<size_t>(premier)] = m_recherche;
+        Marquer(premier);
         m_file.assign(1, premier);
         Propager(nullptr, false, false);
         for (int i : m_file) FigureIndexee(i).Groupe = g;

@@ -277,6 +277,12 @@ private:
     // SansObjets: the marks and runs a net search reads, made at its first
     // search (the clearance check needs none of them).
     void PreparerRecherche();
+    // The runs of figures of one source, from m_debutSource.
+    void IndexerSources();
+    // The grid of the runs' boxes, made at the first flood after indexing.
+    const TGrilleBoites& GrilleSources();
+    // Figure i met in this search, its run's count of figures left updated.
+    void Marquer(int i);
     // The figures numbered together, from the compact figures.
     void IndexerNumeros();
     // Whether no figure has a group yet.
@@ -402,6 +408,19 @@ private:
     std::vector<int> m_debutSource;
     std::vector<uint32_t> m_sourceVue;
     uint32_t m_tourSources = 0;
+    // The runs: each figure's, by position; the first position of each, and
+    // the count of figures after the last; per run, the figures the search
+    // Tour has not met.
+    std::vector<int> m_runDe;
+    std::vector<int> m_debutsRuns;
+    struct TRestantRun {
+        uint32_t Tour = 0;
+        int Nombre = 0;
+    };
+    std::vector<TRestantRun> m_restantsRun;
+    // The flood's grid: a box per run, labelled with the faces of its figures.
+    TGrilleBoites m_grilleSources;
+    bool m_grilleSourcesFaite = false;
     // The grid's answer for the figures of the run starting at position
     // m_runVoisins (-1: none) in this search, with each figure's faces and box.
     struct TVoisinRun {
@@ -411,6 +430,7 @@ private:
     };
     int m_runVoisins = -1;
     std::vector<int> m_indicesRun;
+    std::vector<int> m_sourcesProches;
     std::vector<TVoisinRun> m_voisinsRun;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
