@@ -7,6 +7,7 @@ namespace {
 
 std::atomic<bool> g_interruption{false};
 std::atomic<bool> g_fermeture{false};
+std::atomic<bool> g_reprise{false};
 std::atomic<int> g_peintures{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
@@ -18,7 +19,8 @@ void AnnulerInterruption() { g_interruption.store(false, std::memory_order_relax
 
 bool InterruptionDemandee()
 {
-    return g_interruption.load(std::memory_order_relaxed) || g_fermeture.load(std::memory_order_relaxed);
+    return g_interruption.load(std::memory_order_relaxed) || g_fermeture.load(std::memory_order_relaxed) ||
+           g_reprise.load(std::memory_order_relaxed);
 }
 
 void DemanderFermeture() { g_fermeture.store(true, std::memory_order_relaxed); }
@@ -27,7 +29,19 @@ void AnnulerFermeture() { g_fermeture.store(false, std::memory_order_relaxed); }
 
 bool FermetureDemandee() { return g_fermeture.load(std::memory_order_relaxed); }
 
-void DebutPeinture() { g_peintures.fetch_add(1, std::memory_order_relaxed); }
+void DemanderReprise() { g_reprise.store(true, std::memory_order_relaxed); }
+
+bool RepriseDemandee() { return g_reprise.load(std::memory_order_relaxed); }
+
+bool RepriseFaite() { return g_reprise.exchange(false, std::memory_order_relaxed); }
+
+void DebutPeinture()
+{
+    // Input seen before this paint began was applied before it: only what
+    // comes while it runs makes it give up.
+    if (g_peintures.fetch_add(1, std::memory_order_relaxed) == 0)
+        g_reprise.store(false, std::memory_order_relaxed);
+}
 
 void FinPeinture() { g_peintures.fetch_sub(1, std::memory_order_relaxed); }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 void DemanderInterruption();
 void AnnulerInterruption();
-// Either request: the signal's, or a window's close (DemanderFermeture).
+// Any request: the signal's, a window's close (DemanderFermeture), or input
+// that changes the view (DemanderReprise).
 bool InterruptionDemandee();
 
 // The window manager asked to close one of our windows while the GUI thread
@@ -16,6 +17,16 @@ bool InterruptionDemandee();
 void DemanderFermeture();
 void AnnulerFermeture();
 bool FermetureDemandee();
+
+// A wheel notch or a key reached the program while a paint was under way: the
+// paint gives up, its half-drawn buffer is not shown, and it is begun again
+// once the input was applied, so that notches and keys that come during a
+// paint are taken together. Set from another thread; each paint forgets an
+// older word when it begins (DebutPeinture), and RepriseFaite takes it.
+void DemanderReprise();
+bool RepriseDemandee();
+// The word taken by the paint that gave up: true when there was one.
+bool RepriseFaite();
 
 // A paint is under way on the GUI thread (a close seen meanwhile makes it
 // give up; one seen otherwise is left to the event loop alone).

@@ -91,8 +91,17 @@ void TScrollBoxPaint::Peindre()
 
 void TScrollBoxPaint::paintEvent(QPaintEvent*)
 {
-    if (m_aPeindre || !m_canvas || m_tampon.size() != viewport()->size().expandedTo(QSize(1, 1)))
+    if (m_aPeindre || !m_canvas || m_tampon.size() != viewport()->size().expandedTo(QSize(1, 1))) {
         Peindre();
+        // Given up for a wheel notch or a key: the screen keeps the last
+        // whole paint, and the next one, asked now, reaches the event loop
+        // after the input that came meanwhile, so it draws the last view.
+        if (!m_enPeinture && platform::RepriseFaite()) {
+            m_aPeindre = true;
+            viewport()->update();
+            return;
+        }
+    }
     QPainter p(viewport());
     p.drawImage(0, 0, m_tampon);
 }
