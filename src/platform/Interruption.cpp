@@ -19,8 +19,10 @@ void AnnulerInterruption() { g_interruption.store(false, std::memory_order_relax
 
 bool InterruptionDemandee()
 {
+    // Input gives up paints only: a word that came late, once its paint was
+    // over, must not cut a print or a measure that walks the same objects.
     return g_interruption.load(std::memory_order_relaxed) || g_fermeture.load(std::memory_order_relaxed) ||
-           g_reprise.load(std::memory_order_relaxed);
+           (g_reprise.load(std::memory_order_relaxed) && g_peintures.load(std::memory_order_relaxed) > 0);
 }
 
 void DemanderFermeture() { g_fermeture.store(true, std::memory_order_relaxed); }

@@ -7,8 +7,8 @@ namespace platform {
 
 void DemanderInterruption();
 void AnnulerInterruption();
-// Any request: the signal's, a window's close (DemanderFermeture), or input
-// that changes the view (DemanderReprise).
+// Any request: the signal's, a window's close (DemanderFermeture), or, while
+// a paint is under way, input that changes the view (DemanderReprise).
 bool InterruptionDemandee();
 
 // The window manager asked to close one of our windows while the GUI thread

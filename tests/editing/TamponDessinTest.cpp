@@ -195,4 +195,21 @@ TEST(TamponReprise, CransEtTouchesPendantUnePeinturePrisEnsemble)
     }
 }
 
+// The word of the display's watch may come late, once its paint is over: it
+// then cuts no walk of the objects outside a paint (a print, a measure), and
+// the next paint, which began after the input was applied, forgets it.
+TEST(TamponReprise, UnMotVenuApresSaPeintureNeCoupeRien)
+{
+    DemanderReprise();
+    EXPECT_FALSE(InterruptionDemandee());
+    DebutPeinture();
+    EXPECT_FALSE(InterruptionDemandee());
+    DemanderReprise();
+    EXPECT_TRUE(InterruptionDemandee());
+    FinPeinture();
+    EXPECT_FALSE(InterruptionDemandee());
+    EXPECT_TRUE(RepriseFaite());
+    EXPECT_FALSE(RepriseDemandee());
+}
+
 } // namespace
