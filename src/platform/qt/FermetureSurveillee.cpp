@@ -137,19 +137,13 @@ void Intercepte(XPointer, XRecordInterceptData* d)
     if (d->category == XRecordFromServer && d->data_len * 4 >= sizeof(xEvent)) {
         xEvent e;
         std::memcpy(&e, d->data, sizeof e);
-        const int type = e.u.u.type & 0x7f;
-        if (type == ClientMessage && e.u.clientMessage.u.l.type == g_protocoles &&
+        if ((e.u.u.type & 0x7f) == ClientMessage && e.u.clientMessage.u.l.type == g_protocoles &&
             static_cast<Atom>(e.u.clientMessage.u.l.longs0) == g_suppression && !g_fin.load() &&
             PeintureEnCours()) {
             DemanderFermeture();
             if (QCoreApplication* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(app, &FermetureVue, Qt::QueuedConnection);
         }
-        // A key, or a wheel notch (buttons 4 to 7), waits in the queue behind
-        // the paint: the paint is given up and begun again once it was applied.
-        const bool roulette = type == ButtonPress && e.u.u.detail >= 4 && e.u.u.detail <= 7;
-        if ((type == KeyPress || roulette) && !g_fin.load() && PeintureEnCours())
-            DemanderReprise();
     }
     XRecordFreeData(d);
 }
@@ -204,21 +198,13 @@ private:
         if (donnees && XRecordQueryVersion(controle, &majeure, &mineure)) {
             g_protocoles = XInternAtom(controle, "WM_PROTOCOLS", False);
             g_suppression = XInternAtom(controle, "WM_DELETE_WINDOW", False);
-            XRecordRange* fermeture = XRecordAllocRange();
-            XRecordRange* entree = XRecordAllocRange();
-            if (fermeture && entree) {
-                fermeture->delivered_events.first = ClientMessage;
-                fermeture->delivered_events.last = ClientMessage;
-                entree->delivered_events.first = KeyPress;
-                entree->delivered_events.last = ButtonPress;
-                XRecordRange* plages[2] = {fermeture, entree};
+            if (XRecordRange* r = XRecordAllocRange()) {
+                r->delivered_events.first = ClientMessage;
+                r->delivered_events.last = ClientMessage;
                 XRecordClientSpec spec = client;
-                contexte = XRecordCreateContext(controle, 0, &spec, 1, plages, 2);
+                contexte = XRecordCreateContext(controle, 0, &spec, 1, &r, 1);
+                XFree(r);
             }
-            if (fermeture)
-                XFree(fermeture);
-            if (entree)
-                XFree(entree);
             XSync(controle, False);
         }
         if (contexte && !perdue && XRecordEnableContextAsync(donnees, contexte, Intercepte, nullptr)) {

@@ -5,9 +5,7 @@
 // own watches, through the X server's record extension, the close requests
 // the server hands to this program; one seen while a paint is under way
 // makes the paints give up (InterruptionDemandee) so that the event loop
-// delivers the close at once. The same watch sees the keys and wheel
-// notches that reach the program during a paint, which then gives up and is
-// begun again at the last view (DemanderReprise).
+// delivers the close at once.
 // Once the close was handled (the frame closed, or its question answered
 // "Annuler") the paints are whole again.
 //

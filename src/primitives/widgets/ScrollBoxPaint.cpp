@@ -94,11 +94,12 @@ void TScrollBoxPaint::paintEvent(QPaintEvent*)
     if (m_aPeindre || !m_canvas || m_tampon.size() != viewport()->size().expandedTo(QSize(1, 1))) {
         Peindre();
         // Given up for a wheel notch or a key: the screen keeps the last
-        // whole paint, and the next one, asked now, reaches the event loop
-        // after the input that came meanwhile, so it draws the last view.
+        // whole paint, and the next one, queued behind the input that came
+        // meanwhile, draws the last view. (An update asked from within a
+        // paint may be dropped with the region just painted.)
         if (!m_enPeinture && platform::RepriseFaite()) {
             m_aPeindre = true;
-            viewport()->update();
+            QMetaObject::invokeMethod(this, [this] { Invalider(); }, Qt::QueuedConnection);
             return;
         }
     }
