@@ -101,6 +101,68 @@ def typon_segments(chemin, r):
     return D.typon_section(chemin, "#Segment", D.segments(r), D.NOMBRE_SEGMENT_MAX)
 
 
+def typon_segments_reseaux(chemin, r):
+    """A million track segments (the bound) in 2,000 nets of 500, each net a
+    block of short parallel segments, the blocks on a grid over the board
+    1.6 mm from each other: nothing closer than the default gap, and at the
+    largest gap (10 mm) most segments near those of another net."""
+    reseaux, par_reseau, par_rangee = 2000, 500, 25
+    colonnes = 50
+
+    def segment(k):
+        net, j = divmod(k, par_reseau)
+        x0, y0 = 1000 + (net % colonnes) * 3200, 1000 + (net // colonnes) * 2750
+        x, y = x0 + (j % par_rangee) * 120, y0 + (j // par_rangee) * 130
+        return [C(x, y, x + 100, y, 0, net, 0, 40, 0, 0, 0)]
+    return typon_section_n(chemin, "#Segment", (segment(k) for k in range(reseaux * par_reseau)))
+
+
+def typon_section_n(chemin, section, objets):
+    return D.ecrire_document(chemin, D.TETE_TYPON() + [E(section)], objets, [E("#FIN")], D.TAILLE_DOCUMENT)
+
+
+def typon_composants_pastilles(chemin, r):
+    """60,000 components of five round pads each (300,000 pads), each pad of
+    its own net, on a grid: the pads 0.67 mm apart, nothing closer than the
+    default gap, and at the largest gap (10 mm) some thirty pads near each."""
+    colonnes, pas_x, pas_y = 300, 500, 500
+
+    def bloc(k):
+        x, y = 1000 + (k % colonnes) * pas_x, 1000 + (k // colonnes) * pas_y
+        pads = [C(x + 127 * j, y, j + 1, 5 * k + j + 1, 0, "", 0, 3, 1, 60, 60, 0, 60, 60, 0, 30, 30, 0, 0, 0, 0,
+                  0) for j in range(5)]
+        return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
+                C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+                C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+                C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+                C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
+                E("#Pastille")] + pads + [E("#FIN")]
+    n = 60000
+    tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
+    return D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), [E("#FIN")], D.TAILLE_DOCUMENT)
+
+
+def typon_segments_plan(chemin, r):
+    """The million track segments of typon_segments, one component of one pad
+    among them, and the main ground plane over the board tied to that pad:
+    its computation searches the pad's net over every track."""
+    l, h = D.LARGEUR, D.HAUTEUR
+    tete = D.TETE_TYPON() + [
+        E("#NombreComposant"), C(1), E("#Composant\xb70"), E("#Autre"), C(0, 0),
+        C(1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+        C("R1", l // 2, h // 2 - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+        C("10k", l // 2, h // 2 + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+        C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0), C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0),
+        E("#Pastille"), C(l // 2, h // 2, 1, 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
+        E("#FIN"),
+        E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 100, 100, 2, 1, "R1"),
+        C(4, 0, 0, 0, l, 0, l, h, 0, h), E("#FIN"),
+        E("#Segment")]
+    # The board's edges, which the main plane's command asks for.
+    fin = [E("#Bordure"), C(0, 0, l, 0, 0), C(l, 0, l, h, 0), C(l, h, 0, h, 0), C(0, h, 0, 0, 0), E("#FIN")]
+    return D.ecrire_document(chemin, tete, D.borne(D.segments(r), D.NOMBRE_SEGMENT_MAX), fin, D.TAILLE_DOCUMENT)
+
+
 # The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.
 NOMBRE_DESSIN_MAX = 100000
 
@@ -153,6 +215,9 @@ DOCUMENTS = {
     "pv5_composants": ("pv5", typon_composants),
     "pv5_segments": ("pv5", typon_segments),
     "pv5_composants_bordure": ("pv5", typon_composants_bordure),
+    "pv5_segments_reseaux": ("pv5", typon_segments_reseaux),
+    "pv5_composants_pastilles": ("pv5", typon_composants_pastilles),
+    "pv5_segments_plan": ("pv5", typon_segments_plan),
     # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
@@ -173,6 +238,10 @@ DOCUMENTS = {
 LIGNES = [
     ("pv5/drc/composants", "plavirex", "pv5_composants", "drc"),
     ("pv5/drc/segments", "plavirex", "pv5_segments", "drc"),
+    ("pv5/drc/segments_reseaux", "plavirex", "pv5_segments_reseaux", "drc"),
+    ("pv5/drc_max/segments_reseaux", "plavirex", "pv5_segments_reseaux", "drc_max"),
+    ("pv5/drc/composants_pastilles", "plavirex", "pv5_composants_pastilles", "drc"),
+    ("pv5/drc_max/composants_pastilles", "plavirex", "pv5_composants_pastilles", "drc_max"),
     ("pv5/routage/composants", "plavirex", "pv5_composants", "routage"),
     ("pv5/liste/composants", "plavirex", "pv5_composants", "liste"),
     ("pv5/liste/segments", "plavirex", "pv5_segments", "liste"),
@@ -189,8 +258,11 @@ LIGNES = [
     ("pv5/detourage_hpgl/composants", "plavirex", "pv5_composants", "detourage_hpgl"),
     ("pv5/detourage_iso/segments", "plavirex", "pv5_segments", "detourage_iso"),
     ("pv5/planmasse/composants", "plavirex", "pv5_composants_bordure", "planmasse"),
+    ("pv5/planmasse/segments", "plavirex", "pv5_segments_plan", "planmasse"),
+    ("pv5/gerber/segments_plan", "plavirex", "pv5_segments_plan", "gerber"),
     ("pv5/imprimer/composants", "plavirex", "pv5_composants", "imprimer"),
     ("pv5/imprimer/segments", "plavirex", "pv5_segments", "imprimer"),
+    ("pv5/imprimer_superpose/composants_pastilles", "plavirex", "pv5_composants_pastilles", "imprimer_superpose"),
     ("pv5/bloc_supprimer/composants", "plavirex", "pv5_composants", "bloc_supprimer"),
     ("pv5/bloc_deplacer/composants", "plavirex", "pv5_composants", "bloc_deplacer"),
     ("pv5/bloc_copier/composants", "plavirex", "pv5_composants", "bloc_copier"),

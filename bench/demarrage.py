@@ -27,7 +27,8 @@ On a real display:   bench/demarrage.py --ecran   (Xvfb 1600x1000 with openbox:
                      after the start, the view actions a user makes, each
                      timed to idle in its own row "NAME >ACTION": a zoom step,
                      zoom steps to the largest and to the smallest zoom, wheel
-                     notches, scrolls by the arrow keys, the whole view)
+                     notches, scrolls (by the arrow keys, by "E" in the
+                     footprint and symbol editors), the whole view)
 The table goes to the standard output (and to --sortie FILE as tab-separated
 values); BANC_DIRE=1 prints each program's error output. Target of every
 row: within 1 GB and 10 s of processor time, at the start and at the exit
@@ -57,6 +58,8 @@ NOMBRE_SEGMENT_MAX = 1000000
 NOMBRE_BORDURE_MAX = 100000
 NOMBRE_TEXTE_MAX = 100000
 NOMBRE_LOGO_MAX = 10000
+# The computed pieces of all the ground planes together (BornesTypon.h).
+NOMBRE_PIECES_PLAN_MAX = 1000000
 NOMBRE_SYMBOLE_MAX = 200000
 NOMBRE_BROCHE_MAX = 100000
 NOMBRE_FOLIO_MAX = 250
@@ -308,6 +311,13 @@ def textes(r, varies, longueur=200):
         k += 1
 
 
+def textes_grands(r, taille, angle, longueur=199):
+    """Texts of longueur characters, all of one size and angle (degrees)."""
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, longueur), "arial", taille, angle, 0, 0, 0, 0, 2,
+                 0, 0)]
+
+
 def textes_max(longueur, par_objet=1):
     """As many objects of par_objet texts of longueur characters as the
     characters of a board's texts allow beside its sheet's title
@@ -410,6 +420,40 @@ def typon_plans(chemin, r):
     return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
 
 
+def contour_carte(n):
+    """An outline of n vertices around the whole board (an ellipse)."""
+    import math
+    return [C(int(LARGEUR / 2 + LARGEUR / 2 * math.cos(2 * math.pi * k / n)),
+              int(HAUTEUR / 2 + HAUTEUR / 2 * math.sin(2 * math.pi * k / n))) for k in range(n)]
+
+
+def typon_plans_pleins(chemin, r):
+    """10,000 solid ground planes (the bound), all of one outline of 99
+    vertices over the whole board: each covers the others."""
+    contour = C(99, 0) + b"".join(contour_carte(99))
+
+    def blocs():
+        for k in range(NOMBRE_PLAN_MASSE_MAX):
+            yield [E("#PlanMasse\xb7%d" % k), E("#PMAutre"), C(1, 1, 100, 100, 1, 0, ""), contour, E("#FIN")]
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(NOMBRE_PLAN_MASSE_MAX)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
+
+
+def typon_plan_pieces(chemin, r):
+    """One isolating plane over the board holding as many computed pieces as
+    the planes may (hatch segments across it), the main plane's too."""
+    def pieces(n):
+        for _ in range(n):
+            y = r.randrange(HAUTEUR)
+            x = r.randrange(LARGEUR // 2)
+            yield C(x, y, x + LARGEUR // 2, y, 0, 140, 0)
+    bloc = ([E("#PlanMasse\xb70"), E("#PMAutre"), C(0, 1, 100, 100, 1, 0, ""), C(99, 0) + b"".join(contour_carte(99)),
+             E("#PMSegment")] + list(pieces(NOMBRE_PIECES_PLAN_MAX)) + [E("#FIN")])
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(1)]
+    ecrire_document(chemin, tete, iter([bloc]), [E("#FIN")], TAILLE_DOCUMENT)
+    return NOMBRE_PIECES_PLAN_MAX
+
+
 def segments(r):
     """Tracks across the board, 5000 wide."""
     while True:
@@ -452,6 +496,21 @@ def broches(r, longueur=40, varies=False, caracteres=CARACTERES_SYMBOLE):
             police(k), 100 + (k * 37) % 4000, police(k + 1), 100 + (k * 41) % 4000)
         yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, p1, h1, (k * 90) % 360, 8388608, 0,
                  p2, h2, 0, 128, 0, k % 5, k % 4, nom, 600, 0, 2, 0, 0, 0)]
+        k += 1
+
+
+def broches_noms_grands(r, taille, angle, longueur=200, caracteres=CARACTERES_SYMBOLE):
+    """Pins whose names of longueur characters are all of one size and angle
+    (degrees), as many as their numbers and names together allow."""
+    k = 0
+    while True:
+        nom = ("N%d_" % k + mot(r, longueur))[:longueur]
+        caracteres -= len(str(k + 1)) + len(nom)
+        if caracteres < 0 or k >= NOMBRE_BROCHE_MAX:
+            return
+        x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
+        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, "arial", taille, angle, 8388608, 0,
+                 "arial", 200, 0, 128, 0, k % 5, k % 4, nom, 600, 0, 2, 0, 0, 0)]
         k += 1
 
 
@@ -644,6 +703,8 @@ def lignes_banc():
         lambda c, r, d: typon_composants(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
     doc("pv5/plan_points", "plavirex", "pv5", lambda c, r, d: typon_plan(c, r))
     doc("pv5/plans_points", "plavirex", "pv5", lambda c, r, d: typon_plans(c, r))
+    doc("pv5/plans_pleins", "plavirex", "pv5", lambda c, r, d: typon_plans_pleins(c, r))
+    doc("pv5/plan_pieces", "plavirex", "pv5", lambda c, r, d: typon_plan_pieces(c, r))
     doc("pv5/bordures", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Bordure", bordures(r), NOMBRE_BORDURE_MAX))
     doc("pv5/segments", "plavirex", "pv5",
@@ -666,6 +727,17 @@ def lignes_banc():
         lambda c, r, d: typon_section(c, "#Texte", textes(r, False, 40), textes_max(40)))
     doc("pv5/textes_nombreux_varies", "plavirex", "pv5",
         lambda c, r, d: typon_section(c, "#Texte", textes(r, True, 40), textes_max(40)))
+    # Texts at the largest size the reader takes (10 m), far larger than the
+    # window at any zoom, turned by a quarter and by an angle no stamp turns,
+    # and straight; a few at 6 m; and the longest texts at 10 m.
+    for angle in (0, 37, 90):
+        doc("pv5/textes_10m_%d" % angle, "plavirex", "pv5",
+            lambda c, r, d, a=angle: typon_section(c, "#Texte", textes_grands(r, 1000000, a), 2000))
+    doc("pv5/textes_6m_37", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes_grands(r, 600000, 37), 20))
+    doc("pv5/textes_10m_champ_max_37", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes_grands(r, 1000000, 37, LONGUEUR_CHAMP_MAX),
+                                      textes_max(LONGUEUR_CHAMP_MAX)))
     # The components' fields hold their share: four shown, in many fonts and sizes.
     doc("pv5/champs_varies", "plavirex", "pv5", lambda c, r, d: typon_champs(c, r))
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
@@ -691,6 +763,11 @@ def lignes_banc():
         lambda c, r, d: symbole(c, "#Broche", broches(r, 28, True), NOMBRE_BROCHE_MAX))
     doc("kmg/broches_noms", "kolmerig", "kmg",
         lambda c, r, d: symbole(c, "#Broche", broches(r, 330, True), NOMBRE_BROCHE_MAX))
+    # Names of 200 characters on as many pins as the characters allow, at
+    # 10 cm turned by an angle no stamp turns, at an ordinary 2 mm, and at 10 m.
+    for nom, taille, angle in (("10cm_37", 10000, 37), ("2mm", 200, 0), ("2mm_90", 200, 90), ("10m_37", 1000000, 37)):
+        doc("kmg/broches_noms_%s" % nom, "kolmerig", "kmg",
+            lambda c, r, d, t=taille, a=angle: symbole(c, "#Broche", broches_noms_grands(r, t, a)))
     doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
     doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
@@ -789,7 +866,8 @@ class Ecran:
 # The view actions timed after the start on a real display: (name, xdotool
 # arguments). The keys are the editors' own: "+" and "-" a zoom step, "*" the
 # whole view, the arrows a scroll increment; the wheel turns backwards and
-# forwards at the pointer (the zoom by default).
+# forwards at the pointer (the zoom by default). None of them changes the
+# document, so the end that follows asks nothing.
 ACTIONS_VUE = [
     ("zoom +1", [["key", "plus"]]),
     ("zoom +max", [["key", "--delay", "30"] + ["plus"] * 40]),
@@ -799,6 +877,22 @@ ACTIONS_VUE = [
     ("molette x5 avant", [["click", "--delay", "30", "--repeat", "5", "4"]]),
     ("vue entiere", [["key", "asterisk"]]),
 ]
+
+# In the footprint and symbol editors the arrows move the whole document (a
+# change, asked about on closing), so their view is scrolled by "E", which
+# centres it on the pointer: the pointer goes round the middle of the drawing
+# and comes back where it was, for the zoom about the pointer that follows.
+DEFILER_CENTRE = ("defiler", [["mousemove_relative", "--sync", "--", "200", "0", "key", "e",
+                               "mousemove_relative", "--sync", "--", "0", "150", "key", "e",
+                               "mousemove_relative", "--sync", "--", "-400", "0", "key", "e",
+                               "mousemove_relative", "--sync", "--", "0", "-300", "key", "e",
+                               "mousemove_relative", "--sync", "--", "200", "150"]])
+
+
+def actions_vue(prog):
+    if prog not in ("riroreraz", "kolmerig"):
+        return ACTIONS_VUE
+    return [DEFILER_CENTRE if nom == "defiler" else (nom, c) for nom, c in ACTIONS_VUE]
 
 
 def attendre_repos(p, debut_cpu, delai, calme=1.0):
@@ -873,12 +967,16 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
                     ecran.xdotool(*c)
                 dc, dp, dm, dg = attendre_repos(p, avant, delai, calme)
                 vues.append((nom, dc, dp, dm, dg))
-                pic = max(pic, dp)
                 if dg:
                     gele = True
                     break
+        # The start's own processor time and peak stay those measured above;
+        # the exit is counted from what the process used until it is asked
+        # to end, view actions included.
+        avant_fin, pic_fin = cpu, max([pic] + [v[2] for v in vues])
+        if vues and not fini:
             try:
-                _, cpu = lire_stat(p.pid)
+                _, avant_fin = lire_stat(p.pid)
             except (FileNotFoundError, ProcessLookupError):
                 fini = True
         if not fini and not gele:
@@ -892,10 +990,10 @@ def mesurer(argv, env, delai, calme=1.0, ecran=None, actions=None):
                     # ru_maxrss may hold this script's own peak, taken over at
                     # the fork: the peak is the one read on the way.
                     p.returncode = os.waitstatus_to_exitcode(statut)
-                    sortie = (ru.ru_utime + ru.ru_stime - cpu, pic, time.monotonic() - demande)
+                    sortie = (ru.ru_utime + ru.ru_stime - avant_fin, pic_fin, time.monotonic() - demande)
                     break
                 try:
-                    pic = max(pic, vmhwm(p.pid))
+                    pic_fin = max(pic_fin, vmhwm(p.pid))
                 except (FileNotFoundError, ProcessLookupError):
                     pass
                 time.sleep(0.02)
@@ -1011,7 +1109,7 @@ def executer(o, lignes, ecran):
                 n = gen(chemin, r, dossier)
             argv = [os.path.join(o.bin, prog)] + ([chemin] if ext else [])
             cpu, pic, mur, gele, fini, err, fin, vues = mesurer(argv, env, o.delai, ecran=ecran,
-                                                                 actions=ACTIONS_VUE if ext else None)
+                                                                 actions=actions_vue(prog) if ext else None)
             base, tch = base_fichier(chemin), toucher(pic)
             etat = "gelé" if gele else ("sorti" if fini else "repos")
             if not gele and not fini and fin is None:

@@ -1,7 +1,7 @@
 // One command of the layout program on a document, in the real frame
 // offscreen, started as the program starts: banc_commandes_plavirex FILE.pv5
 // COMMAND, COMMAND one of drc (the clearance check of "Analyser le typon" and
-// the dialog's closing), routage ("Exécuter (un essai)"), liste ("Liste des
+// the dialog's closing; drc_max at the largest gap the dialog takes), routage ("Exécuter (un essai)"), liste ("Liste des
 // objets"), gerber (the Gerber files), sauver (Ctrl+S, its checks and the
 // write), renumeroter, planmasse (the main ground plane computed from its
 // dialog), percage (the Excellon drill file), detourage_iso and
@@ -11,9 +11,11 @@
 // the whole window as a mouse draws it: bloc_supprimer (then undo,
 // timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
 // laid beside), presse_papiers ("Copier une partie": the part, as a
-// picture, to the clipboard), imprimer (Ctrl+P, the copper side printed to a PDF file).
+// picture, to the clipboard), imprimer (Ctrl+P, the copper side printed to a PDF file;
+// imprimer_superpose: the four layers superposed).
 // Run by bench/commandes.py.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMarginsF>
 #include <QPageSize>
@@ -47,13 +49,14 @@
 #include "layout/output/widgets/Dial114.h"
 #include "layout/output/widgets/Dial119.h"
 #include "platform/qt/CanalLocal.h"
+#include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|presse_papiers|imprimer|rien\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|drc_max|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|presse_papiers|imprimer|imprimer_superpose|rien\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -92,8 +95,9 @@ int main(int argc, char** argv)
     double dialogue = -1;
     std::string detail;
     w->ExecuterDialogue = [&](QDialog& q) {
-        if (auto* d = dynamic_cast<TDlg121*>(&q); d && commande == "drc") {
+        if (auto* d = dynamic_cast<TDlg121*>(&q); d && (commande == "drc" || commande == "drc_max")) {
             d->FormShow();
+            if (commande == "drc_max") d->SN1->SetValeurR(10);
             d->show();
             QApplication::processEvents();
             const double a = banc::Processeur();
@@ -145,7 +149,12 @@ int main(int argc, char** argv)
         if (auto* d = dynamic_cast<TDlg116*>(&q)) {
             d->show();
             QApplication::processEvents();
-            d->RB2->click();
+            if (commande == "imprimer_superpose") {
+                d->RB4->click();
+                for (QCheckBox* c : {d->CBsup1, d->CBsup2, d->CBSup3, d->CBSup4}) c->setChecked(true);
+            } else {
+                d->RB2->click();
+            }
             d->BtnPrintClick();
             dialogue = banc::Processeur();
             return int(QDialog::Rejected);
@@ -202,7 +211,7 @@ int main(int argc, char** argv)
 
     // Printing goes to a PDF file, the name proposed taken as a user would.
     std::string imprime;
-    if (commande == "imprimer") {
+    if (commande == "imprimer" || commande == "imprimer_superpose") {
         auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4),
                                                              QMarginsF(5, 5, 5, 5));
         pdf->ChoisirFichierPdf = [](const std::string& p) { return p; };
@@ -211,7 +220,7 @@ int main(int argc, char** argv)
     }
 
     const double t1 = banc::Processeur();
-    if (commande == "drc")
+    if (commande == "drc" || commande == "drc_max")
         mdi.ChildMenu(364);
     else if (commande == "routage")
         mdi.ChildMenu(72);
@@ -226,7 +235,7 @@ int main(int argc, char** argv)
         mdi.ChildMenu(313);
     else if (commande == "rapport" || commande == "trc" || commande == "comparer")
         mdi.ChildMenu(364);
-    else if (commande == "imprimer")
+    else if (commande == "imprimer" || commande == "imprimer_superpose")
         mdi.ChildMenu(12);
     else if (commande == "planmasse")
         mdi.ChildMenu(540);
@@ -265,9 +274,9 @@ int main(int argc, char** argv)
     }
     banc::Peindre();
     const double t2 = banc::Processeur();
-    if (commande == "imprimer")
+    if (commande == "imprimer" || commande == "imprimer_superpose")
         detail = "pdf=" + imprime;
-    if (commande == "drc" && dialogue >= 0)
+    if ((commande == "drc" || commande == "drc_max") && dialogue >= 0)
         detail += " fermeture=" + std::to_string(t2 - dialogue);
     banc::Dire("fait", t2 - t1, detail);
     std::fflush(stderr);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Erreurs.h"
+
 namespace platform {
 
 struct TImage {
@@ -37,6 +39,31 @@ struct TImage {
     // A copy turned to black and white (grey level below 128 is black).
     TImage EnMonochrome() const;
 };
+
+// A good picture the program cannot show (beyond what a decoder or the
+// memory takes), told apart from a damaged file: its message says why.
+class EImageTropGrande : public EFileError {
+public:
+    using EFileError::EFileError;
+};
+
+// The size a picture is drawn at, in pixels; 0 stands for its file's own.
+struct TTailleUtile {
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+};
+
+// The size in pixels that a picture of largeur x hauteur is decoded at for a
+// use of the given size within pixelsMax pixels: no larger than the file nor
+// than its use on either side, shrunk in proportion beyond pixelsMax.
+TTailleUtile TailleDecodee(int64_t largeur, int64_t hauteur, TTailleUtile utile, int64_t pixelsMax);
+
+// The source row or column that position i of n takes when n are sampled
+// from `source` (n <= source): the one under the middle of its span.
+inline int64_t PositionEchantillon(int64_t i, int64_t n, int64_t source)
+{
+    return (2 * i + 1) * source / (2 * n);
+}
 
 // 0xFFRRGGBB <-> Windows colour 0x00BBGGRR.
 constexpr uint32_t CouleurVersArgb(int32_t c)

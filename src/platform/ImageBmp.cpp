@@ -1,8 +1,14 @@
 #include "platform/ImageBmp.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
@@ -20,11 +26,69 @@ constexpr uint32_t BI_ALPHABITFIELDS = 6;
     throw EFileError("Image bitmap non valide : " + raison);
 }
 
-// Little-endian reads that never go past the end of the bytes.
+// The bytes of a file or of memory, read where asked: a large bitmap is
+// sampled from its rows without being read whole.
+class Source {
+public:
+    explicit Source(std::string_view o) : m_memoire(o), m_taille(o.size()) {}
+    Source(int fd, uint64_t taille) : m_fd(fd), m_taille(taille) {}
+    uint64_t Taille() const { return m_taille; }
+    // The n bytes (n <= 8) from debut, which the caller checked lie in the source.
+    const uint8_t* Octets(uint64_t debut, size_t n)
+    {
+        if (m_fd < 0) return reinterpret_cast<const uint8_t*>(m_memoire.data()) + debut;
+        if (debut < m_debutFenetre || debut + n > m_debutFenetre + m_fenetre.size()) Charger(debut);
+        return m_fenetre.data() + (debut - m_debutFenetre);
+    }
+
+    // A row about to be read: the window takes it whole when it can, with
+    // the rows before it when the rows are read from the file's end (a
+    // bitmap stored bottom-up), those after it otherwise.
+    void Preparer(uint64_t debut, uint64_t longueur)
+    {
+        if (m_fd < 0 || longueur > TailleFenetre) return;
+        if (debut >= m_debutFenetre && debut + longueur <= m_debutFenetre + m_fenetre.size()) return;
+        Charger(debut < m_debutFenetre && debut + longueur > TailleFenetre ? debut + longueur - TailleFenetre : debut);
+    }
+
+private:
+    void Charger(uint64_t debut)
+    {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(TailleFenetre, m_taille - debut));
+        m_fenetre.resize(n);
+        size_t lu = 0;
+        while (lu < n) {
+            const ssize_t r = ::pread(m_fd, m_fenetre.data() + lu, n - lu, static_cast<off_t>(debut + lu));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) throw EFileError("Image bitmap non valide : " + RaisonErreurSysteme(errno));
+            if (r == 0) Invalide("fichier tronqué"); // shortened while it is read
+            lu += static_cast<size_t>(r);
+        }
+        m_debutFenetre = debut;
+    }
+    static constexpr size_t TailleFenetre = size_t{1} << 18;
+    std::string_view m_memoire;
+    int m_fd = -1;
+    uint64_t m_taille = 0;
+    std::vector<uint8_t> m_fenetre;
+    uint64_t m_debutFenetre = 0;
+};
+
+// Little-endian reads of the header and the palette, which lie within the
+// file's first bytes, never past their end.
 class Lecteur {
 public:
-    explicit Lecteur(std::string_view o) : m_o(o) {}
-    size_t Taille() const { return m_o.size(); }
+    explicit Lecteur(Source& s)
+    {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(s.Taille(), TailleEntete));
+        m_o.resize(n);
+        for (size_t p = 0; p < n; p += 8) {
+            const size_t k = std::min<size_t>(8, n - p);
+            std::copy_n(s.Octets(p, k), k, m_o.begin() + static_cast<std::ptrdiff_t>(p));
+        }
+        m_taille = s.Taille();
+    }
+    uint64_t Taille() const { return m_taille; }
     bool Contient(uint64_t debut, uint64_t longueur) const
     {
         return debut <= m_o.size() && longueur <= m_o.size() - debut;
@@ -32,7 +96,7 @@ public:
     uint8_t U8(uint64_t p) const
     {
         if (!Contient(p, 1)) Invalide("fichier tronqué");
-        return static_cast<uint8_t>(m_o[p]);
+        return m_o[p];
     }
     uint16_t U16(uint64_t p) const { return static_cast<uint16_t>(U8(p) | (U8(p + 1) << 8)); }
     uint32_t U32(uint64_t p) const
@@ -41,10 +105,12 @@ public:
                | (uint32_t{U8(p + 3)} << 24);
     }
     int32_t I32(uint64_t p) const { return static_cast<int32_t>(U32(p)); }
-    const uint8_t* Octets(uint64_t p) const { return reinterpret_cast<const uint8_t*>(m_o.data()) + p; }
 
 private:
-    std::string_view m_o;
+    // The largest header (124 bytes), masks and a palette of 256 entries.
+    static constexpr size_t TailleEntete = 2048;
+    std::vector<uint8_t> m_o;
+    uint64_t m_taille = 0;
 };
 
 // One colour channel described by a bit mask of the pixel value.
@@ -74,10 +140,12 @@ uint32_t Argb(uint32_t r, uint32_t g, uint32_t b)
 
 } // namespace
 
-TImage DecoderBmp(std::string_view octets, int64_t pixelsMax)
+namespace {
+
+TImage Decoder(Source& source, TTailleUtile utile, int64_t pixelsMax)
 {
-    const Lecteur f(octets);
-    if (f.Taille() < 26 || octets[0] != 'B' || octets[1] != 'M') Invalide("en-tête absent");
+    const Lecteur f(source);
+    if (f.Taille() < 26 || f.U8(0) != 'B' || f.U8(1) != 'M') Invalide("en-tête absent");
     const uint32_t debutPixels = f.U32(10);
     const uint32_t tailleEntete = f.U32(14);
 
@@ -114,7 +182,6 @@ TImage DecoderBmp(std::string_view octets, int64_t pixelsMax)
     const bool deHautEnBas = hauteur < 0;
     if (deHautEnBas) hauteur = -hauteur;
     if (largeur <= 0 || hauteur <= 0) Invalide("dimensions nulles ou négatives");
-    if (largeur * hauteur > std::min(pixelsMax, PixelsImageMax)) Invalide("dimensions trop grandes");
 
     if (compression != BI_RGB && compression != BI_BITFIELDS && compression != BI_ALPHABITFIELDS)
         Invalide("compression non prise en charge");
@@ -154,52 +221,94 @@ TImage DecoderBmp(std::string_view octets, int64_t pixelsMax)
     const Canal rouge(masques[0]), vert(masques[1]), bleu(masques[2]);
 
     const uint64_t pas = ((static_cast<uint64_t>(largeur) * bits + 31) / 32) * 4;
-    if (!f.Contient(debutPixels, pas * static_cast<uint64_t>(hauteur))) Invalide("points tronqués");
+    // Divided rather than multiplied: the sides a header gives may be any.
+    if (debutPixels > f.Taille() || pas > (f.Taille() - debutPixels) / static_cast<uint64_t>(hauteur))
+        Invalide("points tronqués");
 
-    TImage image(static_cast<int32_t>(largeur), static_cast<int32_t>(hauteur));
-    for (int64_t r = 0; r < hauteur; ++r) {
-        const uint8_t* ligne = f.Octets(debutPixels + pas * static_cast<uint64_t>(r));
-        const int32_t y = static_cast<int32_t>(deHautEnBas ? r : hauteur - 1 - r);
-        for (int64_t x = 0; x < largeur; ++x) {
+    // Only the rows and the columns kept are read: a bitmap larger than its
+    // use costs the pixels it is decoded at, not those of its file.
+    const TTailleUtile taille = TailleDecodee(largeur, hauteur, utile, std::min(pixelsMax, PixelsImageMax));
+    TImage image(taille.Largeur, taille.Hauteur);
+    if (taille.Largeur != largeur || taille.Hauteur != hauteur) {
+        image.LargeurFichier = static_cast<int32_t>(largeur);
+        image.HauteurFichier = static_cast<int32_t>(hauteur);
+    }
+    std::vector<uint64_t> colonnes(static_cast<size_t>(taille.Largeur));
+    for (int32_t x = 0; x < taille.Largeur; ++x)
+        colonnes[static_cast<size_t>(x)] = static_cast<uint64_t>(PositionEchantillon(x, taille.Largeur, largeur));
+    const uint32_t octetsPoint = bits <= 8 ? 1 : bits / 8;
+    for (int32_t y = 0; y < taille.Hauteur; ++y) {
+        const int64_t ys = PositionEchantillon(y, taille.Hauteur, hauteur);
+        const uint64_t ligne = debutPixels + pas * static_cast<uint64_t>(deHautEnBas ? ys : hauteur - 1 - ys);
+        uint32_t* sortie = image.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(taille.Largeur);
+        source.Preparer(ligne, pas);
+        for (int32_t x = 0; x < taille.Largeur; ++x) {
+            const uint64_t bit = colonnes[static_cast<size_t>(x)] * bits;
+            const uint8_t* p = source.Octets(ligne + bit / 8, octetsPoint);
             uint32_t argb = 0;
             switch (bits) {
             case 1:
             case 4:
             case 8: {
-                const uint64_t bit = static_cast<uint64_t>(x) * bits;
-                const uint32_t octet = ligne[bit / 8];
-                const uint32_t indice = (octet >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                const uint32_t indice = (uint32_t{p[0]} >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
                 argb = indice < nbCouleurs ? palette[indice] : 0xFF000000u;
                 break;
             }
             case 16: {
-                const uint32_t v = ligne[2 * x] | (uint32_t{ligne[2 * x + 1]} << 8);
+                const uint32_t v = p[0] | (uint32_t{p[1]} << 8);
                 argb = Argb(rouge.Valeur(v), vert.Valeur(v), bleu.Valeur(v));
                 break;
             }
             case 24:
-                argb = Argb(ligne[3 * x + 2], ligne[3 * x + 1], ligne[3 * x]);
+                argb = Argb(p[2], p[1], p[0]);
                 break;
             default: {
-                const uint8_t* p = ligne + 4 * x;
                 const uint32_t v = p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
                 argb = Argb(rouge.Valeur(v), vert.Valeur(v), bleu.Valeur(v));
                 break;
             }
             }
-            image.SetPixel(static_cast<int32_t>(x), y, argb);
+            sortie[x] = argb;
         }
     }
     return image;
 }
 
-TImage LireBmp(const std::string& chemin, int64_t pixelsMax)
+} // namespace
+
+int OuvrirFichierImage(const std::string& chemin)
 {
-    const std::string octets = LireFichierEntier(chemin);
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > TailleFichierMax)
+        throw EImageTropGrande(chemin + " : image trop grande (fichier de plus de "
+                               + std::to_string(TailleFichierMax >> 20) + " Mo)");
+    return OuvrirFichierLecture(chemin);
+}
+
+TImage DecoderBmp(std::string_view octets, int64_t pixelsMax, TTailleUtile utile)
+{
+    Source source(octets);
+    return Decoder(source, utile, pixelsMax);
+}
+
+TImage LireBmp(const std::string& chemin, int64_t pixelsMax, TTailleUtile utile)
+{
+    const int fd = OuvrirFichierImage(chemin);
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw EFileError(chemin + " : " + RaisonErreurSysteme(errno));
     try {
-        return DecoderBmp(octets, pixelsMax);
+        Source source(fd, static_cast<uint64_t>(st.st_size));
+        return Decoder(source, utile, pixelsMax);
+    } catch (const EImageTropGrande& e) {
+        throw EImageTropGrande(chemin + " : " + e.Message());
     } catch (const EFileError& e) {
         throw EFileError(chemin + " : " + e.Message());
+    } catch (const std::bad_alloc&) {
+        throw EImageTropGrande(chemin + " : image trop grande pour la mémoire");
     }
 }
 

@@ -10,23 +10,28 @@
 
 namespace platform {
 
-// Pictures of more pixels than this are decoded at a half, a quarter or an
-// eighth of their size (the largest of these that stays within it; libjpeg
-// then skips most of the work): documents show their pictures at board or
-// sheet scale, where the full resolution of a photograph or a scan costs
-// memory and time and shows nothing more. The decoded picture keeps the size
-// of the file (TImage::LargeurFichier, HauteurFichier).
-inline constexpr int64_t PixelsJpegPleineTaille = int64_t{1} << 24;
+// How a JPEG of largeur x hauteur pixels is decoded for a use of the given
+// size within pixelsMax pixels (TailleDecodee gives Largeur x Hauteur):
+// libjpeg decodes it at 1/Denominateur of its sides (1, 2, 4 or 8, the
+// smallest that is still as fine as its use), then the rows and columns
+// beyond Largeur x Hauteur are left out as they are read.
+struct TReductionJpeg {
+    int Denominateur = 1;
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+};
+TReductionJpeg ReductionJpeg(int64_t largeur, int64_t hauteur, TTailleUtile utile, int64_t pixelsMax);
 
 // The picture held by the bytes of a ".jpg" file, in colour or, with
-// niveauxDeGris, as libjpeg's grey rendering, reduced as said above beyond
-// pixelsPleineTaille pixels. A file of more than PixelsImageMax pixels, or
-// whose decoded picture would hold more than pixelsMax, is refused once its
-// header is read, before decoding.
+// niveauxDeGris, as libjpeg's grey rendering, decoded as said above. The
+// decoded picture keeps the size of the file (TImage::LargeurFichier,
+// HauteurFichier). A damaged file raises EFileError; one libjpeg cannot
+// hold raises EImageTropGrande.
 TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris = false, int64_t pixelsMax = PixelsImageMax,
-                   int64_t pixelsPleineTaille = PixelsJpegPleineTaille);
-// The picture of a ".jpg" file; EFileError when it cannot be read or decoded.
+                   TTailleUtile utile = {});
+// The picture of a ".jpg" file, read as it is decoded; EFileError when it
+// cannot be read or decoded, EImageTropGrande as OuvrirFichierImage.
 TImage LireJpeg(const std::string& chemin, bool niveauxDeGris = false, int64_t pixelsMax = PixelsImageMax,
-                int64_t pixelsPleineTaille = PixelsJpegPleineTaille);
+                TTailleUtile utile = {});
 
 } // namespace platform

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <list>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -40,11 +43,91 @@ const platform::TImage& ImageVide()
 }
 
 std::shared_ptr<const platform::TImage> Decoder(const std::string& chemin, TGraphique::TGenre genre,
-                                                int64_t pixelsMax)
+                                                int64_t pixelsMax, platform::TTailleUtile utile = {})
 {
-    return std::make_shared<const platform::TImage>(genre == TGraphique::TGenre::Bitmap
-                                                        ? platform::LireBmp(chemin, pixelsMax)
-                                                        : platform::LireJpeg(chemin, false, pixelsMax));
+    try {
+        return std::make_shared<const platform::TImage>(genre == TGraphique::TGenre::Bitmap
+                                                            ? platform::LireBmp(chemin, pixelsMax, utile)
+                                                            : platform::LireJpeg(chemin, false, pixelsMax, utile));
+    } catch (const std::bad_alloc&) {
+        throw platform::EImageTropGrande(chemin + " : image trop grande pour la mémoire");
+    }
+}
+
+// The file's place: one file under every name a document gives it.
+std::string FichierCanonique(const std::string& chemin)
+{
+    std::error_code ec;
+    std::string fichier = std::filesystem::canonical(chemin, ec).string();
+    return ec ? chemin : fichier;
+}
+
+// The copies decoded for pictures drawn larger than they were read, shared
+// by every document and thread, the least recently drawn let go first.
+class TCopiesFines {
+public:
+    std::shared_ptr<const platform::TImage> Donner(const std::string& fichier, TGraphique::TGenre genre,
+                                                   platform::TTailleUtile taille, int64_t pixelsMax)
+    {
+        const TCle cle{fichier, genre, taille.Largeur, taille.Hauteur};
+        {
+            std::lock_guard verrou(m_verrou);
+            for (auto it = m_liste.begin(); it != m_liste.end(); ++it)
+                if (it->cle == cle) {
+                    m_liste.splice(m_liste.begin(), m_liste, it);
+                    return m_liste.front().pixels;
+                }
+        }
+        // Decoded outside the lock: another thread's paint need not wait.
+        auto pixels = Decoder(fichier, genre, pixelsMax, taille);
+        const int64_t nombre = int64_t{pixels->Largeur} * pixels->Hauteur;
+        if (nombre > PixelsCopieEcran) return pixels;
+        std::lock_guard verrou(m_verrou);
+        m_pixels += nombre;
+        m_liste.push_front({cle, pixels, nombre});
+        while (m_pixels > PixelsCopiesGardees && m_liste.size() > 1) {
+            m_pixels -= m_liste.back().nombre;
+            m_liste.pop_back();
+        }
+        return pixels;
+    }
+
+private:
+    struct TCle {
+        std::string fichier;
+        TGraphique::TGenre genre;
+        int32_t largeur, hauteur;
+        bool operator==(const TCle&) const = default;
+    };
+    struct TEntree {
+        TCle cle;
+        std::shared_ptr<const platform::TImage> pixels;
+        int64_t nombre;
+    };
+    std::mutex m_verrou;
+    std::list<TEntree> m_liste;
+    int64_t m_pixels = 0;
+};
+
+TCopiesFines& CopiesFines()
+{
+    static TCopiesFines copies;
+    return copies;
+}
+
+// A file's size and time of change: a file refused is read again once it
+// changed.
+struct TEtatFichier {
+    int64_t taille = -1;
+    int64_t temps = 0;
+    bool operator==(const TEtatFichier&) const = default;
+};
+
+TEtatFichier EtatFichier(const std::string& chemin)
+{
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) return {};
+    return {static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 // The document's path from the root: the folder the program runs in when
@@ -81,6 +164,11 @@ void SignalerImageNonValide(const std::string& fichier)
     Journal().Texte(fichier + ": " + "Fichier image non valide", CouleurJournalRouge, fsBold);
 }
 
+void SignalerImageTropGrande(const std::string& fichier)
+{
+    Journal().Texte(fichier + ": " + "Image trop grande pour être affichée", CouleurJournalRouge, fsBold);
+}
+
 void SignalerImageAbsente(const std::string& fichier)
 {
     Journal().Texte("Fichier absent: ", CouleurJournalRouge);
@@ -95,43 +183,50 @@ public:
     std::string Chemin(const std::string& fichier) const { return CheminImageDocument(fichier, m_document); }
     const std::string& Document() const { return m_document; }
 
-    std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre)
+    std::shared_ptr<const platform::TImage> Charger(const std::string& fichier, TGraphique::TGenre genre)
     {
-        // One file under every name a document gives it.
-        std::error_code ec;
-        std::string fichier = std::filesystem::canonical(chemin, ec).string();
-        if (ec) fichier = chemin;
         std::lock_guard verrou(m_verrou);
-        TEntree& e = m_images[{std::move(fichier), genre}];
+        TEntree& e = m_images[{fichier, genre}];
         if (auto pixels = e.pixels.lock()) return pixels;
+        // A file refused is not read again while it is unchanged: a document
+        // naming it on many lines costs one reading.
+        if (!e.erreur.empty()) {
+            const TEtatFichier etat = EtatFichier(fichier);
+            if (etat == e.etatAuRefus) {
+                if (e.tropGrande) throw platform::EImageTropGrande(e.erreur);
+                throw platform::EFileError(e.erreur);
+            }
+        }
         // The pixels the logos still hold count; those let go are free again.
         int64_t restant = m_budget;
         for (const auto& [cle, autre] : m_images)
             if (!autre.pixels.expired()) restant -= autre.nombre;
-        // A file refused is not read again while the room is the same: a
-        // document naming it on many lines costs one reading.
-        if (!e.erreur.empty() && restant <= e.restantAuRefus) throw platform::EFileError(e.erreur);
+        const int64_t pixelsMax = std::clamp(restant / 4, PixelsImageMin, PixelsImageLue);
         try {
-            auto pixels = Decoder(chemin, genre, restant);
+            auto pixels = Decoder(fichier, genre, pixelsMax);
             e.pixels = pixels;
             e.nombre = int64_t{pixels->Largeur} * pixels->Hauteur;
             e.erreur.clear();
             return pixels;
+        } catch (const platform::EImageTropGrande& erreur) {
+            e.erreur = erreur.Message();
+            e.tropGrande = true;
         } catch (const platform::EFileError& erreur) {
             e.erreur = erreur.Message();
-        } catch (const std::bad_alloc&) {
-            e.erreur = chemin + " : mémoire insuffisante";
+            e.tropGrande = false;
         }
-        e.restantAuRefus = restant;
+        e.etatAuRefus = EtatFichier(fichier);
+        if (e.tropGrande) throw platform::EImageTropGrande(e.erreur);
         throw platform::EFileError(e.erreur);
     }
 
 private:
     struct TEntree {
         std::weak_ptr<const platform::TImage> pixels;
-        int64_t nombre = 0;        // the pixels decoded
-        std::string erreur;        // why the file gave no picture
-        int64_t restantAuRefus = 0; // the budget left when it was refused
+        int64_t nombre = 0;       // the pixels decoded
+        std::string erreur;       // why the file gave no picture
+        bool tropGrande = false;  // a good picture too large to be shown
+        TEtatFichier etatAuRefus; // the file when it was refused
     };
     const std::string m_document;
     const int64_t m_budget;
@@ -140,6 +235,38 @@ private:
 };
 
 const platform::TImage& TGraphique::Image() const { return Pixels ? *Pixels : ImageVide(); }
+
+std::shared_ptr<const platform::TImage> TGraphique::PourTaille(int64_t l, int64_t h, int64_t pixelsMax) const
+{
+    auto copie = CopiePlusFine(Fichier, Genre, Image(), l, h, pixelsMax);
+    return copie ? copie : Pixels;
+}
+
+std::shared_ptr<const platform::TImage> CopiePlusFine(const std::string& fichier, TGraphique::TGenre genre,
+                                                      const platform::TImage& lue, int64_t l, int64_t h,
+                                                      int64_t pixelsMax)
+{
+    if (fichier.empty() || lue.Vide() || (lue.LargeurFichier == 0 && lue.HauteurFichier == 0)) return nullptr;
+    const int64_t largeur = lue.LargeurNominale(), hauteur = lue.HauteurNominale();
+    l = std::clamp<int64_t>(l < 0 ? -l : l, 1, largeur);
+    h = std::clamp<int64_t>(h < 0 ? -h : h, 1, hauteur);
+    if (lue.Largeur >= l && lue.Hauteur >= h) return nullptr;
+    // The sizes libjpeg decodes at for the least work (a whole scale as fine
+    // as the drawing): a few copies of one picture serve every zoom.
+    const int d = platform::ReductionJpeg(largeur, hauteur, {static_cast<int32_t>(l), static_cast<int32_t>(h)},
+                                          platform::PixelsImageMax)
+                      .Denominateur;
+    const platform::TTailleUtile taille = platform::TailleDecodee(
+        largeur, hauteur, {static_cast<int32_t>((largeur + d - 1) / d), static_cast<int32_t>((hauteur + d - 1) / d)},
+        std::min(pixelsMax, platform::PixelsImageMax));
+    if (int64_t{taille.Largeur} * taille.Hauteur <= int64_t{lue.Largeur} * lue.Hauteur) return nullptr;
+    try {
+        return CopiesFines().Donner(fichier, genre, taille, pixelsMax);
+    } catch (const std::exception&) {
+        // Changed or gone since it was read: drawn as it was read.
+        return nullptr;
+    }
+}
 
 TImagesDocument::TImagesDocument(const std::string& documentPath, int64_t budgetPixels)
     : m_reserve(std::make_shared<TReserve>(DocumentAbsolu(documentPath), budgetPixels)), m_precedent(ImagesCourantes)
@@ -162,9 +289,10 @@ std::string TImagesDocument::DocumentCourant()
 std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::string& chemin, TGraphique::TGenre genre,
                                                                  const std::shared_ptr<TReserve>& reserve)
 {
-    if (reserve) return reserve->Charger(chemin, genre);
-    if (ImagesCourantes) return ImagesCourantes->m_reserve->Charger(chemin, genre);
-    return Decoder(chemin, genre, platform::PixelsImageMax);
+    const std::string fichier = FichierCanonique(chemin);
+    if (reserve) return reserve->Charger(fichier, genre);
+    if (ImagesCourantes) return ImagesCourantes->m_reserve->Charger(fichier, genre);
+    return Decoder(fichier, genre, PixelsImageLue);
 }
 
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath)
@@ -276,16 +404,22 @@ void TCustomLogo::ChargerFichier()
         FichierValide = false;
         return;
     }
+    TropGrande = false;
     try {
         if (!Gra) throw platform::EFileError("extension non reconnue");
         Gra->Pixels = TImagesDocument::Charger(chemin, Gra->Genre, Images);
-    } catch (const std::exception&) {
-        // Whatever went wrong (unreadable, corrupt, truncated, too large, or
-        // beyond what the document may decode), the document still opens:
-        // the logo stays, marked invalid.
+        Gra->Fichier = FichierCanonique(chemin);
+    } catch (const std::exception& e) {
+        // Whatever went wrong (unreadable, corrupt, truncated, a picture
+        // too large to be shown), the document still opens: the logo stays,
+        // marked invalid, and the journal says which it was.
         if (Gra) Gra->Pixels.reset();
         FichierValide = false;
-        SignalerImageNonValide(Fichier);
+        TropGrande = dynamic_cast<const platform::EImageTropGrande*>(&e) != nullptr;
+        if (TropGrande)
+            SignalerImageTropGrande(Fichier);
+        else
+            SignalerImageNonValide(Fichier);
         Journal().Afficher();
         return;
     }
@@ -311,6 +445,7 @@ void TCustomLogo::Assign(const TAncetre& Source)
     H = s.H;
     Fichier = s.Fichier;
     FichierValide = s.FichierValide;
+    TropGrande = s.TropGrande;
     Prop_Garder = s.Prop_Garder;
     Prop_Ori = s.Prop_Ori;
     Gra = s.Gra ? std::make_unique<TGraphique>(*s.Gra) : nullptr;
@@ -360,7 +495,10 @@ int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, i
         if (!logo) continue;
         if (!FichierImageExistant(CheminImageDocument(logo->Fichier, documentPath)).empty()) {
             if (!logo->FichierValide) {
-                SignalerImageNonValide(logo->Fichier);
+                if (logo->TropGrande)
+                    SignalerImageTropGrande(logo->Fichier);
+                else
+                    SignalerImageNonValide(logo->Fichier);
                 ++nonValides;
             }
             continue;

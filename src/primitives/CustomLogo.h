@@ -16,27 +16,61 @@
 #include "platform/ImageBmp.h"
 #include "primitives/AvecPosition.h"
 
+// The most pixels a picture keeps from its reading: about what a screen
+// shows of it, so that a document's budget holds dozens of photographs and
+// scans. A picture drawn larger than that is decoded again for the size it
+// is drawn at (TGraphique::PourTaille).
+inline constexpr int64_t PixelsImageLue = int64_t{1} << 21;
+// The least: once the document's budget is spent, each further picture is
+// still read and drawn, at this size.
+inline constexpr int64_t PixelsImageMin = int64_t{1} << 14;
+// The most pixels of one copy decoded for the screen, and of all the copies
+// the screen keeps (the least recently drawn let go first).
+inline constexpr int64_t PixelsCopieEcran = int64_t{1} << 24;
+inline constexpr int64_t PixelsCopiesGardees = int64_t{1} << 25;
+
 // The loaded picture of a logo: its kind, chosen by the file's extension, and
-// its pixels (empty until a load succeeds). The pixels never change once
-// decoded, so the logos of one file and their copies share them.
+// its pixels (empty until a load succeeds), decoded at most PixelsImageLue.
+// The pixels never change once decoded, so the logos of one file and their
+// copies share them.
 struct TGraphique {
     enum class TGenre : uint8_t { Bitmap, Jpeg };
 
-    explicit TGraphique(TGenre genre, std::shared_ptr<const platform::TImage> pixels = {})
-        : Genre(genre), Pixels(std::move(pixels))
+    explicit TGraphique(TGenre genre, std::shared_ptr<const platform::TImage> pixels = {}, std::string fichier = {})
+        : Genre(genre), Pixels(std::move(pixels)), Fichier(std::move(fichier))
     {
     }
 
     TGenre Genre;
     std::shared_ptr<const platform::TImage> Pixels;
+    // The file the pixels were decoded from (empty for pixels of no file).
+    std::string Fichier;
 
     const platform::TImage& Image() const;
     bool Vide() const { return Image().Vide(); }
-    // The picture's size in pixels as its file gives it (a large JPEG is
+    // The picture's size in pixels as its file gives it (a large picture is
     // decoded smaller, the logo's proportions and size stay those of the file).
     int32_t Width() const { return Image().LargeurNominale(); }
     int32_t Height() const { return Image().HauteurNominale(); }
+
+    // The pixels that draw the picture at l x h pixels: those held when they
+    // are as fine as that (or hold the whole file), else the file decoded at
+    // the half, quarter or eighth of its sides that is as fine as that (its
+    // whole size at most), within pixelsMax. Copies up to PixelsCopieEcran
+    // are kept for the paints that follow; a larger one (a print) lives
+    // while the caller holds it, one picture at a time. The held pixels
+    // when the file no longer decodes.
+    std::shared_ptr<const platform::TImage> PourTaille(int64_t l, int64_t h,
+                                                       int64_t pixelsMax = PixelsCopieEcran) const;
 };
+
+// A copy of the picture file `fichier` (of the given kind) finer than `lue`,
+// the pixels decoded from it, for a drawing of l x h pixels, as
+// TGraphique::PourTaille says; null when lue is as fine as that, holds the
+// whole file, or the file no longer decodes.
+std::shared_ptr<const platform::TImage> CopiePlusFine(const std::string& fichier, TGraphique::TGenre genre,
+                                                      const platform::TImage& lue, int64_t l, int64_t h,
+                                                      int64_t pixelsMax = PixelsCopieEcran);
 
 // While an object of this class lives, the picture files its thread looks
 // for (FichierImageExistant) are looked for once per path, and each folder
@@ -61,9 +95,11 @@ private:
     TRechercheImages* m_precedent;
 };
 
-// The decoded pixels a document may hold in all: a damaged or hostile file
-// naming many large pictures must not exhaust the memory. As much as the
-// largest picture a decoder accepts, so that any single picture loads.
+// The decoded pixels a document's pictures hold in all from its reading: a
+// document naming many large pictures must not exhaust the memory. Each
+// picture is decoded within a quarter of what is left (PixelsImageLue at
+// most, PixelsImageMin at least), so that every picture named is read and
+// drawn, however many.
 inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
 
 // The pictures of one document. While an object of this class lives, the
@@ -71,9 +107,8 @@ inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
 // is taken from the document's folder (never from the folder the program
 // runs in, where a namesake may stand), each picture file is
 // decoded once, whatever the name a logo gives it (relative, absolute,
-// through a link), and shared by the logos naming it and their copies; a
-// picture that would take the pixels the document holds beyond its budget
-// is refused as an invalid picture. The logos keep their document's
+// through a link), and shared by the logos naming it and their copies,
+// within the budget as said above. The logos keep their document's
 // pictures past the reading, so that the check that re-links them after it
 // (VerifierFichierImage), and any later load of theirs, go through the same
 // sharing and budget. A logo of no document decodes its own picture.
@@ -93,8 +128,9 @@ public:
     // The pixels of the picture file (an existing regular file) of the given
     // kind, through the pictures of a document (those of the document being
     // read when none is given), decoded at the first call. Raises EFileError
-    // when it cannot be read or decoded or is beyond the budget left (again
-    // at every call, until pictures let go leave room for it).
+    // when it cannot be read or decoded, EImageTropGrande when it is too
+    // large to be shown (again at every call while the file is unchanged,
+    // without reading it again).
     static std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre,
                                                            const std::shared_ptr<TReserve>& reserve = {});
 
@@ -120,6 +156,8 @@ public:
     double Prop_Ori = 0;      // the picture's width / height
     std::unique_ptr<TGraphique> Gra; // none until loaded
     bool FichierValide = false;
+    // Whether the file is a picture too large to be shown (not damaged).
+    bool TropGrande = false;
     // The pictures of the document the logo was read with; none for a logo
     // of no document.
     std::shared_ptr<TImagesDocument::TReserve> Images;
@@ -128,7 +166,8 @@ public:
     // folder; that of a logo of no document names no file). A missing file makes
     // the logo invalid silently; a file that cannot be decoded also writes
     // Fichier + ": Fichier image non valide" in red bold to the journal and
-    // shows it. Success keeps the proportions and the document's L and H.
+    // shows it, a good picture too large to be shown Fichier + ": " +
+    // "Image trop grande pour être affichée" in its place. Success keeps the proportions and the document's L and H.
     void ChargerFichier();
     // Sizes a newly placed logo after its picture: one pixel counts 0.1 mm.
     void InitTaille();
@@ -161,8 +200,7 @@ public:
     // document's folder and re-linked when found; the others are marked
     // invalid. Reports both to the journal (without showing it) and returns
     // the count of pictures still missing. A picture whose file is there but
-    // gave no picture (damaged, or beyond the document's budget) is named
-    // again, its line of the reading being cleared with the journal, and
+    // gave no picture (damaged, or too large to be shown) is named again, its line of the reading being cleared with the journal, and
     // counted in nonValides.
     int32_t VerifierFichierImage(const std::string& documentPath, int32_t& nonValides);
     int32_t VerifierFichierImage(const std::string& documentPath)
@@ -193,9 +231,10 @@ std::string CheminImageDocument(const std::string& fichier, const std::string& d
 std::string NomImageEcrit(const std::string& nom, const std::string& origine, const std::string& fichier);
 
 // The lines the check after reading gives a picture of the document: its
-// file there but giving no picture (damaged, beyond the budget), in red
-// bold; its file missing, in red, its name quoted in part.
+// file there but giving no picture (damaged; a good picture too large to be
+// shown), in red bold; its file missing, in red, its name quoted in part.
 void SignalerImageNonValide(const std::string& fichier);
+void SignalerImageTropGrande(const std::string& fichier);
 void SignalerImageAbsente(const std::string& fichier);
 
 // The existing file a stored picture path stands for (a path written on

@@ -202,19 +202,29 @@ void DessinerLogoExt(TCanvas& Canvas, const TCustomLogo& Logo)
         return;
     const TPoint a = GrilleExt(Logo.Pos);
     const TPoint b = GrilleExt(TPoint(AjouterVerifie(Logo.Pos.X, Logo.L), AjouterVerifie(Logo.Pos.Y, Logo.H)));
-    CAO_DessinerLogo(Canvas, {a.X, a.Y, b.X, b.Y}, *Logo.Gra, ParamExtCAO.NB);
+    // A print or a copied picture takes the resolution it is drawn at, one
+    // picture at a time.
+    CAO_DessinerLogo(Canvas, {a.X, a.Y, b.X, b.Y}, *Logo.Gra, ParamExtCAO.NB, PixelsImageMax);
 }
 
 void CAO_DessinerLogo(TCanvas& Canvas, const TRectCanvas& R, const TGraphique& Gra, bool Mono)
 {
+    CAO_DessinerLogo(Canvas, R, Gra, Mono, PixelsCopieEcran);
+}
+
+void CAO_DessinerLogo(TCanvas& Canvas, const TRectCanvas& R, const TGraphique& Gra, bool Mono, int64_t pixelsMax)
+{
     if (Gra.Vide())
         return;
+    const std::shared_ptr<const TImage> pixels =
+        Gra.PourTaille(int64_t{R.Right} - R.Left, int64_t{R.Bottom} - R.Top, pixelsMax);
+    const TImage& image = *pixels;
     if (!Mono) {
-        Canvas.StretchDraw(R, Gra.Image());
+        Canvas.StretchDraw(R, image);
         return;
     }
     if (Gra.Genre == TGraphique::TGenre::Bitmap)
-        Canvas.StretchDraw(R, Gra.Image().Monochrome ? Gra.Image() : Gra.Image().EnMonochrome());
+        Canvas.StretchDraw(R, image.Monochrome ? image : image.EnMonochrome());
     else
-        Canvas.StretchDraw(R, Gra.Image().NiveauxDeGris ? Gra.Image() : Gra.Image().EnNiveauxDeGris());
+        Canvas.StretchDraw(R, image.NiveauxDeGris ? image : image.EnNiveauxDeGris());
 }

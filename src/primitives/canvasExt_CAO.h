@@ -92,4 +92,8 @@ std::vector<platform::TPointCanvas> PointsZoneDevice(const TZoneDessin& Zone, TP
 
 // A copy of the picture stretched into R; with Mono a bitmap is drawn in black
 // and white and a JPEG picture in grey. The picture itself is left unchanged.
+// The picture is taken at the resolution R needs, within pixelsMax
+// (TGraphique::PourTaille; the screen's bound, PixelsCopieEcran, without it).
 void CAO_DessinerLogo(platform::TCanvas& Canvas, const platform::TRectCanvas& R, const TGraphique& Gra, bool Mono);
+void CAO_DessinerLogo(platform::TCanvas& Canvas, const platform::TRectCanvas& R, const TGraphique& Gra, bool Mono,
+                      int64_t pixelsMax);

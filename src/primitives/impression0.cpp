@@ -18,7 +18,10 @@ TParamImpCAO ParamImpCAO;
 void CommencerImpression(platform::TImprimante& imprimante)
 {
     CommencerJob(imprimante);
-    Progression().ShowWithText("Impression en cours...", false);
+    // A large document prints for many seconds: the running clock shows
+    // that the job goes on.
+    Progression().DemarrerChrono();
+    Progression().ShowWithText("Impression en cours...", true);
 }
 
 void CommencerJob(platform::TImprimante& imprimante)

@@ -2,10 +2,12 @@
 // window grows to its place one step per 15 ms tick, sliding out of the edge it
 // opens from or unfolding diagonally, each step showing a part of that image.
 // It runs on the GUI thread's timer, so ending it is immediate.
+#include <algorithm>
 #include <random>
 
 #include <QPainter>
 
+#include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarShadow.h"
@@ -151,6 +153,9 @@ void TzbBarSubMenuControl::TerminateAnimation()
     m_animK = m_animN;
     if (m_freed || m_destroying)
         return;
+    // A menu shown whole unrolls: its items are seen under the pointer from now on.
+    if (m_relais.actif)
+        m_relais.depuis = std::max(m_relais.depuis, zbBarEventClockNow());
     setGeometry(m_animFinal);
     if (!isVisible()) {
         show();

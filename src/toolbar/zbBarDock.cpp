@@ -4,11 +4,14 @@
 #include <map>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarMoving.h"
@@ -659,6 +662,8 @@ void TzbDockControl::resizeEvent(QResizeEvent* e)
 
 void TzbDockControl::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton)
+        m_appuiGauche = zbBarEventTime(*e);
     TzbBarManager* m = BarManager();
     if (e->button() == Qt::RightButton && m && !m->IsCustomizing())
         zbBarShowToolbarsPopup(m, e->globalPosition().toPoint());
@@ -667,7 +672,16 @@ void TzbDockControl::mousePressEvent(QMouseEvent* e)
 
 void TzbDockControl::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // A double click on the dock's empty area opens customizing.
+    // A double click on the dock's empty area opens customizing. The system pairs
+    // two quick presses wherever they land: one whose first press ran a menu
+    // command (the menu then closed and uncovered the dock) is a press here.
+    const bool premierIci = e->button() == Qt::LeftButton && m_appuiGauche
+        && zbBarEventTime(*e) - *m_appuiGauche < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    m_appuiGauche.reset();
+    if (e->button() == Qt::LeftButton && !premierIci) {
+        mousePressEvent(e);
+        return;
+    }
     TzbBarManager* m = BarManager();
     if (e->button() == Qt::LeftButton && m && m->CanCustomize() && !m->IsCustomizing())
         m->Customizing(true);

@@ -3,6 +3,8 @@
 // and the dock control a program places in its window like any other widget.
 // A dock site holds its bars in rows, each row a list of columns (one bar each),
 // lays them out (positions, widths, truncation) and sizes itself to its rows.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -129,6 +131,8 @@ private:
     bool m_allowDocking = true;
     bool m_locked = false;
     bool m_inLayout = false;
+    // When the empty part last took a left press, on the input events' clock.
+    std::optional<int64_t> m_appuiGauche;
 };
 
 // The alignments of a placed dock control; the side its bars take follows them

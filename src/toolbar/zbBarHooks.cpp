@@ -22,6 +22,7 @@
 #include "toolbar/zbBarPopupMenuLink.h"
 #include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarTimer.h"
 #include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindow.h"
@@ -428,6 +429,50 @@ bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
     return true;
 }
 
+// ---- The input events' clock ----
+
+namespace {
+struct HorlogeSaisie {
+    bool connue = false;
+    // Our clock less the events' clock, and when (on ours) that gap was last seen.
+    int64_t ecart = 0;
+    int64_t vu = 0;
+};
+HorlogeSaisie& HS()
+{
+    static HorlogeSaisie h;
+    return h;
+}
+} // namespace
+
+void zbBarNoteEventTime(quint64 timestamp)
+{
+    if (timestamp == 0)
+        return;
+    HorlogeSaisie& h = HS();
+    const int64_t maintenant = zbBarClockMs();
+    const int64_t ecart = maintenant - static_cast<int64_t>(timestamp);
+    // A gap larger than the one known was an event that waited. The known gap is
+    // trusted for a while only (the clocks may drift apart), and a jump of a minute
+    // or more is the window system's clock starting again (its 32 bits wrap).
+    if (!h.connue || ecart <= h.ecart || maintenant - h.vu > 10000 || ecart - h.ecart > 60000) {
+        h.connue = true;
+        h.ecart = ecart;
+        h.vu = maintenant;
+    }
+}
+
+int64_t zbBarEventClockNow()
+{
+    const HorlogeSaisie& h = HS();
+    return zbBarClockMs() - (h.connue ? h.ecart : 0);
+}
+
+int64_t zbBarEventTime(const QInputEvent& e)
+{
+    return e.timestamp() ? static_cast<int64_t>(e.timestamp()) : zbBarEventClockNow();
+}
+
 // ---- The filter ----
 
 namespace {
@@ -580,6 +625,20 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
 bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     Etat& e = E();
+    // (Not the moves: a platform may make some itself, on another clock, when the
+    // cursor is set.)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        zbBarNoteEventTime(static_cast<QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPoint>
 
+class QInputEvent;
+
 #include "toolbar/zbBarTypes.h"
 #include "toolbar/zbBarFwd.h"
 
@@ -64,6 +66,17 @@ void zbBarShowHelp(TzbBarManager* manager, int helpContext);
 bool zbBarHelp();
 // Runs a key press for a manager: shortcuts, then Alt + accelerator. True when used.
 bool zbBarHandleKey(TzbBarManager* manager, uint16_t key, TShiftState shift);
+// Input events carry the moment the user made them on the window system's clock
+// (the X server's), and may wait in the queue while the program lays out or
+// paints. That clock is told from ours by the keys, clicks and wheel turns the
+// filter sees: the smallest gap between an event's time and the moment it is
+// handled is the gap between the clocks (an event handled at once).
+void zbBarNoteEventTime(quint64 timestamp);
+// Now, on the input events' clock.
+int64_t zbBarEventClockNow();
+// When the user made this event, on that clock (one that the program made itself,
+// without a time, is taken as made now).
+int64_t zbBarEventTime(const QInputEvent& e);
 // Set while the mouse holds down an MDI child button of a main menu: every key is swallowed meanwhile.
 void zbBarSetMDIButtonPressed(bool value);
 bool zbBarMDIButtonPressed();

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <vector>
 
@@ -133,6 +132,8 @@ public:
 protected:
     void PaintWindow(QPainter& p) override;
     void BeforeFree() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     bool SetSizeAndCheckBounds();
@@ -176,13 +177,25 @@ private:
     // Where the placement put the menu on the other side of its owner.
     bool m_flippedH = false, m_flippedV = false;
     bool m_detachCaptionSelected = false;
-    // The last left press in this window was on the mark.
-    bool m_appuiSurMarque = false;
-    // Since the press on the mark (or the last press swallowed after it): the
-    // presses that follow within the double-click interval are the rest of a
-    // double or triple click on the mark, not clicks on the item now there.
-    QElapsedTimer m_depuisMarque;
-    bool AppuiQuiSuitLaMarque();
+    // Shown whole, the menu puts other items under a pointer that did not move
+    // (the mark's press, its delay, Ctrl+Down). A press made at that place before
+    // the user could see them is no click on them: one that waited in the queue
+    // while the menu was laid out, or that came within the double-click interval
+    // after it, or after another such press (the rest of a double or triple click
+    // on the mark). It is swallowed with its release. After a press on the mark
+    // the hand is clicking, and such a press is swallowed wherever it lands.
+    // Times are the events' own, on the window system's clock, not the moments
+    // this window gets to them.
+    struct TRelais {
+        bool actif = false;
+        bool partout = false;
+        int64_t depuis = 0;
+        QPoint ou;
+    };
+    TRelais m_relais;
+    void Relayer();
+    // True when the press is one of these (it is then swallowed).
+    bool AvaleAppuiDuRelais(QMouseEvent& e);
     // Animation: the final window rectangle, client size and picture, the way it grows.
     bool m_animating = false;
     TzbBarTimer m_animTimer;

@@ -2,8 +2,11 @@
 #include "toolbar/zbBarSubMenu.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
@@ -115,11 +118,57 @@ void TzbBarSubMenuControl::ExpandMenu()
     SetSizeAndCheckBounds();
     CalcControlsPositions(false);
     m_expandingMenu = false;
+    Relayer();
     // Shown again at its place with every item, unrolling as a menu that opens
     // (when the manager animates menus at all).
     m_animate = true;
     if (!PrepareAnimation())
         update();
+}
+
+void TzbBarSubMenuControl::Relayer()
+{
+    m_relais.actif = true;
+    m_relais.partout = false;
+    m_relais.depuis = zbBarEventClockNow();
+    m_relais.ou = QCursor::pos();
+}
+
+bool TzbBarSubMenuControl::AvaleAppuiDuRelais(QMouseEvent& e)
+{
+    if (!m_relais.actif)
+        return false;
+    const QStyleHints* h = QGuiApplication::styleHints();
+    const QPoint ou = e.globalPosition().toPoint();
+    const int64_t t = zbBarEventTime(e);
+    const int64_t ecart = t - m_relais.depuis;
+    const bool memePlace = std::abs(ou.x() - m_relais.ou.x()) <= h->mouseDoubleClickDistance()
+        && std::abs(ou.y() - m_relais.ou.y()) <= h->mouseDoubleClickDistance();
+    // (A press of more than a minute before the layout is a clock that started again.)
+    if ((!memePlace && !m_relais.partout) || ecart >= h->mouseDoubleClickInterval() || ecart < -60000) {
+        m_relais.actif = false;
+        return false;
+    }
+    m_relais.depuis = std::max(m_relais.depuis, t);
+    TerminateAnimation();
+    m_ignoreMouseClick = true;
+    m_capture = true;
+    e.accept();
+    return true;
+}
+
+void TzbBarSubMenuControl::mousePressEvent(QMouseEvent* e)
+{
+    const bool gauche = e->button() == Qt::LeftButton || (e->button() == Qt::RightButton && GetIsContextMenu());
+    if (!gauche || !AvaleAppuiDuRelais(*e))
+        TCustomzbBarWindow::mousePressEvent(e);
+}
+
+void TzbBarSubMenuControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // (The second press of a double click comes as this event alone.)
+    if (e->button() != Qt::LeftButton || !AvaleAppuiDuRelais(*e))
+        TCustomzbBarWindow::mouseDoubleClickEvent(e);
 }
 
 // ---- Keys ----
@@ -205,12 +254,6 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
     const QPoint client = AfterAnimation(clientAvant);
     if (m_scrollTimer.Active())
         return;
-    m_appuiSurMarque = false;
-    if (AppuiQuiSuitLaMarque()) {
-        m_ignoreMouseClick = true;
-        m_capture = true;
-        return;
-    }
     QPointer<TzbBarSubMenuControl> moi(this);
     TCustomzbBarWindow::WMLButtonDown(client, mods);
     if (!moi || !BarWindowExists(this) || m_ignoreMouseClick)
@@ -219,47 +262,33 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
         DoDetachMenu();
         return;
     }
-    m_appuiSurMarque = MarkExists() && MarkRect().contains(client);
-    if (m_appuiSurMarque) {
+    if (MarkExists() && MarkRect().contains(client)) {
         // The press may show the rarely used items, and an item then stands where
         // the mark was: the release that ends this press is not a click on it, nor
         // on whatever bar window it ends over, so the window keeps it for itself.
         m_ignoreMouseClick = true;
         m_capture = true;
-        m_depuisMarque.start();
-        if (m_markState == msSelected)
+        if (m_markState == msSelected) {
             SetMarkState(msPressed);
-        else {
+            if (moi)
+                m_relais.partout = m_relais.actif;
+        } else {
             SetSelectedItem(nullptr);
             SetMarkState(msSelected);
         }
     }
 }
 
-bool TzbBarSubMenuControl::AppuiQuiSuitLaMarque()
-{
-    if (!m_depuisMarque.isValid())
-        return false;
-    if (m_depuisMarque.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
-        m_depuisMarque.invalidate();
-        return false;
-    }
-    m_depuisMarque.start();
-    return true;
-}
-
 void TzbBarSubMenuControl::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods)
 {
-    if (m_appuiSurMarque || AppuiQuiSuitLaMarque()) {
-        // The second click of a double click on the mark: the item now under the
-        // mouse was not aimed at either.
-        m_appuiSurMarque = false;
-        m_depuisMarque.start();
-        m_ignoreMouseClick = true;
-        m_capture = true;
+    // On the mark (the first press only selected it) the second press is a press
+    // on the mark like the first.
+    const QPoint c = AfterAnimation(client);
+    if (MarkExists() && MarkRect().contains(c)) {
+        WMLButtonDown(c, mods);
         return;
     }
-    TCustomzbBarWindow::WMLButtonDblClk(client, mods);
+    TCustomzbBarWindow::WMLButtonDblClk(c, mods);
 }
 
 void TzbBarSubMenuControl::WMLButtonUp(const QPoint& client)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QElapsedTimer>
+
 namespace toolbar {
 
 namespace {
@@ -104,6 +106,16 @@ void zbBarAdvanceTime(int ms)
 int zbBarTimerCount()
 {
     return static_cast<int>(H().minuteries.size());
+}
+
+int64_t zbBarClockMs()
+{
+    static const QElapsedTimer depart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return depart.elapsed() + H().maintenant;
 }
 
 } // namespace toolbar

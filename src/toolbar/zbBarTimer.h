@@ -44,5 +44,8 @@ bool zbBarVirtualTime();
 void zbBarAdvanceTime(int ms);
 // How many framework timers exist (none once the last manager has gone).
 int zbBarTimerCount();
+// The framework's clock in milliseconds: monotonic time since it was first read,
+// moved forward as well by zbBarAdvanceTime.
+int64_t zbBarClockMs();
 
 } // namespace toolbar

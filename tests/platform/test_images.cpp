@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/Erreurs.h"
 #include "platform/ImageBmp.h"
 #include "platform/ImageJpeg.h"
@@ -175,36 +177,115 @@ TEST(ImageJpeg, DecodesA200By100PictureInColourAndInGrey)
     EXPECT_LT(p & 0xFF, gris.Pixel(50, 70) & 0xFF);
 }
 
-// Beyond the full-size limit a picture is decoded at the largest of a half,
-// a quarter or an eighth that fits, keeping the size of its file; the limit
-// of decoded pixels applies to what is decoded.
-TEST(ImageJpeg, LargePicturesAreDecodedSmallerKeepingTheirFileSize)
+// A picture is decoded at the size of its use, and shrunk in proportion
+// within the pixels allowed, never refused for its size; the decoded
+// picture keeps the size of its file.
+TEST(ImageJpeg, APictureIsDecodedAtTheSizeOfItsUseKeepingItsFileSize)
 {
     const std::string jpeg = FaireJpeg(200, 100, CouleurJpegTest); // 20,000 pixels
     struct Cas {
-        int64_t pleineTaille;
+        int64_t pixelsMax;
+        TTailleUtile utile;
         int32_t largeur, hauteur;
     };
-    for (const Cas& c : {Cas{20000, 200, 100}, Cas{19999, 100, 50}, Cas{5000, 100, 50}, Cas{4999, 50, 25},
-                         Cas{1, 25, 13}}) {
-        const TImage im = DecoderJpeg(jpeg, false, PixelsImageMax, c.pleineTaille);
-        EXPECT_EQ(im.Largeur, c.largeur) << c.pleineTaille;
-        EXPECT_EQ(im.Hauteur, c.hauteur) << c.pleineTaille;
-        EXPECT_EQ(im.LargeurNominale(), 200) << c.pleineTaille;
-        EXPECT_EQ(im.HauteurNominale(), 100) << c.pleineTaille;
+    for (const Cas& c : {Cas{PixelsImageMax, {}, 200, 100}, Cas{20000, {}, 200, 100}, Cas{5000, {}, 100, 50},
+                         Cas{PixelsImageMax, {100, 50}, 100, 50}, Cas{PixelsImageMax, {25, 13}, 25, 13},
+                         Cas{PixelsImageMax, {10, 5}, 10, 5}, Cas{PixelsImageMax, {400, 50}, 200, 50},
+                         Cas{PixelsImageMax, {200, 100}, 200, 100}, Cas{1, {}, 1, 1}, Cas{100, {50, 50}, 10, 10}}) {
+        const TImage im = DecoderJpeg(jpeg, false, c.pixelsMax, c.utile);
+        EXPECT_EQ(im.Largeur, c.largeur) << c.pixelsMax << " " << c.utile.Largeur;
+        EXPECT_EQ(im.Hauteur, c.hauteur) << c.pixelsMax << " " << c.utile.Largeur;
+        EXPECT_EQ(im.LargeurNominale(), 200) << c.pixelsMax;
+        EXPECT_EQ(im.HauteurNominale(), 100) << c.pixelsMax;
         EXPECT_EQ(im.Pixels.size(), size_t(c.largeur) * size_t(c.hauteur));
     }
-    const TImage moitie = DecoderJpeg(jpeg, false, PixelsImageMax, 5000);
-    for (auto [x, y] : {std::pair{10, 10}, {90, 40}, {110, 10}, {190, 40}, {50, 70}, {150, 95}})
-        EXPECT_TRUE(Proche(Rgb(moitie.Pixel(x / 2, y / 2)), CouleurJpegTest(x, y), 16))
-            << "(" << x << ", " << y << ") " << std::hex << moitie.Pixel(x / 2, y / 2);
-    const TImage gris = DecoderJpeg(jpeg, true, PixelsImageMax, 5000);
+    EXPECT_EQ(DecoderJpeg(jpeg).LargeurFichier, 0); // decoded whole
+    for (const TTailleUtile utile : {TTailleUtile{100, 50}, TTailleUtile{40, 20}}) {
+        const TImage petite = DecoderJpeg(jpeg, false, PixelsImageMax, utile);
+        const int f = 200 / utile.Largeur;
+        for (auto [x, y] : {std::pair{10, 10}, {90, 40}, {110, 10}, {190, 40}, {50, 70}, {150, 95}})
+            EXPECT_TRUE(Proche(Rgb(petite.Pixel(x / f, y / f)), CouleurJpegTest(x, y), 16))
+                << "(" << x << ", " << y << ") " << std::hex << petite.Pixel(x / f, y / f);
+    }
+    const TImage gris = DecoderJpeg(jpeg, true, 5000);
     EXPECT_EQ(gris.Largeur, 100);
     EXPECT_TRUE(gris.NiveauxDeGris);
+}
 
-    EXPECT_EQ(DecoderJpeg(jpeg, false, 5000, 5000).Largeur, 100);
-    EXPECT_THROW(DecoderJpeg(jpeg, false, 4999, 5000), EFileError);
-    EXPECT_THROW(DecoderJpeg(jpeg, false, 19999), EFileError);
+// libjpeg's scaled decoding is taken at the smallest scale still as fine
+// as the use (a logo of 400 pixels wide drawn from a photograph of 4000
+// decodes an eighth); the rest is left out while reading.
+TEST(ImageJpeg, TheScaleIsTheSmallestAsFineAsTheUse)
+{
+    struct Cas {
+        int64_t largeur, hauteur;
+        TTailleUtile utile;
+        int64_t pixelsMax;
+        TReductionJpeg attendue;
+    };
+    const Cas cas[] = {
+        {4000, 3000, {}, PixelsImageMax, {1, 4000, 3000}},
+        {4000, 3000, {4000, 3000}, PixelsImageMax, {1, 4000, 3000}},
+        {4000, 3000, {2001, 10}, PixelsImageMax, {1, 2001, 10}},
+        {4000, 3000, {2000, 1500}, PixelsImageMax, {2, 2000, 1500}},
+        {4000, 3000, {600, 450}, PixelsImageMax, {4, 600, 450}},
+        {4000, 3000, {500, 375}, PixelsImageMax, {8, 500, 375}},
+        {4000, 3000, {400, 300}, PixelsImageMax, {8, 400, 300}},
+        {4000, 3000, {100, 2000}, PixelsImageMax, {1, 100, 2000}}, // stretched: as fine as its taller side
+        {4000, 3000, {}, 3000000, {2, 2000, 1500}},
+        {4000, 3000, {}, 1 << 20, {2, 1182, 886}},
+        {4001, 3001, {502, 376}, PixelsImageMax, {4, 502, 376}},
+        {4001, 3001, {501, 376}, PixelsImageMax, {8, 501, 376}},
+        {4001, 3001, {500, 375}, PixelsImageMax, {8, 500, 375}},
+        // A scan over the most a decoder gives one picture: scaled, then sampled.
+        {65000, 65000, {}, PixelsImageMax, {4, 8192, 8192}},
+        {9000, 8000, {}, PixelsImageMax, {1, 8688, 7723}},
+        {9000, 8000, {1000, 800}, PixelsImageMax, {8, 1000, 800}},
+    };
+    for (const Cas& c : cas) {
+        const TReductionJpeg r = ReductionJpeg(c.largeur, c.hauteur, c.utile, c.pixelsMax);
+        EXPECT_EQ(r.Denominateur, c.attendue.Denominateur) << c.largeur << "x" << c.hauteur << " " << c.utile.Largeur;
+        EXPECT_EQ(r.Largeur, c.attendue.Largeur) << c.largeur << "x" << c.hauteur << " " << c.utile.Largeur;
+        EXPECT_EQ(r.Hauteur, c.attendue.Hauteur) << c.largeur << "x" << c.hauteur << " " << c.utile.Largeur;
+        EXPECT_LE(int64_t{r.Largeur} * r.Hauteur, std::min(c.pixelsMax, PixelsImageMax));
+    }
+}
+
+// A bitmap of more pixels than a decoder gives one picture (here a one-bit
+// scan of 8,200 x 8,300 pixels, a checkerboard of 1,000-pixel squares) is
+// sampled as its rows are read, to the size of its use.
+TEST(ImageBmp, ABitmapLargerThanTheDecodersBoundIsSampledAsItIsRead)
+{
+    const int32_t largeur = 8200, hauteur = 8300;
+    ASSERT_GT(int64_t{largeur} * hauteur, PixelsImageMax);
+    const std::string o = FaireBmpDamier(largeur, hauteur, 1000);
+    const auto chemin = std::filesystem::temp_directory_path() / ("suite_grand_bmp_" + std::to_string(::getpid()) + ".bmp");
+    std::ofstream(chemin, std::ios::binary) << o;
+    struct Cas {
+        int64_t pixelsMax;
+        TTailleUtile utile;
+        int32_t largeur, hauteur;
+    };
+    for (const Cas& c : {Cas{1 << 20, {}, 1017, 1030}, Cas{PixelsImageMax, {820, 830}, 820, 830},
+                         Cas{PixelsImageMax, {41, 4150}, 41, 4150}}) {
+        const TImage im = LireBmp(chemin.string(), c.pixelsMax, c.utile);
+        ASSERT_EQ(im.Largeur, c.largeur);
+        ASSERT_EQ(im.Hauteur, c.hauteur);
+        EXPECT_EQ(im.LargeurNominale(), largeur);
+        EXPECT_EQ(im.HauteurNominale(), hauteur);
+        int64_t faux = 0;
+        for (int32_t y = 0; y < im.Hauteur; ++y)
+            for (int32_t x = 0; x < im.Largeur; ++x) {
+                const bool n = DamierNoir(PositionEchantillon(x, im.Largeur, largeur),
+                                          PositionEchantillon(y, im.Hauteur, hauteur), 1000);
+                faux += Rgb(im.Pixel(x, y)) != (n ? 0u : 0xFFFFFFu);
+            }
+        EXPECT_EQ(faux, 0) << c.largeur;
+    }
+    // Cut short, it is a damaged file still.
+    std::filesystem::resize_file(chemin, o.size() - 1);
+    EXPECT_THROW(LireBmp(chemin.string(), 1 << 20), EFileError);
+    std::filesystem::remove(chemin);
 }
 
 TEST(ImageJpeg, DamagedFilesRaiseInsteadOfEndingTheProcess)

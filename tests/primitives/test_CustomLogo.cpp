@@ -274,37 +274,71 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
             ASSERT_TRUE(l->FichierValide);
             EXPECT_EQ(l->Gra->Pixels, logos[0]->Gra->Pixels); // one decoded picture
         }
-        // Beyond what the document may still decode: an invalid picture, as
-        // a damaged file is, every time it is named.
-        const TCustomLogo trop(LigneLogo(Chemin("b.jpg")));
+        // Beyond what the document's budget holds, a picture is still
+        // read, smaller: never refused for its size.
+        const TCustomLogo plus(LigneLogo(Chemin("b.jpg")));
         const TCustomLogo encore(LigneLogo(Chemin("b.jpg")));
-        EXPECT_FALSE(trop.FichierValide);
-        EXPECT_FALSE(encore.FichierValide);
-        const Ligne_ invalide{Chemin("b.jpg") + ": Fichier image non valide", CouleurJournalRouge, fsBold};
-        EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{invalide, invalide}));
-        // What the budget still holds loads.
+        ASSERT_TRUE(plus.FichierValide);
+        EXPECT_EQ(plus.Gra->Pixels, encore.Gra->Pixels);
+        EXPECT_LE(plus.Gra->Image().Pixels.size(), size_t(PixelsImageMin));
+        EXPECT_EQ(plus.Gra->Width(), 200);
+        EXPECT_EQ(plus.Gra->Height(), 100);
+        EXPECT_DOUBLE_EQ(plus.Prop_Ori, 2.0);
         const TCustomLogo petit(LigneLogo(Chemin("c.bmp")));
         EXPECT_TRUE(petit.FichierValide);
-        const TCustomLogo dejaLu(LigneLogo(Chemin("a.bmp")));
-        EXPECT_TRUE(dejaLu.FichierValide); // already decoded: costs nothing more
+        EXPECT_TRUE(journal.Lignes.empty());
     }
     // Outside a document's read, each logo decodes its own picture.
     const TCustomLogo un(LigneLogo(Chemin("b.jpg")));
     const TCustomLogo deux(LigneLogo(Chemin("b.jpg")));
     EXPECT_TRUE(un.FichierValide);
+    EXPECT_EQ(un.Gra->Image().Largeur, 200);
     EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
+}
+
+// A good picture that cannot be shown (here a JPEG over the sides libjpeg
+// takes) is reported as too large, never as an invalid file, when it is
+// read and by the check after reading; a damaged file keeps its message.
+TEST_F(Logo, APictureTooLargeToBeShownIsReportedAsSuch)
+{
+    std::string enorme = FaireJpeg(16, 16, CouleurJpegTest);
+    // The frame header (SOF0): length, precision, then height and width.
+    const size_t sof = enorme.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    enorme[sof + 5] = enorme[sof + 6] = enorme[sof + 7] = enorme[sof + 8] = '\xFF';
+    Ecrire("enorme.jpg", enorme);
+    const std::string bonne = FaireJpeg(16, 16, CouleurJpegTest);
+    Ecrire("abimee.jpg", bonne.substr(0, bonne.size() / 2));
+    ListeProprietaire<TListCustomLogo> liste;
+    {
+        TImagesDocument images(Chemin("document.pv5"));
+        liste.Add(new TCustomLogo(LigneLogo("enorme.jpg")));
+        liste.Add(new TCustomLogo(LigneLogo("abimee.jpg")));
+    }
+    const Ligne_ tropGrande{"enorme.jpg: Image trop grande pour être affichée", CouleurJournalRouge, fsBold};
+    const Ligne_ abimee{"abimee.jpg: Fichier image non valide", CouleurJournalRouge, fsBold};
+    EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{tropGrande, abimee}));
+    EXPECT_FALSE(liste.Logo(0)->FichierValide);
+    EXPECT_TRUE(liste.Logo(0)->TropGrande);
+    EXPECT_FALSE(liste.Logo(1)->TropGrande);
+    journal.Lignes.clear();
+    int32_t nonValides = 0;
+    EXPECT_EQ(liste.VerifierFichierImage(Chemin("document.pv5"), nonValides), 0);
+    EXPECT_EQ(nonValides, 2);
+    EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{tropGrande, abimee}));
 }
 
 // However a document names a picture (relative to its own folder, from a
 // drive and re-linked by the check after reading, absolute, through a link),
 // it is decoded once for the document and counts once in its budget; a
-// picture beyond the budget is refused with the journal's line wherever its
-// logo stands, and the check after reading names it again (the journal is
+// damaged picture is refused with the journal's line wherever its logo
+// stands, and the check after reading names it again (the journal is
 // cleared before it). A copy of a logo keeps its document's pictures.
 TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
 {
     Ecrire("grande.bmp", FaireBmp(40, 20, 24, false)); // 800 pixels
-    Ecrire("trop.jpg", FaireJpeg(200, 100, CouleurJpegTest)); // 20,000 pixels
+    const std::string jpeg = FaireJpeg(200, 100, CouleurJpegTest);
+    Ecrire("trop.jpg", jpeg.substr(0, jpeg.size() - 40)); // cut short
     // The program runs in a folder beside the document's, holding namesakes.
     Ecrire("ici/grande.bmp", FaireBmp(8, 4, 24, false));
     Ecrire("ici/trop.jpg", FaireJpeg(8, 4, CouleurJpegTest));
@@ -359,8 +393,8 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
             attendus.push_back(nom + ": Fichier image non valide");
     EXPECT_EQ(nommes, attendus);
 
-    // A copy loading its picture again finds it shared, and a picture the
-    // budget refused is refused to it too, wherever the program runs then.
+    // A copy loading its picture again finds it shared, and a picture
+    // refused is refused to it too, wherever the program runs then.
     fs::current_path(dossier / "ici");
     std::unique_ptr<TAncetre> copie(logos[1]->Dupliquer());
     auto& c = dynamic_cast<TCustomLogo&>(*copie);
@@ -441,11 +475,13 @@ TEST_F(Logo, ARelativePictureIsTheDocumentsOwnNeverTheWorkingFoldersNamesake)
     fs::current_path(avant);
 }
 
-// A picture too large to be worth its full resolution (here 4200 x 4100,
-// 17 million pixels) is decoded at half its size and shared by the logos of
-// the document, which keep their size and the file's proportions; a new logo
-// is sized after the file's pixels.
-TEST_F(Logo, ALargeJpegIsDecodedOnceAtHalfSizeKeepingItsProportions)
+// A picture larger than a screen shows of it (here 4200 x 4100, 17 million
+// pixels) is decoded once, smaller, and shared by the logos of the
+// document, which keep their size and the file's proportions; a new logo is
+// sized after the file's pixels. Drawn larger, it is decoded again at the
+// scale its drawing needs: the screen keeps that copy, a print's larger
+// one is let go once drawn.
+TEST_F(Logo, ALargeJpegIsDecodedOnceSmallerAndAgainForALargerDrawing)
 {
     Ecrire("grande.jpg", FaireJpeg(4200, 4100, CouleurJpegTest));
     TImagesDocument images(Chemin("document.pv5"));
@@ -458,12 +494,36 @@ TEST_F(Logo, ALargeJpegIsDecodedOnceAtHalfSizeKeepingItsProportions)
         EXPECT_EQ(l->H, 1000);
         EXPECT_DOUBLE_EQ(l->Prop_Ori, 4200.0 / 4100.0);
     }
-    EXPECT_EQ(logos[0]->Gra->Image().Largeur, 2100);
-    EXPECT_EQ(logos[0]->Gra->Image().Hauteur, 2050);
+    const platform::TImage& lue = logos[0]->Gra->Image();
+    EXPECT_LE(int64_t{lue.Largeur} * lue.Hauteur, PixelsImageLue);
+    EXPECT_GT(int64_t{lue.Largeur} * lue.Hauteur, PixelsImageLue * 9 / 10);
+    EXPECT_NEAR(double(lue.Largeur) / lue.Hauteur, 4200.0 / 4100.0, 0.01);
     logos[0]->InitTaille();
     EXPECT_EQ(logos[0]->L, 42000);
     EXPECT_EQ(logos[0]->H, 41000);
     EXPECT_TRUE(journal.Lignes.empty());
+
+    const TGraphique& g = *logos[1]->Gra;
+    EXPECT_EQ(g.PourTaille(1000, 900), g.Pixels);
+    EXPECT_EQ(g.PourTaille(-1000, 900), g.Pixels);
+    const auto moitie = g.PourTaille(2000, 1900);
+    ASSERT_TRUE(moitie);
+    EXPECT_EQ(moitie->Largeur, 2100);
+    EXPECT_EQ(moitie->Hauteur, 2050);
+    EXPECT_EQ(g.PourTaille(2100, 1000), moitie); // kept
+    const auto entiere = g.PourTaille(5000, 4100, platform::PixelsImageMax);
+    ASSERT_TRUE(entiere);
+    EXPECT_EQ(entiere->Largeur, 4200);
+    EXPECT_EQ(entiere->Hauteur, 4100);
+    EXPECT_EQ(entiere->LargeurFichier, 0);
+    EXPECT_NE(g.PourTaille(5000, 4100, platform::PixelsImageMax), entiere); // let go
+    // Within the screen's bound, the largest copy is shrunk to it.
+    const auto ecran = g.PourTaille(5000, 4100);
+    EXPECT_LE(int64_t{ecran->Largeur} * ecran->Hauteur, PixelsCopieEcran);
+    EXPECT_GT(ecran->Largeur, 4000);
+    // Gone from the disk, the picture is drawn as it was read.
+    fs::remove(dossier / "grande.jpg");
+    EXPECT_EQ(g.PourTaille(4200, 4100, platform::PixelsImageMax), g.Pixels);
 }
 
 TEST_F(Logo, APictureNamingADeviceOrAPipeIsNoPicture)

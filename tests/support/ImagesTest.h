@@ -1,6 +1,7 @@
 #pragma once
 // Pictures made in the tests: Windows bitmaps of every depth written byte by
 // byte, and JPEGs compressed by libjpeg.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,36 @@ inline std::string FaireBmp(int largeur, int hauteur, int bits, bool deHautEnBas
     return o;
 }
 
+// A one-bit bitmap, stored bottom-up, of a checkerboard of squares of `cote`
+// pixels, black at (0, 0) (DamierNoir), written row by row: a scan of tens of
+// millions of pixels costs some megabytes and little time.
+inline bool DamierNoir(int64_t x, int64_t y, int cote) { return (x / cote + y / cote) % 2 == 0; }
+inline std::string FaireBmpDamier(int largeur, int hauteur, int cote)
+{
+    std::string o = FaireBmp(8, 1, 1, false).substr(0, 14 + 40 + 8);
+    const uint32_t pas = ((static_cast<uint32_t>(largeur) + 31) / 32) * 4;
+    auto poser32 = [&](size_t p, uint32_t v) {
+        for (int i = 0; i < 4; ++i) o[p + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    poser32(2, static_cast<uint32_t>(o.size() + size_t{pas} * hauteur));
+    poser32(18, static_cast<uint32_t>(largeur));
+    poser32(22, static_cast<uint32_t>(hauteur));
+    poser32(34, pas * hauteur);
+    poser32(54, 0x000000); // index 0 black
+    poser32(58, 0xFFFFFF); // index 1 white
+    o.reserve(o.size() + size_t{pas} * hauteur);
+    std::string ligne(pas, '\0');
+    for (int r = 0; r < hauteur; ++r) {
+        const int y = hauteur - 1 - r;
+        std::fill(ligne.begin(), ligne.end(), '\0');
+        for (int x = 0; x < largeur; ++x)
+            if (!DamierNoir(x, y, cote))
+                ligne[x / 8] = static_cast<char>(static_cast<uint8_t>(ligne[x / 8]) | (0x80 >> (x % 8)));
+        o += ligne;
+    }
+    return o;
+}
+
 // A JPEG compressed by libjpeg from a function giving 0xRRGGBB at (x, y).
 template <class F>
 std::string FaireJpeg(int largeur, int hauteur, F couleur, int qualite = 95)
@@ -111,6 +142,45 @@ std::string FaireJpeg(int largeur, int hauteur, F couleur, int qualite = 95)
             ligne[x * 3 + 1] = static_cast<JSAMPLE>((v >> 8) & 0xFF);
             ligne[x * 3 + 2] = static_cast<JSAMPLE>(v & 0xFF);
         }
+        JSAMPROW r = ligne.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string o(reinterpret_cast<const char*>(tampon), taille);
+    std::free(tampon);
+    return o;
+}
+
+// A JPEG of one colour (0xRRGGBB; grey from its blue with gris), its row
+// made once: large pictures cost libjpeg's compression only.
+inline std::string FaireJpegUni(int largeur, int hauteur, uint32_t couleur, bool gris = false, int qualite = 75)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* tampon = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&c, &tampon, &taille);
+    c.image_width = static_cast<JDIMENSION>(largeur);
+    c.image_height = static_cast<JDIMENSION>(hauteur);
+    c.input_components = gris ? 1 : 3;
+    c.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, qualite, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> ligne(static_cast<size_t>(largeur) * c.input_components);
+    for (int x = 0; x < largeur; ++x) {
+        if (gris) {
+            ligne[x] = static_cast<JSAMPLE>(couleur & 0xFF);
+            continue;
+        }
+        ligne[x * 3] = static_cast<JSAMPLE>((couleur >> 16) & 0xFF);
+        ligne[x * 3 + 1] = static_cast<JSAMPLE>((couleur >> 8) & 0xFF);
+        ligne[x * 3 + 2] = static_cast<JSAMPLE>(couleur & 0xFF);
+    }
+    while (c.next_scanline < c.image_height) {
         JSAMPROW r = ligne.data();
         jpeg_write_scanlines(&c, &r, 1);
     }

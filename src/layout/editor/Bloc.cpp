@@ -379,6 +379,8 @@ TAjoutTypon TBlock::Ajout() const
     // The other lists are copied entry by entry, empty ones included.
     a.Bordures = ListBo.Count();
     a.PlansMasse = ListPM.Count();
+    for (int i = 0; i < ListPM.Count(); ++i)
+        if (const auto* p = ListPM.Objet<TPlanMasse>(i)) a.PiecesPlans += p->NombrePieces();
     a.Textes = ListT.Count();
     a.Logos = ListLo.Count();
     return a;

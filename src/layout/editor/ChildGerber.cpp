@@ -28,7 +28,7 @@ bool TChild::RecalculerPlansPerimes()
     uint32_t parties = 0;
     for (const TPlanMasse* p : perimes) parties |= PartiesCalculPlan(p->Mode);
     ExecuterEnEntier(parties, [&] {
-        for (TPlanMasse* p : perimes) p->Calculer(d.LSeg, d.LCom);
+        for (TPlanMasse* p : perimes) d.CalculerPlan(*p);
         Rafraichir();
         FichierSale();
     });

@@ -159,7 +159,7 @@ void TChild::ModifierPlanMasse(TPlanMasse* p, uint8_t shift)
         }
     } else {
         ExecuterEnEntier(PartiesCalculPlan(p->Mode), [&] {
-            p->Calculer(m_zoduv->LSeg, m_zoduv->LCom);
+            m_zoduv->CalculerPlan(*p);
             Rafraichir();
             FichierSale();
         });

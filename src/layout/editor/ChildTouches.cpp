@@ -193,7 +193,7 @@ void TChild::FormKeyPress(const QString& texte)
         if (RefuserOperation())
             break;
         ExecuterEnEntier(PartiesCalculPlan(m_zoduv->PlanMasse->Mode), [this] {
-            if (m_zoduv->PlanMasse->Calculer(m_zoduv->LSeg, m_zoduv->LCom) == 0) {
+            if (m_zoduv->CalculerPlan(*m_zoduv->PlanMasse) == 0) {
                 Rafraichir();
                 FichierSale();
             }

@@ -279,6 +279,7 @@ bool TDlg120::LireImageSaisie(bool recalculer)
     TBmpFond& f = *Zoduv.Div->BmpFond;
     const std::string ancien = f.NomFichier;
     const bool ancienRefuse = f.Refusee;
+    const bool ancienTropGrande = f.TropGrande;
     f.NomFichier = Edit1->text().toStdString();
     const std::string raison = f.ChargerFichier(Zoduv.NomFichier, recalculer, PixelsParPouce ? PixelsParPouce() : 96);
     if (!f.Refusee)
@@ -286,11 +287,14 @@ bool TDlg120::LireImageSaisie(bool recalculer)
     // A refused file leaves the picture as it was: the board keeps it under
     // its own name, and so does the entry, which OK and the preview take.
     const std::string nom = f.NomFichier;
+    const bool tropGrande = f.TropGrande;
     f.NomFichier = ancien;
     f.Refusee = ancienRefuse;
+    f.TropGrande = ancienTropGrande;
     Edit1->setText(QString::fromStdString(ancien));
     m_refusee = true;
-    platform::MessageAvertissement(nom + ": " + "Fichier image non valide" + "\n" + raison);
+    platform::MessageAvertissement(nom + ": " + (tropGrande ? "Image trop grande pour être affichée" : "Fichier image non valide")
+                                   + "\n" + raison);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -44,6 +45,36 @@ int32_t Couleur(int i)
 {
     return Option.ncolor[static_cast<size_t>(i)];
 }
+
+// What a plane weighs among the shapes of a paint: its outline's edges and
+// its pieces.
+size_t PoidsPlan(const TPlanMasse& p)
+{
+    return static_cast<size_t>(p.Zone ? std::max(p.Zone->Count(), 1) : 1)
+           + static_cast<size_t>(p.ListeSegment ? p.ListeSegment->Count() : 0)
+           + static_cast<size_t>(p.ListePastille ? p.ListePastille->Count() : 0);
+}
+
+// While it lives, a Qt canvas draws in number or not as asked, then as before.
+class TModeNombre {
+public:
+    TModeNombre(TCanvas& c, bool actif) : m_qt(dynamic_cast<TCanvasQt*>(&c)), m_avant(m_qt && m_qt->DessinEnNombre())
+    {
+        if (m_qt)
+            m_qt->DessinEnNombre(actif);
+    }
+    ~TModeNombre()
+    {
+        if (m_qt)
+            m_qt->DessinEnNombre(m_avant);
+    }
+    TModeNombre(const TModeNombre&) = delete;
+    TModeNombre& operator=(const TModeNombre&) = delete;
+
+private:
+    TCanvasQt* m_qt;
+    bool m_avant;
+};
 
 // Colour 1 for face 0, colour 2 for face 1, the background otherwise.
 int32_t CouleurDeFace(int32_t face)
@@ -137,7 +168,9 @@ void TChild::SBPaint(TCanvas& canvas)
     if (fond.Visible && !fond.Bitmap.Vide()) {
         const TPoint a = GrilleToScreen({fond.PosX, fond.PosY});
         const TPoint b = GrilleToScreen({fond.PosX + fond.L, fond.PosY + fond.H});
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, fond.Bitmap);
+        // Drawn larger than it was read, the picture is decoded again for its size.
+        const auto fine = CopiePlusFine(fond.FichierLu, TGraphique::TGenre::Bitmap, fond.Bitmap, b.X - a.X, b.Y - a.Y);
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, fine ? *fine : fond.Bitmap);
     }
     if (m_zoduv->PlanMasse)
         DessinerPlanMasse(*m_zoduv->PlanMasse, mdNormal, 0, true);
@@ -197,23 +230,19 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
             if (const auto* z = ObjetExact<TZoneDessin>(co->LZo, i))
                 formes += static_cast<size_t>(std::max(z->Count(), 1));
     }
-    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
-    const bool avant = qt && qt->DessinEnNombre();
-    if (qt)
-        qt->DessinEnNombre(formes >= FormesEnNombre);
-    struct Remettre {
-        TCanvasQt* qt;
-        bool avant;
-        ~Remettre()
-        {
-            if (qt)
-                qt->DessinEnNombre(avant);
-        }
-    } remettre{qt, avant};
+    // Planes over the board by the thousand, or a plane of a million pieces,
+    // take the same road: those under later ones cost their rows.
+    TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
+    if (principal)
+        formes += PoidsPlan(*principal);
+    if (plans)
+        for (int i = 0; i < plans->Count(); ++i)
+            if (const auto* p = plans->Objet<TPlanMasse>(i))
+                formes += PoidsPlan(*p);
+    const TModeNombre enNombre(Cv(), formes >= FormesEnNombre);
     // The two copper faces draw only pads of the components: those with no
     // pad on the screen are left out of both at once.
     const std::vector<const TComposant*> aPastilles = ComposantsAPastillesVisibles(*this, lesComposants);
-    TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
     // Copy modes only: the ghost's inverting pen draws a pad twice to no pad.
@@ -340,6 +369,12 @@ void TChild::DessinerPlanMasse(const TPlanMasse& p, uint8_t mode, int32_t face, 
         return;
     }
     TCanvas& c = Cv();
+    // A plane of a million pieces drawn alone (the main one under the grid)
+    // is drawn in number as a list of them would be.
+    const auto* qt = dynamic_cast<const TCanvasQt*>(&c);
+    std::optional<TModeNombre> enNombre;
+    if (qt && !qt->DessinEnNombre() && PoidsPlan(p) >= FormesEnNombre)
+        enNombre.emplace(c, true);
     const int32_t cf = CouleurDeFace(face);
     c.Pen.Style = psSolid;
     if (mode == mdBrille) {
@@ -379,8 +414,11 @@ void TChild::DessinerPMPieces(const TPlanMasse& p, int32_t face)
             const auto* s = ObjetExact<TPM_Segment>(*p.ListeSegment, i);
             if (!s || s->Face != face)
                 continue;
-            c.Pen = TPen{fond, Round(static_cast<double>(Vue.Pas) * s->Largeur / 254), psSolid, pmCopy};
+            const int32_t w = Round(static_cast<double>(Vue.Pas) * s->Largeur / 254);
             const TPoint a = GrilleToScreen(s->A1), b = GrilleToScreen(s->A2);
+            if (HorsEcran(a.X, a.Y, b.X, b.Y, w + 2))
+                continue;
+            c.Pen = TPen{fond, w, psSolid, pmCopy};
             c.MoveTo(a.X, a.Y);
             c.LineTo(b.X, b.Y);
         }
@@ -396,6 +434,8 @@ void TChild::DessinerPMPieces(const TPlanMasse& p, int32_t face)
         const int32_t a = Conversion_100mm_ecran(q->Pm.L / 2.0);
         const int32_t b = (f == fRonde || f == fCarre || f == fHexa || f == fOcto) ? a
                                                                                   : Conversion_100mm_ecran(q->Pm.H / 2.0);
+        if (HorsEcran(x, y, x, y, std::max(std::abs(a), std::abs(b)) + 2))
+            continue;
         c.Pen = TPen{fond, 1, psSolid, pmCopy};
         c.Brush = TBrush{fond, bsSolid};
         switch (f) {
@@ -737,7 +777,7 @@ void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tou
         c.Rectangle(a.X, a.Y, b.X, b.Y);
         break;
     case mdNormal:
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image());
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, *l.Gra->PourTaille(int64_t{b.X} - a.X, int64_t{b.Y} - a.Y));
         break;
     case mdFantome:
         cadre(false);

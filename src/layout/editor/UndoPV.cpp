@@ -3,6 +3,7 @@
 #include <map>
 
 #include "layout/model/Composant.h"
+#include "layout/model/PlanMasse.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/HachageCle.h"
@@ -137,6 +138,8 @@ TAjoutTypon TUndo::Ajout() const
         a.Bordures = presents(ListBo);
         a.Textes = presents(ListT);
         a.PlansMasse = presents(ListPM);
+        for (int i = 0; i < ListPM.Count(); ++i)
+            if (const auto* p = dynamic_cast<const TPlanMasse*>(ListPM.Items(i))) a.PiecesPlans += p->NombrePieces();
         a.Logos = presents(ListLo);
         for (int i = 0; i < ListC.Count(); ++i)
             if (const auto* c = dynamic_cast<const TComposant*>(ListC.Items(i))) a.Caracteres += c->CaracteresTextes();

@@ -20,6 +20,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/HachageCle.h"
+#include "platform/MemoireLibre.h"
 #include "primitives/Champs.h"
 
 using platform::IntToStr;
@@ -277,12 +278,16 @@ bool VerifierDRC(TTypon& Typon, double EcartMm, TListObjet& PastillesDRC, TListO
         IProgression& a;
         ~TCacher() { a.Hide(); }
     } cacher{attente};
-    TListFigure figures;
-    // The check alone: compact figures, not a TFigure each.
-    figures.SansObjets = true;
-    figures.Init(Typon.LSeg, Typon.LCom, nullptr, 2, true, true, false, &Typon.LPlanM);
     int32_t nbPaire = 0;
-    const bool resultat = figures.VerifierIsolement(PastillesDRC, SegmentsDRC, nbPaire, ecart);
+    bool resultat = false;
+    {
+        TListFigure figures;
+        // The check alone: compact figures, not a TFigure each.
+        figures.SansObjets = true;
+        figures.Init(Typon.LSeg, Typon.LCom, nullptr, 2, true, true, false, &Typon.LPlanM);
+        resultat = figures.VerifierIsolement(PastillesDRC, SegmentsDRC, nbPaire, ecart);
+    }
+    platform::RendreMemoireLibre();
 
     j.LigneVide();
     if (ArretCalcul) {

@@ -23,6 +23,7 @@ std::array<TBorne, std::size(SeriesTypon)>& Bornes()
         {NombreTexteMax, "textes"},
         {NombreLogoTyponMax, "logos"},
         {NombrePastilleMax, "pastilles"},
+        {NombrePiecesPlanMax, "pi\u00E8ces de plans de masse"},
     }};
     return bornes;
 }

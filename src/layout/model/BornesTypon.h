@@ -21,13 +21,27 @@ inline constexpr int32_t NombreSegmentMax = 1000000;
 inline constexpr int32_t NombreBordureMax = 100000;
 inline constexpr int32_t NombreTexteMax = 100000;
 inline constexpr int32_t NombreLogoTyponMax = 10000;
+// A computed plane has a piece for each track and pad it keeps apart: some
+// thousands on a real board. The pieces of all the planes together are
+// bounded as the tracks are, since each paint draws them as tracks; a file at
+// its size limit would hold 1.4 million.
+inline constexpr int32_t NombrePiecesPlanMax = 1000000;
 
 // The bounded series of a layout; the pads are counted per component.
-enum class TSerieTypon : uint8_t { Composants, PlansMasse, Segments, Bordures, Textes, Logos, PastillesComposant };
+enum class TSerieTypon : uint8_t {
+    Composants,
+    PlansMasse,
+    Segments,
+    Bordures,
+    Textes,
+    Logos,
+    PastillesComposant,
+    PiecesPlans
+};
 inline constexpr TSerieTypon SeriesTypon[] = {TSerieTypon::Composants, TSerieTypon::PlansMasse,
                                               TSerieTypon::Segments,   TSerieTypon::Bordures,
                                               TSerieTypon::Textes,     TSerieTypon::Logos,
-                                              TSerieTypon::PastillesComposant};
+                                              TSerieTypon::PastillesComposant, TSerieTypon::PiecesPlans};
 
 // The bound of a series as the program applies it now.
 int32_t BorneSerie(TSerieTypon Serie);
@@ -43,6 +57,8 @@ struct TAjoutTypon {
     int64_t Bordures = 0;
     int64_t Textes = 0;
     int64_t Logos = 0;
+    // The computed pieces of the planes it adds.
+    int64_t PiecesPlans = 0;
     // The characters of the texts it adds (NombreCaracteres).
     int64_t Caracteres = 0;
 };

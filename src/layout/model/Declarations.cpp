@@ -1,5 +1,7 @@
 #include "layout/model/Declarations.h"
 
+#include <filesystem>
+
 #include "foundation/NomsFichiers.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
@@ -124,19 +126,25 @@ std::string TBmpFond::Fichier(const std::string& Document) const
 std::string TBmpFond::ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce)
 {
     Refusee = false;
+    TropGrande = false;
     const std::string chemin = Fichier(Document);
     if (chemin.empty()) return {};
     try {
-        Bitmap = platform::LireBmp(chemin);
+        // A scan of hundreds of millions of pixels is sampled as it is read.
+        Bitmap = platform::LireBmp(chemin, PixelsFondLu);
     } catch (const platform::EFileError& e) {
         // A damaged picture must not stop the layout from opening: the
         // background simply stays as it was.
         Refusee = true;
+        TropGrande = dynamic_cast<const platform::EImageTropGrande*>(&e) != nullptr;
         return e.Message();
     }
-    if (Recalculer && Bitmap.Hauteur != 0 && PixelsParPouce > 0) {
-        H = platform::Round(Bitmap.Hauteur * 2540.0 / PixelsParPouce);
-        L = platform::Round(double(H) * Bitmap.Largeur / Bitmap.Hauteur);
+    std::error_code ec;
+    const std::filesystem::path canonique = std::filesystem::canonical(chemin, ec);
+    FichierLu = ec ? chemin : canonique.string();
+    if (Recalculer && Bitmap.HauteurNominale() != 0 && PixelsParPouce > 0) {
+        H = platform::Round(Bitmap.HauteurNominale() * 2540.0 / PixelsParPouce);
+        L = platform::Round(double(H) * Bitmap.LargeurNominale() / Bitmap.HauteurNominale());
     }
     return {};
 }

@@ -65,6 +65,10 @@ public:
     std::string EcrireFichierPartie2() const;
 };
 
+// The most pixels the background picture keeps from its reading (a scan at
+// some 200 dots per inch of a page): drawn larger, it is decoded again.
+inline constexpr int64_t PixelsFondLu = int64_t{1} << 22;
+
 // The picture shown behind a layout.
 class TBmpFond : public TObject {
 public:
@@ -77,8 +81,13 @@ public:
     int32_t H = 0;
 
     // Not saved: the file was there at the last load but gave no picture
-    // (damaged, or too large), for the check after reading to name it.
+    // (damaged, or too large to be shown: TropGrande), for the check after
+    // reading to name it.
     bool Refusee = false;
+    bool TropGrande = false;
+    // Not saved: the file Bitmap was decoded from, at most PixelsFondLu
+    // pixels; drawn larger, it is decoded again for its size (CopiePlusFine).
+    std::string FichierLu;
     // Not saved: the document the name was read with, from the root. A
     // relative name stays that document's picture whatever the name the
     // board is saved under later; empty for a name given in the window.

@@ -423,23 +423,33 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
     Journal = journal;
     EffacerJournal = effacerJournal;
 
-    Segments.OptimiserNul();
-    Segments.SupprimerDouble();
-    Segments.RenumeroterPiste(Composants, 0);
+    if (!ListeRangee) {
+        Segments.OptimiserNul();
+        Segments.SupprimerDouble();
+        Segments.RenumeroterPiste(Composants, 0);
+    }
 
+    auto retenue = [this](const TObject* o) { return !Retenues || Retenues->count(o) > 0; };
     // At most five figures a segment and four a pad shape.
-    int pads = 0;
+    int pads = 0, segments = 0;
     for (int i = 0; i < Composants.Count(); ++i)
-        if (const TComposant* c = Composants.GetComposant(i)) pads += c->LPa.Count();
-    const int plus = 5 * Segments.Count() + 8 * pads + (Plans ? 16 : 0);
+        if (const TComposant* c = Composants.GetComposant(i)) {
+            if (!Retenues) pads += c->LPa.Count();
+            else
+                for (int j = 0; j < c->LPa.Count(); ++j) pads += retenue(c->LPa.Items(j));
+        }
+    if (!Retenues) segments = Segments.Count();
+    else
+        for (int i = 0; i < Segments.Count(); ++i) segments += retenue(Segments.Items(i));
+    const int plus = 5 * segments + 8 * pads + (Plans ? 16 : 0);
     if (SansObjets) {
         m_compactes.reserve(static_cast<size_t>(plus));
-        m_runs.reserve(static_cast<size_t>(Segments.Count() + pads + (Plans ? Plans->Count() : 0)));
+        m_runs.reserve(static_cast<size_t>(segments + pads + (Plans ? Plans->Count() : 0)));
     } else {
         Reserver(plus);
     }
     for (int i = 0; i < Segments.Count(); ++i)
-        if (TSegment* s = Segments.GetSegment(i)) AjouterSegment(*s, ModeSegment);
+        if (TSegment* s = Segments.GetSegment(i); s && retenue(s)) AjouterSegment(*s, ModeSegment);
     if (Plans)
         for (int i = 0; i < Plans->Count(); ++i) {
             TPlanMasse* p = Plans->GetPlan(i);
@@ -450,7 +460,10 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
         TComposant* c = Composants.GetComposant(i);
         if (!c) continue;
         for (int j = 0; j < c->LPa.Count(); ++j)
-            if (TPastille* p = c->LPa.GetPastille(j)) AjouterPastille(*c, *p, index++);
+            if (TPastille* p = c->LPa.GetPastille(j)) {
+                if (retenue(p)) AjouterPastille(*c, *p, index);
+                ++index;
+            }
     }
 }
 
@@ -810,12 +823,107 @@ bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
     return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
 }
 
+// Boxes at least S apart, corner to corner as well as side to side: every
+// point of one at least that far from every point of the other.
+bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
+{
+    const double dx = static_cast<double>(std::max<int64_t>({0, b.Xmin - a.Xmax, a.Xmin - b.Xmax}));
+    const double dy = static_cast<double>(std::max<int64_t>({0, b.Ymin - a.Ymax, a.Ymin - b.Ymax}));
+    return dx * dx + dy * dy >= S * S;
+}
+
 TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
 {
     return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
 }
 
+// The grid of the runs' boxes and faces, ready for its first walk: the net
+// searches flood from run to run through it.
+template <class Run>
+void ConstruireGrilleRuns(TGrilleBoites& grille, const std::vector<Run>& runs)
+{
+    std::vector<TBoite64> boites;
+    std::vector<uint8_t> faces;
+    boites.reserve(runs.size());
+    faces.reserve(runs.size());
+    for (const Run& r : runs) {
+        boites.push_back(r.Boite);
+        faces.push_back(r.Faces);
+    }
+    grille.Construire(std::move(boites), 0, std::move(faces));
+    grille.NouveauTour();
+}
+
 } // namespace
+
+std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListFigure& Depart) const
+{
+    // Each run of figures of one source: its box, its faces, its number.
+    struct TRun {
+        TBoite64 Boite;
+        uint8_t Faces = 0;
+        bool Numerote = false;
+        int64_t Cle = 0;
+    };
+    auto decrire = [](const TListFigure& l, size_t debut, size_t fin) {
+        TRun r;
+        for (size_t i = debut; i < fin; ++i) {
+            const TFigureCompacte& f = l.m_compactes[i];
+            r.Boite = i == debut ? f.Boite() : Reunion(r.Boite, f.Boite());
+            r.Faces |= static_cast<uint8_t>(f.Face & sfCuCo);
+            // Numbered figures join whatever their shapes; their faces are
+            // left aside here, which only lets more copper in.
+            if (!r.Numerote && Numerotee(f)) {
+                r.Numerote = true;
+                r.Cle = CleNumero(f.Numero, f.Genre, 0);
+            }
+        }
+        return r;
+    };
+    auto finRun = [](const TListFigure& l, size_t k) {
+        return k + 1 < l.m_runs.size() ? static_cast<size_t>(l.m_runs[k + 1].Debut) : l.m_compactes.size();
+    };
+    std::vector<TRun> runs;
+    runs.reserve(m_runs.size());
+    for (size_t k = 0; k < m_runs.size(); ++k) runs.push_back(decrire(*this, static_cast<size_t>(m_runs[k].Debut), finRun(*this, k)));
+    std::vector<std::pair<int64_t, int>> cles;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (runs[k].Numerote) cles.emplace_back(runs[k].Cle, static_cast<int>(k));
+    TFiguresParCle numeros;
+    numeros.Construire(std::move(cles));
+    TGrilleBoites grille;
+    ConstruireGrilleRuns(grille, runs);
+
+    std::vector<uint8_t> atteint(runs.size(), 0);
+    std::unordered_set<int64_t> clesVues;
+    std::vector<int> file, candidats;
+    auto atteindre = [&](int k) {
+        if (atteint[static_cast<size_t>(k)]) return;
+        atteint[static_cast<size_t>(k)] = 1;
+        file.push_back(k);
+    };
+    auto visiter = [&](const TRun& r) {
+        if (r.Faces != 0) {
+            candidats.clear();
+            grille.Restants(r.Boite, r.Faces, candidats, [&](int k) { return atteint[static_cast<size_t>(k)] != 0; });
+            for (int k : candidats) atteindre(k);
+        }
+        if (r.Numerote && clesVues.insert(r.Cle).second)
+            for (int k : numeros.Membres(r.Cle)) atteindre(k);
+    };
+    for (size_t k = 0; k < Depart.m_runs.size(); ++k)
+        visiter(decrire(Depart, static_cast<size_t>(Depart.m_runs[k].Debut), finRun(Depart, k)));
+    while (!file.empty()) {
+        const int k = file.back();
+        file.pop_back();
+        visiter(runs[static_cast<size_t>(k)]);
+    }
+    std::unordered_set<const TObject*> sources;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (atteint[k]) sources.insert(m_runs[k].Source);
+    for (const TRunSource& r : Depart.m_runs) sources.insert(r.Source);
+    return sources;
+}
 
 void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
 {
@@ -926,17 +1034,8 @@ void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
         for (int r : numeros.MembresDe(k)) runs[static_cast<size_t>(r)].Numero = static_cast<int>(k);
     std::vector<uint8_t> inondees(numeros.NombreCles(), 0);
 
-    std::vector<TBoite64> boitesRuns;
-    std::vector<uint8_t> facesRuns;
-    boitesRuns.reserve(runs.size());
-    facesRuns.reserve(runs.size());
-    for (const TRun& r : runs) {
-        boitesRuns.push_back(r.Boite);
-        facesRuns.push_back(r.Faces);
-    }
     TGrilleBoites grille;
-    grille.Construire(std::move(boitesRuns), 0, std::move(facesRuns));
-    grille.NouveauTour();
+    ConstruireGrilleRuns(grille, runs);
 
     std::vector<uint8_t> atteint(runs.size(), 0);
     std::vector<int> file{depart};
@@ -1074,71 +1173,31 @@ bool Eloignees(const TFigureCompacte& P, const TFigureCompacte& Q, double Seuil)
 
 } // namespace
 
-bool TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
-                                    std::vector<TPaireProche>* Proches, bool Arretable, bool* Complet)
+bool TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions& Unions, bool Arretable)
 {
-    // Only a contact or a distance under the gap counts: a pair surely
-    // farther than both is passed over before its exact distance.
-    const double seuil = Proches ? std::max(Ecart, 0.0) + 1 : 1;
-    // Figures already joined end in one group: never a finding. (The groups
-    // only grow as contacts come in; without Unions, they are made.)
-    auto MemeGroupe = [&](int a, int b) {
-        if (Unions) return Unions->Racine(a) == Unions->Racine(b);
-        return GroupeDe(a) == GroupeDe(b);
-    };
-    if (Complet) *Complet = true;
-    const bool borne = Unions && Complet;
-    // A net of a million segments meets a hundred million pairs of near
-    // figures before the contacts join them: the pairs whose groups joined
-    // since are dropped as the list grows, and a list still too long is
-    // given up for a second walk over the groups once they are known.
-    auto noter = [&](const TPaireProche& v) {
-        Proches->push_back(v);
-        if (!borne || Proches->size() < ProchesMax) return;
-        std::erase_if(*Proches, [&](const TPaireProche& p) { return Unions->Racine(p.P) == Unions->Racine(p.Q); });
-        if (Proches->size() > ProchesMax / 2) {
-            *Proches = {};
-            Proches = nullptr;
-            *Complet = false;
-        }
-    };
     bool arrete = false;
-    // Contact and distance do not depend on the order of the two figures:
-    // each pair is tested once.
+    // A cell may hold millions of pairs: the wait window is painted and Esc
+    // heard within the cell too (the walk stops at its end).
+    TArretPeriodique arretPaires;
+    // Contact does not depend on the order of the two figures: each pair is
+    // tested once.
     Grille.ParcourirPaires(
         [&](int a, int b) {
-            // With the groups known, a pair of one group is neither joined
-            // nor noted: no shape to look at.
-            if (!Unions && MemeGroupe(a, b)) return;
+            if (Arretable) arretPaires();
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
             // The grid gives only figures with a face in common: those that
             // touch whatever their shapes, by their numbers, are joined with
-            // the other figures of their number when the groups are made.
+            // the other figures of their number by UnirNumeros.
             if (ContactSansForme(p, q) >= 0) return;
             if (p.Forme == TFigureCompacte::Droite && q.Forme == TFigureCompacte::Droite) {
-                // Straight figures touch when they cross: their distance
-                // only matters against the gap, and only between groups.
-                if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
-                    if (Unions) Unions->Unir(a, b);
-                } else if (Proches && !Eloignees(p, q, seuil) && !MemeGroupe(a, b)) {
-                    noter({a, b, DistanceAVenir});
-                }
+                if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) Unions.Unir(a, b);
                 return;
             }
-            if (Eloignees(p, q, seuil)) return;
-            // Too far apart to touch: the distance waits, like that of
-            // straight figures.
-            if (Proches && Eloignees(p, q, 1)) {
-                if (!MemeGroupe(a, b)) noter({a, b, DistanceAVenir});
-                return;
-            }
+            // Surely apart: no square root.
+            if (Eloignees(p, q, 1)) return;
             double d = 0;
-            if (TFigureCompacte::Contact(p, q, d)) {
-                if (Unions) Unions->Unir(a, b);
-            } else if (Proches && d < Ecart && !MemeGroupe(a, b)) {
-                noter({a, b, d});
-            }
+            if (TFigureCompacte::Contact(p, q, d)) Unions.Unir(a, b);
         },
         [&] {
             Pomper();
@@ -1207,7 +1266,7 @@ int32_t TListFigure::NumeroterGroupes()
     if (SansGroupe()) {
         TUnions unions(static_cast<size_t>(NombreFigures()));
         UnirNumeros(unions);
-        ParcourirContacts(Grille(), &unions, 0, nullptr);
+        ParcourirContacts(Grille(), unions);
         return GrouperTout(unions);
     }
     // Some figures already grouped: flood from each figure left without one,
@@ -1229,80 +1288,198 @@ int32_t TListFigure::NumeroterGroupes()
     return g;
 }
 
+std::vector<int> TListFigure::DebutsSources() const
+{
+    std::vector<int> debuts;
+    if (SansObjets) {
+        debuts.reserve(m_runs.size() + 1);
+        for (const TRunSource& r : m_runs) debuts.push_back(r.Debut);
+    } else {
+        for (int i = 0; i < NombreFigures(); ++i)
+            if (m_debutSource[static_cast<size_t>(i)] == i) debuts.push_back(i);
+    }
+    debuts.push_back(NombreFigures());
+    return debuts;
+}
+
+bool TListFigure::PremierePaireProche(const std::vector<int>& Debuts, const std::vector<int32_t>& Groupes, int A,
+                                      int B, double Ecart, TPaireProche& Paire) const
+{
+    // Only a distance under the gap counts: a pair surely farther is passed
+    // over before its exact distance.
+    const double seuil = std::max(Ecart, 0.0) + 1;
+    const size_t a = static_cast<size_t>(A), b = static_cast<size_t>(B);
+    for (int i = Debuts[a]; i < Debuts[a + 1]; ++i) {
+        const TFigureCompacte& p = m_compactes[static_cast<size_t>(i)];
+        if ((p.Face & sfCuCo) == 0) continue;
+        const TBoite64 bp = p.Boite();
+        for (int j = Debuts[b]; j < Debuts[b + 1]; ++j) {
+            if (Groupes[static_cast<size_t>(i)] == Groupes[static_cast<size_t>(j)]) continue;
+            const TFigureCompacte& q = m_compactes[static_cast<size_t>(j)];
+            // Figures numbered together or without a face in common: no
+            // distance between them.
+            if (ContactSansForme(p, q) >= 0) continue;
+            if (BoitesLoin(bp, q.Boite(), seuil) || Eloignees(p, q, seuil)) continue;
+            // Surely closer than the gap by the same estimate, a unit below
+            // it: figures of different groups are never in contact, and the
+            // distance, with its square roots, waits until it is asked for.
+            if (Ecart > 2 && !Eloignees(p, q, Ecart - 1)) {
+                Paire = {i, j, DistanceAVenir};
+                return true;
+            }
+            double d = 0;
+            if (TFigureCompacte::Contact(p, q, d) || !(d < Ecart)) continue;
+            Paire = {i, j, d};
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& SegmentsOut, int32_t& NbPaire, double Ecart)
 {
     Indexer();
     const int n = NombreFigures();
-    // A pair closer than Ecart has boxes closer than Ecart on each axis: the
-    // pairs of a grid of boxes grown by that much. When no figure has a group
-    // yet, the same pass finds the contacts that make the groups.
-    const int64_t marge = (Ecart > 0 ? static_cast<int64_t>(std::ceil(std::min(Ecart, 1e15))) : 0) + 1;
-    std::vector<TPaireProche> proches;
-    {
+    // Esc ends the check with nothing found.
+    auto arreter = [&] {
+        NbPaire = 0;
+        return false;
+    };
+    // First the groups, from the contacts alone: boxes that touch. Without
+    // TFigures, the groups of an earlier check are made again from the same
+    // figures: the same groups.
+    if (SansObjets || SansGroupe()) {
         TGrilleBoites grille;
         // Figures of one number touch whatever their shapes: the groups
         // join them without the grid.
-        grille.Construire(n, BoiteDe(), marge, Faces(), m_baseDe);
-        // Esc ends the check with nothing found.
-        auto arreter = [&] {
-            NbPaire = 0;
-            return false;
-        };
-        // Without TFigures, the groups of an earlier check are made again
-        // from the same figures: the same groups.
-        if (SansObjets || SansGroupe()) {
-            TUnions unions(static_cast<size_t>(n));
-            UnirNumeros(unions);
-            bool complet = true;
-            if (!ParcourirContacts(grille, &unions, Ecart, &proches, true, &complet)) return arreter();
-            GrouperTout(unions);
-            if (!complet && !ParcourirContacts(grille, nullptr, Ecart, &proches, true)) return arreter();
-        } else {
-            NumeroterGroupes();
-            if (!ParcourirContacts(grille, nullptr, Ecart, &proches, true)) return arreter();
+        grille.Construire(n, BoiteDe(), 0, Faces(), m_baseDe);
+        TUnions unions(static_cast<size_t>(n));
+        UnirNumeros(unions);
+        if (!ParcourirContacts(grille, unions, true)) return arreter();
+        GrouperTout(unions);
+    } else {
+        NumeroterGroupes();
+    }
+    std::vector<int32_t> groupes(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) groupes[static_cast<size_t>(i)] = GroupeDe(i);
+
+    // Then the sources (a segment, a pad, a plane) near one another, each
+    // pair once: a pair closer than Ecart has boxes closer than Ecart on each
+    // axis, the pairs of a grid of the sources' boxes grown by that much.
+    // A source of one group is that group's family in the grid, so that
+    // two sources of one net are never looked at, however near.
+    const int64_t marge = (Ecart > 0 ? static_cast<int64_t>(std::ceil(std::min(Ecart, 1e15))) : 0) + 1;
+    const std::vector<int> debuts = DebutsSources();
+    const int sources = static_cast<int>(debuts.size()) - 1;
+    std::vector<uint8_t> faces(static_cast<size_t>(sources), 0);
+    std::vector<int32_t> familles(static_cast<size_t>(sources));
+    for (int s = 0; s < sources; ++s) {
+        const size_t u = static_cast<size_t>(s);
+        int32_t g = groupes[static_cast<size_t>(debuts[u])];
+        for (int i = debuts[u]; i < debuts[u + 1]; ++i) {
+            faces[u] |= m_compactes[static_cast<size_t>(i)].Face & sfCuCo;
+            if (groupes[static_cast<size_t>(i)] != g) g = -1;
         }
+        familles[u] = g;
     }
-    std::vector<int32_t> copie;
-    if (!SansObjets) {
-        copie.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) copie[static_cast<size_t>(i)] = FigureIndexee(i).Groupe;
+    auto boiteSource = [&](int s) {
+        const size_t u = static_cast<size_t>(s);
+        TBoite64 b = m_compactes[static_cast<size_t>(debuts[u])].Boite();
+        for (int i = debuts[u] + 1; i < debuts[u + 1]; ++i) b = Reunion(b, m_compactes[static_cast<size_t>(i)].Boite());
+        return b;
+    };
+    // The findings kept: the first ErreursMax in the order of their figures,
+    // the last of them on top; the others only counted, their sources marked
+    // for highlighting. Millions of findings weigh no more than this.
+    auto avant = [](const TPaireProche& x, const TPaireProche& y) { return x.P != y.P ? x.P < y.P : x.Q < y.Q; };
+    std::vector<TPaireProche> gardees;
+    std::vector<uint8_t> concernee(static_cast<size_t>(sources), 0);
+    int64_t total = 0;
+    bool arrete = false;
+    auto noter = [&](int a, int b) {
+        TPaireProche v;
+        if (!PremierePaireProche(debuts, groupes, a, b, Ecart, v)) return;
+        ++total;
+        concernee[static_cast<size_t>(a)] = concernee[static_cast<size_t>(b)] = 1;
+        if (gardees.size() < ErreursMax) {
+            gardees.push_back(v);
+            std::push_heap(gardees.begin(), gardees.end(), avant);
+        } else if (!gardees.empty() && avant(v, gardees.front())) {
+            std::pop_heap(gardees.begin(), gardees.end(), avant);
+            gardees.back() = v;
+            std::push_heap(gardees.begin(), gardees.end(), avant);
+        }
+    };
+    // One face at a time: a net's tracks on both faces are two groups, which
+    // would meet each other in every cell they share though they never make
+    // a finding; on one face, each is alone.
+    for (const uint8_t face : {uint8_t(sfCu), uint8_t(sfCo)}) {
+        std::vector<int> ici;
+        for (int s = 0; s < sources; ++s)
+            if (faces[static_cast<size_t>(s)] & face) ici.push_back(s);
+        std::vector<int32_t> famillesIci(ici.size());
+        for (size_t k = 0; k < ici.size(); ++k) famillesIci[k] = familles[static_cast<size_t>(ici[k])];
+        TGrilleBoites grille;
+        grille.Construire(
+            static_cast<int>(ici.size()), [&](int k) { return boiteSource(ici[static_cast<size_t>(k)]); }, marge, {},
+            famillesIci);
+        famillesIci = {};
+        // As in the contacts' walk: painted and Esc heard within a cell.
+        TArretPeriodique arretPaires;
+        grille.ParcourirPaires(
+            [&](int i, int j) {
+                arretPaires();
+                const int a = ici[static_cast<size_t>(i)], b = ici[static_cast<size_t>(j)];
+                // Two sources on both faces were met on the copper side.
+                if (face == sfCo && (faces[static_cast<size_t>(a)] & faces[static_cast<size_t>(b)] & sfCu)) return;
+                // Near on each axis, but farther than the gap corner to corner.
+                if (BoitesLoin(grille.Boite(i), grille.Boite(j), std::max(Ecart, 0.0) + 1)) return;
+                noter(a, b);
+            },
+            [&] {
+                Pomper();
+                arrete = ArretCalcul;
+                return !arrete;
+            });
+        if (arrete) break;
     }
-    const std::vector<int32_t>& groupes = SansObjets ? m_groupes : copie;
-    std::vector<TPaireProche> candidates;
-    for (const TPaireProche& v : proches)
-        if (groupes[static_cast<size_t>(v.P)] != groupes[static_cast<size_t>(v.Q)]) candidates.push_back(v);
-    proches = {};
+    if (arrete) return arreter();
     // Taken in the order of their positions, lower first, the first pair of
     // figures of each pair of sources is the one a loop over every ordered
     // pair would meet first: the same pairs come out in the same order, with
-    // the same figures. A pair of sources already recorded needs no more
-    // distances.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const TPaireProche& a, const TPaireProche& b) { return a.P != b.P ? a.P < b.P : a.Q < b.Q; });
+    // the same figures.
+    std::sort_heap(gardees.begin(), gardees.end(), avant);
     TList2Figure paires;
-    for (TPaireProche& v : candidates) {
-        if (paires.Existe(SourceFigure(v.P), SourceFigure(v.Q))) continue;
-        if (std::isnan(v.D)) {
-            const TFigureCompacte& p = m_compactes[static_cast<size_t>(v.P)];
-            const TFigureCompacte& q = m_compactes[static_cast<size_t>(v.Q)];
-            if (TFigureCompacte::Contact(p, q, v.D) || !(v.D < Ecart)) continue;
-        }
+    for (TPaireProche& v : gardees) {
+        if (std::isnan(v.D))
+            TFigureCompacte::Contact(m_compactes[static_cast<size_t>(v.P)], m_compactes[static_cast<size_t>(v.Q)], v.D);
         paires.AjouterPaire(new T2Figure(&FigureDe(v.P), &FigureDe(v.Q), v.D));
     }
-    // Every pair under the gap is one of a recorded pair of sources.
-    const bool resultat = paires.Count() > 0;
+    gardees = {};
     std::unordered_set<const TObject*> pads = Contenu(PastillesOut), segs = Contenu(SegmentsOut);
+    auto surligner = [&](TObject* source) {
+        if (TPastille* pad = SourceDe<TPastille>(source)) AjouterUneFois(PastillesOut, pads, pad);
+        else if (TSegment* s = SourceDe<TSegment>(source)) AjouterUneFois(SegmentsOut, segs, s);
+    };
     for (int k = 0; k < paires.Count(); ++k) {
         const T2Figure& t = *paires.Paire(k);
         if (Journal)
             ::Journal().Texte(IntToStr(k + 1) + ": " + t.Figure1->TexteInfo() + " <--> " + t.Figure2->TexteInfo());
-        for (const TFigure* f : {t.Figure1, t.Figure2}) {
-            if (TPastille* pad = f->PastilleSource()) AjouterUneFois(PastillesOut, pads, pad);
-            else if (TSegment* s = f->SegmentSource()) AjouterUneFois(SegmentsOut, segs, s);
-        }
+        surligner(t.Figure1->Source);
+        surligner(t.Figure2->Source);
     }
-    NbPaire = paires.Count();
-    return resultat;
+    const int64_t reste = total - paires.Count();
+    if (reste > 0) {
+        if (Journal)
+            ::Journal().Texte("Seules les " + IntToStr(paires.Count()) + " premières erreurs sont listées, "
+                              + std::to_string(reste) + " autre(s) ne le sont pas.");
+        // The pads and segments of the findings not listed are highlighted
+        // all the same, in the order of the figures.
+        for (int s = 0; s < sources; ++s)
+            if (concernee[static_cast<size_t>(s)]) surligner(SourceFigure(debuts[static_cast<size_t>(s)]));
+    }
+    NbPaire = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    return total > 0;
 }
 
 // ---- The net search of the ground planes
@@ -1310,8 +1487,29 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
 void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                                             TListObjet& Pastilles, TListObjet& SegmentsTrouves)
 {
+    // First the copper that may reach the pad, from compact figures (a few
+    // words each) and a box per segment or pad; then the figures of that
+    // copper alone, searched as before.
+    std::unordered_set<const TObject*> retenues;
+    bool toutes = false;
+    {
+        TListFigure compactes;
+        compactes.SansObjets = true;
+        compactes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
+        TListFigure depart;
+        depart.SansObjets = true;
+        depart.AjouterPastille(C, Pad, -1);
+        retenues = compactes.SourcesAtteignables(depart);
+        // Copper that may reach most of the board is taken whole, without
+        // the table of what it holds beside its figures.
+        toutes = retenues.size() > compactes.NombreSources() / 2;
+    }
+    if (toutes) std::unordered_set<const TObject*>().swap(retenues);
     TListFigure figures;
+    figures.Retenues = toutes ? nullptr : &retenues;
+    figures.ListeRangee = true;
     figures.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
+    FiguresFaites = figures.Count();
     int32_t nbStrap = 0;
     figures.ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
 }

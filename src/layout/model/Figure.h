@@ -170,6 +170,12 @@ public:
     // VerifierIsolement alone, and holds no TFigure but those of the pairs
     // it reports.
     bool SansObjets = false;
+    // Set before Init: only these segments and pads get figures (every one
+    // when null); the pads keep the numbers they have among all.
+    const std::unordered_set<const TObject*>* Retenues = nullptr;
+    // Set before Init: the segment list was tidied by an Init just before
+    // and is taken as it is (tidying again would turn its tracks round).
+    bool ListeRangee = false;
 
     TListFigure() = default;
     ~TListFigure() override;
@@ -235,6 +241,16 @@ public:
     // Frees every figure with its shape.
     void ClearFreeObjet();
 
+    // On a list of SansObjets made by Init: the segments and pads whose
+    // copper may be reached from the figures of Depart (a list of the start's
+    // own figures, SansObjets too), their boxes touching on a face they share
+    // or their numbers joining them, from one to the next. Every source of
+    // the net found from there is among them: the net search needs the
+    // figures of those alone.
+    std::unordered_set<const TObject*> SourcesAtteignables(const TListFigure& Depart) const;
+    // SansObjets: the segments, pads and planes that have figures.
+    size_t NombreSources() const { return m_runs.size(); }
+
 private:
     TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
     // The figures, with or without their TFigure.
@@ -264,28 +280,29 @@ private:
     std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.
     const TGrilleBoites& Grille();
-    // Two figures not in contact that may be closer than the gap.
+    // Two figures of different groups closer than the gap.
     struct TPaireProche {
         int P, Q; // positions, P < Q
         double D; // their distance, or DistanceAVenir until it is needed
     };
     static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
     // Every pair of the grid's near figures tested once: those whose shapes
-    // touch joined in Unions (when given, after UnirNumeros), the others of
-    // different groups (so far) on a common face that may be closer than
-    // Ecart appended to Proches (when given): with their distance, closer
-    // than Ecart, when the contact test needed it. Given Complet as well as
-    // Unions, Proches is kept within ProchesMax pairs by dropping those whose
-    // groups joined since; when that is not enough it is given up, emptied,
-    // and *Complet is false: a walk over the final groups then finds its
-    // pairs. With Arretable, the walk ends early, false, once Esc set
-    // ArretCalcul.
-    bool ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
-                           std::vector<TPaireProche>* Proches, bool Arretable = false, bool* Complet = nullptr);
+    // touch joined in Unions (after UnirNumeros). With Arretable, the walk
+    // ends early, false, once Esc set ArretCalcul.
+    bool ParcourirContacts(const TGrilleBoites& Grille, TUnions& Unions, bool Arretable = false);
+    // The first position of each run of figures of one source, and the
+    // count of figures after the last.
+    std::vector<int> DebutsSources() const;
+    // The first pair, in the order of positions, of a figure of source A
+    // and one of source B (A's figures before B's) of different groups
+    // closer than Ecart, not in contact.
+    bool PremierePaireProche(const std::vector<int>& Debuts, const std::vector<int32_t>& Groupes, int A, int B,
+                             double Ecart, TPaireProche& Paire) const;
 public:
-    // The most pairs of figures the clearance check keeps while the groups
-    // are not yet known (16 bytes each); tests lower it.
-    static inline size_t ProchesMax = size_t(1) << 22;
+    // The most findings the clearance check keeps and lists, the first ones
+    // in the order of the figures; those past it are counted, and their pads
+    // and segments highlighted, but not listed. Tests lower it.
+    static inline size_t ErreursMax = 10000;
 
 private:
     // Numbers the groups of Unions, once the contacts are in, from 1.
@@ -409,8 +426,13 @@ private:
 // The copper net search the ground planes use, over the figures above.
 class TRechercheReseauCuivre : public IRechercheReseau {
 public:
+    // The figures are made of the copper the net may reach alone: a plane
+    // tied to a pad of a board of a million tracks needs those of its net,
+    // not those of every track.
     void ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                         TListObjet& Pastilles, TListObjet& SegmentsTrouves) override;
+    // The figures the last search made for its net search (tests read it).
+    int FiguresFaites = 0;
 };
 // The instance a program installs with DefinirRechercheReseau at start-up.
 TRechercheReseauCuivre& RechercheReseauCuivre();

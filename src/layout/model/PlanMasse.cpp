@@ -8,6 +8,7 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Texte.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/Figure.h"
 #include "layout/model/Geometrique.h"
 #include "layout/model/ListeComposant.h"
@@ -162,9 +163,32 @@ bool TPlanMasse::SegmentCoupeZone(const TSegment& S) const
     return false;
 }
 
-int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
+int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants, int64_t AutresPieces)
 {
-    EffacerCalcul();
+    // The pieces it had, taken back when the computation fails.
+    TListObjetV segments, pastilles;
+    segments.Ajouter(*ListeSegment);
+    pastilles.Ajouter(*ListePastille);
+    ListeSegment->Clear();
+    ListePastille->Clear();
+    int32_t resultat = 0;
+    try {
+        resultat = CalculerPieces(Segments, Composants);
+        if (AutresPieces + NombrePieces() > BorneSerie(TSerieTypon::PiecesPlans))
+            throw platform::ERangeError(TexteBorneSerie(TSerieTypon::PiecesPlans));
+    } catch (...) {
+        EffacerCalcul();
+        ListeSegment->Ajouter(segments);
+        ListePastille->Ajouter(pastilles);
+        throw;
+    }
+    segments.FreeObjetPointe();
+    pastilles.FreeObjetPointe();
+    return resultat;
+}
+
+int32_t TPlanMasse::CalculerPieces(TListSeg& Segments, TListCom& Composants)
+{
     if (Type != 0) return 0;
     TListObjet tousPads;
     for (int i = 0; i < Composants.Count(); ++i)
@@ -226,7 +250,12 @@ bool TPlanMasse::CalculAJour(const TListSeg& Segments, const TListCom& Composant
         ~TRemettreSink() { DefinirMessageSink(&avant); }
     } remettre;
     DefinirMessageSink(&messages);
-    copie->Calculer(segments, composants);
+    // Pieces that the board could not hold are no computation of this one.
+    try {
+        copie->Calculer(segments, composants);
+    } catch (const platform::ERangeError&) {
+        return false;
+    }
     // That tidying also turns each track's segments round, so every
     // computation lists the pieces in another order: the same pieces in any
     // order are the same plane.
@@ -381,7 +410,7 @@ void TPlanMasse::Ecrire(platform::TStringList& Lines) const
     EcrireEnLignes(Lines, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu)
+void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu, int64_t* Pieces)
 {
     // The pieces are read apart and kept only when their whole block reads.
     TZoneCuivre zone;
@@ -392,11 +421,21 @@ void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu)
     // A header without its two lines is a damaged block, not a missing one.
     if (autre >= 0 && autre < 2) SectionIncomplete(File, SectionPMAutre, autre, 2, Lieu);
     TListObjetV segments, pastilles;
+    // Refused at the first piece past the bound of all the planes' pieces.
+    int64_t lues = 0;
+    const int64_t max = BorneSerie(TSerieTypon::PiecesPlans) - (Pieces ? *Pieces : 0);
+    auto compter = [&] {
+        if (++lues > max) throw platform::ERangeError(TexteBorneSerie(TSerieTypon::PiecesPlans));
+    };
     try {
-        LireLignesSection(File, SectionPMSegment, Lieu,
-                          [&](int, std::string_view l) { segments.Add(new TPM_Segment(l)); });
-        LireLignesSection(File, SectionPMPastille, Lieu,
-                          [&](int, std::string_view l) { pastilles.Add(new TPM_Pastille(l)); });
+        LireLignesSection(File, SectionPMSegment, Lieu, [&](int, std::string_view l) {
+            compter();
+            segments.Add(new TPM_Segment(l));
+        });
+        LireLignesSection(File, SectionPMPastille, Lieu, [&](int, std::string_view l) {
+            compter();
+            pastilles.Add(new TPM_Pastille(l));
+        });
     } catch (...) {
         segments.FreeObjetPointe();
         pastilles.FreeObjetPointe();
@@ -405,6 +444,7 @@ void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu)
     for (int i = 0; i < zone.Count(); ++i) Zone->LPt.AddPoint(zone.GetPoint(i)->GetPoint());
     ListeSegment->Ajouter(segments);
     ListePastille->Ajouter(pastilles);
+    if (Pieces) *Pieces += lues;
 }
 
 // ---- TListPlanM

@@ -66,8 +66,12 @@ public:
     // S touches an edge of the polygon.
     bool SegmentCoupeZone(const TSegment& S) const;
 
-    // 0 done, 1 pad missing, 2 component missing (with a warning).
-    int32_t Calculer(TListSeg& Segments, TListCom& Composants);
+    // 0 done, 1 pad missing, 2 component missing (with a warning). Pieces
+    // that would take the board's (AutresPieces besides this plane's) past
+    // their bound raise ERangeError with the bound's message: the plane keeps
+    // the pieces it had.
+    int32_t Calculer(TListSeg& Segments, TListCom& Composants, int64_t AutresPieces = 0);
+    int64_t NombrePieces() const { return int64_t(ListeSegment->Count()) + ListePastille->Count(); }
     // The pieces computed again from the copper as it is now (on copies of
     // the plane, tracks and components, the journal and the messages kept out
     // of it) are the plane's own, in whatever order: false when pads or
@@ -97,8 +101,13 @@ public:
     void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& Lines) const;
     // Reads a block; a missing section leaves its part as it was. A read
-    // error is raised again prefixed by where the line stands.
-    void Lire(const TVueLignes& File, const TLieuLigne& Lieu = {});
+    // error is raised again prefixed by where the line stands. Pieces counts
+    // the pieces of the board's planes read so far, this one's added: past
+    // their bound the block is refused with the bound's message.
+    void Lire(const TVueLignes& File, const TLieuLigne& Lieu = {}, int64_t* Pieces = nullptr);
+
+private:
+    int32_t CalculerPieces(TListSeg& Segments, TListCom& Composants);
 };
 
 // Items are TPlanMasse.

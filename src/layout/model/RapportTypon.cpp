@@ -255,7 +255,10 @@ int32_t VerifierFichierImage(TTypon& Typon)
                 SignalerImageAbsente(fond.NomFichier);
                 ++n;
             } else if (fond.Refusee) {
-                SignalerImageNonValide(fond.NomFichier);
+                if (fond.TropGrande)
+                    SignalerImageTropGrande(fond.NomFichier);
+                else
+                    SignalerImageNonValide(fond.NomFichier);
                 ++nonValides;
             }
         }

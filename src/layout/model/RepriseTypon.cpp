@@ -205,7 +205,7 @@ int32_t CalculerEnEntier(TRepriseTypon& Reprise, TPlanMasse& Plan, TTypon& Typon
 {
     int32_t erreur = 0;
     try {
-        erreur = Plan.Calculer(Typon.LSeg, Typon.LCom);
+        erreur = Typon.CalculerPlan(Plan);
     } catch (...) {
         Reprise.Restaurer();
         throw;

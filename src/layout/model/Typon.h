@@ -64,6 +64,11 @@ public:
     // The characters of every text of the board: its sheet's title, its
     // texts and its components' fields (NombreCaracteres).
     int64_t CaracteresTextes() const;
+    // The computed pieces of every plane, the main one's too, but Sauf's.
+    int64_t PiecesPlans(const TPlanMasse* Sauf = nullptr) const;
+    // Computes the plane P of the board on its copper (TPlanMasse::Calculer),
+    // its pieces counted with the other planes' in their bound.
+    int32_t CalculerPlan(TPlanMasse& P);
     // The same as an answer: false, after the sink's warning of the bound,
     // when the edit adding Ajout must be refused.
     bool PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const;

@@ -118,6 +118,7 @@ std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
         {TSerieTypon::Bordures, LBor.Count() + Ajout.Bordures},
         {TSerieTypon::Textes, LTexte.Count() + Ajout.Textes},
         {TSerieTypon::Logos, LLogo.Count() + Ajout.Logos},
+        {TSerieTypon::PiecesPlans, PiecesPlans() + Ajout.PiecesPlans},
     };
     for (const auto& [serie, nombre] : series)
         if (nombre > BorneSerie(serie)) return TexteBorneSerie(serie);
@@ -155,6 +156,17 @@ int64_t TTypon::CaracteresTextes() const
         if (const auto* t = LTexte.Objet<TTexteT>(i)) n += NombreCaracteres(t->Text);
     return n;
 }
+
+int64_t TTypon::PiecesPlans(const TPlanMasse* Sauf) const
+{
+    int64_t n = 0;
+    if (PlanMasse && PlanMasse != Sauf) n += PlanMasse->NombrePieces();
+    for (int i = 0; i < LPlanM.Count(); ++i)
+        if (const TPlanMasse* p = LPlanM.GetPlan(i); p && p != Sauf) n += p->NombrePieces();
+    return n;
+}
+
+int32_t TTypon::CalculerPlan(TPlanMasse& P) { return P.Calculer(LSeg, LCom, PiecesPlans(&P)); }
 
 bool TTypon::PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const
 {
@@ -369,9 +381,12 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         });
         compterSommets(SommetsComposant(*c), b.entete);
     }
+    // The pieces of every plane, refused at the line that passes their bound.
+    int64_t pieces = 0;
     if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
-        lireBloc({0, entete, entete},
-                 [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
+        lireBloc({0, entete, entete}, [this, &pieces](const TVueLignes& bloc, const TLieuLigne& lieu) {
+            PlanMasse->Lire(bloc, lieu, &pieces);
+        });
         PlanLu = true;
         compterSommets(SommetsPlan(*PlanMasse), entete);
     }
@@ -380,7 +395,7 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, plans)) {
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
-        lireBloc(b, [p](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu); });
+        lireBloc(b, [p, &pieces](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu, &pieces); });
         compterSommets(SommetsPlan(*p), b.entete);
     }
 
@@ -569,8 +584,10 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if ((sommets += n) > NombreSommetsTyponMax) [[unlikely]]
             RefuserSommetsTypon();
     };
-    // Past the bound on the texts' characters, likewise.
+    // Past the bound on the texts' characters, or on the planes' pieces,
+    // likewise.
     int64_t caracteres = NombreCaracteres(Div->Feuille->Titre.Text);
+    int64_t pieces = 0;
     if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
             auto* c = new TComposant;
             LCom.Add(c);
@@ -581,7 +598,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     rang = kRangNombreComposant;
     if (EstEnteteEcrite(l, SectionPlanPrincipal)) {
         if (!bloc([&](const TVueLignes& b) {
-                PlanMasse->Lire(b, sansLieu);
+                PlanMasse->Lire(b, sansLieu, &pieces);
                 compterSommets(SommetsPlan(*PlanMasse));
             }))
             return false;
@@ -637,7 +654,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (!serie(PrefixePlan, plans, [&](const TVueLignes& b) {
                 auto* p = new TPlanMasse;
                 LPlanM.Add(p);
-                p->Lire(b, sansLieu);
+                p->Lire(b, sansLieu, &pieces);
                 compterSommets(SommetsPlan(*p));
             }))
             return false;

@@ -131,7 +131,10 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
 
     std::array<TListeSegLiberee, 3> chemins;
     ArretCalcul = false;
-    Progression().ShowWithText("Calculs en cours...", false);
+    // The paths of a large board take a while: the running clock shows that
+    // the work goes on.
+    Progression().DemarrerChrono();
+    Progression().ShowWithText("Calculs en cours...", true);
     struct Cacher {
         ~Cacher() { Progression().Hide(); }
     } cacher;

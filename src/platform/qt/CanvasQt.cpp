@@ -9,6 +9,7 @@
 #include <QVector>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1096,12 +1097,16 @@ bool TCanvasQt::PolygoneEnNombre(const std::vector<QPoint>& sommets)
         bas = std::max(bas, s.y());
     }
     const int marge = largeur / 2 + 1;
-    if (!QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge).intersects(ZoneEcrite()))
+    const QRect encre = QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-marge, -marge, marge, marge);
+    if (!encre.intersects(ZoneEcrite()))
         return true;
     const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
     // Its outline, of the fill's colour, is drawn with it (see RemplirPolygone).
+    // Its box is kept: ground planes by the thousand over the board, under
+    // a later one, are passed by a look per band, not per row.
     m_lot.push_back({static_cast<int32_t>(m_sommetsLot.size()), static_cast<int32_t>(sommets.size()), 0, 0,
-                     largeur, couleur, Genre::Polygone});
+                     largeur, couleur, Genre::Polygone, static_cast<int32_t>(m_encresLot.size())});
+    m_encresLot.push_back(encre);
     m_sommetsLot.insert(m_sommetsLot.end(), sommets.begin(), sommets.end());
     return true;
 }
@@ -1324,7 +1329,7 @@ void TCanvasQt::ViderLot() const
     TCouverture& couverte = m_couverture;
     couverte.Preparer(zone);
     // The box a shape may write in, or none where it takes longer to say
-    // (outlines, polygons: these look at their own rows).
+    // (outlines: these look at their own rows).
     auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
         auto entre = [](int64_t l, int64_t t, int64_t r, int64_t b) {
             auto borner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
@@ -1342,7 +1347,8 @@ void TCanvasQt::ViderLot() const
             return entre(int64_t{f.ax} - w, int64_t{f.ay} - w, int64_t{f.ax} + f.bx + w, int64_t{f.ay} + f.by + w);
         case Genre::Pave:
         case Genre::Arrondi: return entre(f.ax, f.ay, int64_t{f.bx} - 1, int64_t{f.by} - 1);
-        case Genre::Traits: return m_encresLot[static_cast<size_t>(f.ry)];
+        case Genre::Traits:
+        case Genre::Polygone: return m_encresLot[static_cast<size_t>(f.ry)];
         default: return std::nullopt;
         }
     };
@@ -1751,10 +1757,14 @@ namespace {
 // Fills a polygon of integer vertices even-odd into the rows of a 32-bit
 // picture within zone, as the raster painter's aliased scan converter does:
 // a pixel is inside when its centre is, an edge crossing a row at its centre
-// height. Each crossing flips a cell of the row and the row is then walked
-// once, so the cost is the crossings plus the pixels, however the edges
-// cross: the painter sorts its crossings again at each row, and a polygon of
-// many crossing edges (a ground plane of random points) takes it minutes.
+// height. The rows are walked top down with the edges that cross them; a
+// row's crossings are put in order and paired. A row crossed by more edges
+// than a sort would take in one walk of its pixels flips a cell per crossing
+// and is walked once instead: the painter sorts its crossings again at each
+// row, and a polygon of many crossing edges (a ground plane of random points)
+// takes it minutes. So a row costs its crossings, or its pixels when they
+// are fewer, never the pixels of the polygon's box: a plane over the board
+// at a close zoom costs the rows of the view and the edges crossing them.
 // span(ligne, x0, x1) is called for each run of inside pixels [x0, x1).
 template <class Span>
 void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span span)
@@ -1762,9 +1772,14 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     const int largeur = zone.width(), hauteur = zone.height();
     if (largeur <= 0 || hauteur <= 0 || p.size() < 3)
         return;
-    const size_t pas = static_cast<size_t>(largeur) + 1;
-    std::vector<uint8_t> bascules(pas * static_cast<size_t>(hauteur), 0);
     const int haut = zone.top(), gauche = zone.left();
+    struct Arete {
+        int debut, fin;
+        // The crossing of the row under way, in 16.16 fixed point, and its
+        // step from row to row.
+        int64_t xfp, pente;
+    };
+    std::vector<Arete> aretes;
     for (size_t i = 0; i < p.size(); ++i) {
         QPoint a = p[i], b = p[(i + 1) % p.size()];
         if (a.y() == b.y())
@@ -1781,26 +1796,56 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
         int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1;
         xfp += (pente * ((int64_t(y0 - a.y()) << 16) + (int64_t(1) << 15))) >> 16;
-        uint8_t* cellule = bascules.data() + static_cast<size_t>(y0 - haut) * pas;
-        for (int y = y0; y < y1; ++y, cellule += pas, xfp += pente) {
-            const int64_t c = std::clamp<int64_t>((xfp >> 16) - gauche, 0, largeur);
-            cellule[c] ^= 1;
-        }
+        aretes.push_back({y0, y1, xfp, pente});
     }
-    for (int y = 0; y < hauteur; ++y) {
-        const uint8_t* ligne = bascules.data() + static_cast<size_t>(y) * pas;
-        bool dedans = false;
-        int debut = 0;
-        for (int x = 0; x < largeur; ++x)
-            if (ligne[x]) {
-                dedans = !dedans;
-                if (dedans)
-                    debut = x;
-                else
-                    span(haut + y, gauche + debut, gauche + x);
-            }
-        if (dedans)
-            span(haut + y, gauche + debut, gauche + largeur);
+    if (aretes.empty())
+        return;
+    std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
+    std::vector<Arete> actives;
+    std::vector<int> croisements;
+    std::vector<uint8_t> bascules;
+    size_t suivante = 0;
+    for (int y = aretes.front().debut; y < haut + hauteur;) {
+        while (suivante < aretes.size() && aretes[suivante].debut == y)
+            actives.push_back(aretes[suivante++]);
+        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
+        if (actives.empty()) {
+            // Rows between two parts of the polygon cost nothing.
+            if (suivante == aretes.size())
+                break;
+            y = aretes[suivante].debut;
+            continue;
+        }
+        croisements.clear();
+        for (Arete& a : actives) {
+            croisements.push_back(static_cast<int>(std::clamp<int64_t>((a.xfp >> 16) - gauche, 0, largeur)));
+            a.xfp += a.pente;
+        }
+        const size_t n = croisements.size();
+        // A sort costs about n log n, the walk of the row its pixels.
+        if (n * static_cast<size_t>(std::bit_width(n)) <= static_cast<size_t>(largeur)) {
+            std::sort(croisements.begin(), croisements.end());
+            for (size_t i = 0; i + 1 < n; i += 2)
+                if (croisements[i] < croisements[i + 1])
+                    span(y, gauche + croisements[i], gauche + croisements[i + 1]);
+        } else {
+            bascules.assign(static_cast<size_t>(largeur) + 1, 0);
+            for (const int c : croisements)
+                bascules[static_cast<size_t>(c)] ^= 1;
+            bool dedans = false;
+            int debut = 0;
+            for (int x = 0; x < largeur; ++x)
+                if (bascules[static_cast<size_t>(x)]) {
+                    dedans = !dedans;
+                    if (dedans)
+                        debut = x;
+                    else
+                        span(y, gauche + debut, gauche + x);
+                }
+            if (dedans)
+                span(y, gauche + debut, gauche + largeur);
+        }
+        ++y;
     }
 }
 
@@ -2388,12 +2433,16 @@ namespace {
 std::atomic<uint64_t> misesEnPage{0};
 std::atomic<uint64_t> policesFaites{0};
 std::atomic<uint64_t> traces{0};
+std::atomic<uint64_t> glyphesPeints{0};
+std::atomic<uint64_t> pixelsPochoirs{0};
 } // namespace
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
 
 uint64_t TCanvasQt::TextesTraces() { return traces.load(std::memory_order_relaxed); }
+uint64_t TCanvasQt::GlyphesPeints() { return glyphesPeints.load(std::memory_order_relaxed); }
+uint64_t TCanvasQt::PixelsPochoirs() { return pixelsPochoirs.load(std::memory_order_relaxed); }
 
 TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 {
@@ -2546,6 +2595,8 @@ const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) c
 
 QImage TCanvasQt::PochoirVide(int w, int h) const
 {
+    pixelsPochoirs.fetch_add(static_cast<uint64_t>(std::max(w, 0)) * static_cast<uint64_t>(std::max(h, 0)),
+                             std::memory_order_relaxed);
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(m_image->dotsPerMeterX());
     image.setDotsPerMeterY(m_image->dotsPerMeterY());
@@ -2560,6 +2611,104 @@ void TCanvasQt::PreparerPochoir(QPainter& q, TColor couleur)
     q.setPen(PenTexte(couleur));
 }
 
+bool TCanvasQt::GlyphesGeants(const PoliceMesuree& p) const
+{
+    // Told by the height asked for as well as by the font's metrics: past a
+    // few ten thousand pixels the font engine's own metrics wrap round (a
+    // cell of -10,693 pixels), and a glyph's picture would be as large as
+    // the glyph however little of it shows.
+    const int64_t cellule = std::abs(static_cast<int64_t>(Font.Height)) * (Font.Height < 0 ? 2 : 1);
+    return cellule > CelluleGlypheMax || p.ascent <= 0 || p.descent < 0 || p.ascent + p.descent > CelluleGlypheMax;
+}
+
+bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
+{
+    if (m.glyphes)
+        return true;
+    // Control characters (a tab) are laid out by the painter's own rules.
+    for (const QChar c : m.texte)
+        if (c.unicode() < 0x20)
+            return false;
+    misesEnPage.fetch_add(1, std::memory_order_relaxed);
+    QTextLayout mise(m.texte, p.police, m_painter->device());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    mise.setTextOption(option);
+    mise.beginLayout();
+    const QTextLine ligne = mise.createLine();
+    mise.endLayout();
+    if (!ligne.isValid())
+        return false;
+    // Its positions are from the line's top, whose baseline is its ascent below.
+    const double base = ligne.y() + ligne.ascent();
+    std::vector<GlyphePose> glyphes;
+    for (const QGlyphRun& run : mise.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
+        if (f == p.facesGlyphes.end()) {
+            if (p.facesGlyphes.size() >= 64)
+                return false;
+            p.facesGlyphes.push_back(face);
+            f = p.facesGlyphes.end() - 1;
+        }
+        const auto indices = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
+            glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
+                               static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
+    }
+    m.glyphes = std::move(glyphes);
+    return true;
+}
+
+bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
+{
+    if (!m_image || !m_painter->worldTransform().isIdentity() || FondOpaque()
+        || (Font.Style & (fsUnderline | fsStrikeOut)) || m.texte.isEmpty() || !PoserGlyphes(p, m))
+        return false;
+    // A glyph lies within twice its cell of its pen position, whatever its
+    // turn: the painter fills only those that come that near the picture,
+    // each clipped to it, so that a text larger than the window costs the
+    // glyphs that show, not the pixels of all the others.
+    const QTransform tour = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).translate(dx, dy);
+    const double cellule = std::max<double>({std::abs(static_cast<double>(Font.Height)), 1.0,
+                                             static_cast<double>(p.ascent) + p.descent});
+    const double portee = 2 * cellule + 2;
+    const QRectF zone = QRectF(ZoneEcrite()).adjusted(-portee, -portee, portee, portee);
+    std::vector<std::pair<QList<quint32>, QList<QPointF>>> parFace(p.facesGlyphes.size());
+    size_t n = 0;
+    for (const GlyphePose& g : *m.glyphes)
+        if (zone.contains(tour.map(QPointF(g.x, g.y)))) {
+            parFace[g.face].first.push_back(g.glyphe);
+            parFace[g.face].second.push_back(QPointF(g.x, g.y));
+            ++n;
+        }
+    glyphesPeints.fetch_add(n, std::memory_order_relaxed);
+    if (n == 0)
+        return true;
+    ViderLot();
+    traces.fetch_add(1, std::memory_order_relaxed);
+    QPainter& peintre = *m_painter;
+    peintre.save();
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setRenderHint(QPainter::TextAntialiasing, false);
+    peintre.setPen(PenTexte(Font.Color));
+    peintre.setTransform(tour, true);
+    for (size_t f = 0; f < parFace.size(); ++f) {
+        if (parFace[f].first.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(p.facesGlyphes[f]);
+        run.setGlyphIndexes(parFace[f].first);
+        run.setPositions(parFace[f].second);
+        peintre.drawGlyphRun(QPointF(0, 0), run);
+    }
+    peintre.restore();
+    return true;
+}
+
 bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
 {
     if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
@@ -2572,46 +2721,10 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         // Stamps only up to a few times that: a glyph of a thousand pixels
         // is drawn once or twice, at a cost a stamp would only add to.
         const QRawFont face = QRawFont::fromFont(p.police);
-        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && p.ascent + p.descent <= 256;
+        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
     }
-    if (!*p.glyphesTraces)
+    if (!*p.glyphesTraces || !PoserGlyphes(p, m))
         return false;
-    if (!m.glyphes) {
-        // Control characters (a tab) are laid out by the painter's own rules.
-        for (const QChar c : m.texte)
-            if (c.unicode() < 0x20)
-                return false;
-        misesEnPage.fetch_add(1, std::memory_order_relaxed);
-        QTextLayout mise(m.texte, p.police, m_painter->device());
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::NoWrap);
-        mise.setTextOption(option);
-        mise.beginLayout();
-        const QTextLine ligne = mise.createLine();
-        mise.endLayout();
-        if (!ligne.isValid())
-            return false;
-        // Its positions are from the line's top, whose baseline is its ascent below.
-        const double base = ligne.y() + ligne.ascent();
-        std::vector<GlyphePose> glyphes;
-        for (const QGlyphRun& run : mise.glyphRuns()) {
-            const QRawFont face = run.rawFont();
-            auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
-            if (f == p.facesGlyphes.end()) {
-                if (p.facesGlyphes.size() >= 64)
-                    return false;
-                p.facesGlyphes.push_back(face);
-                f = p.facesGlyphes.end() - 1;
-            }
-            const auto indices = run.glyphIndexes();
-            const auto positions = run.positions();
-            for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
-                glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
-                                   static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
-        }
-        m.glyphes = std::move(glyphes);
-    }
     if (m_traitsGlyphes > TraitsGlyphesMax) {
         for (auto* polices : {&m_polices, &m_policesAnciennes})
             for (auto& [cle, autre] : *polices)
@@ -2713,16 +2826,31 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         }
         return std::pair{dx, dy};
     };
-    auto horsImage = [&](int w, int marge) {
-        if (!m_image || !p.worldTransform().isIdentity())
-            return false;
+    auto boiteTexte = [&](int w, int marge) {
         const auto [dx, dy] = alignement(w);
         QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
         if (Font.Escapement == 0)
-            boite.translate(x, y);
-        else
-            boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
-        return !boite.intersects(m_image->rect());
+            return boite.translated(x, y);
+        return QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
+    };
+    auto horsImage = [&](int w, int marge) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        return !boiteTexte(w, marge).intersects(m_image->rect());
+    };
+    // Glyphs past the stamps' size, or past those Qt keeps rendered (64
+    // pixels) in a text that runs out of the picture: the painter would fill
+    // every glyph's outline, those far outside too (a long name at a deep
+    // zoom, a text larger than the window), so only those near it are filled.
+    auto glyphesDansVue = [&](PoliceMesuree& police, TexteMesure& m, int w) {
+        if (!m_image || !p.worldTransform().isIdentity())
+            return false;
+        if (!GlyphesGeants(police)
+            && (police.ascent + police.descent < 64 || ZoneEcrite().contains(boiteTexte(w, 2))))
+            return false;
+        // Up to the stamps' size, each glyph shape is filled once.
+        const auto [dx, dy] = alignement(w);
+        return GlyphesEnPochoirs(police, m, x, y, dx, dy) || GlyphesPeintsDansVue(police, m, x, y, dx, dy);
     };
     if (minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0)) {
         const int estimee = LargeurEstimee(texte);
@@ -2804,8 +2932,10 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // keeps (64 pixels), each drawing of it would trace its outline
         // again, and a board's numbers are that digit a hundred thousand
         // times. Its stamp is a few runs a row, kept as those of small ones.
-        const bool petit = w <= 1024 && asc + desc <= 256;
-        const bool chiffre = texte.size() == 1 && w <= 4096 && asc + desc <= 4096;
+        const bool geant = GlyphesGeants(police);
+        const bool petit = w <= 1024 && !geant;
+        const bool chiffre = texte.size() == 1 && w <= 4096 && asc > 0 && asc + desc <= 4096
+                          && std::abs(Font.Height) <= 4096;
         if (!FondOpaque() && PochoirsPossibles() && (petit || chiffre)
             && (unSeul || (x + dx >= 0 && y + dy - police.ligneDeBase >= 0))) {
             auto& liste = m.pochoirs;
@@ -2832,6 +2962,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
+        if (glyphesDansVue(police, m, w))
+            return;
         ViderLot();
         traces.fetch_add(1, std::memory_order_relaxed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -2849,6 +2981,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
+    if (glyphesDansVue(police, m, w))
+        return;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
     if (Font.Escapement == 0 && !m_image) {

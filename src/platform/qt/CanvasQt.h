@@ -115,6 +115,15 @@ public:
     // own picture, and as its outline filled on other devices.
     static constexpr int32_t LargeurPenQt = 32767;
 
+    // The glyphs the painter filled one by one for texts past the stamps'
+    // size, and the pixels of the stamps made for texts and glyphs, by every
+    // canvas of the process: a text larger than the picture must cost
+    // neither its pixels nor its glyphs that do not show. Tests read them.
+    static uint64_t GlyphesPeints();
+    static uint64_t PixelsPochoirs();
+    // The largest cell, in pixels, whose glyphs are stamped: past it the
+    // painter fills each glyph that comes near the picture, clipped to it.
+    static constexpr int CelluleGlypheMax = 256;
     // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
     // is drawn as a streak of its estimated length (EstimerTexte), and
     // measured by that estimate: no glyph of it could be read.
@@ -178,7 +187,8 @@ private:
     // (with its outline of that width when largeur is not 0), a line of one
     // pixel, an arc of the circle of a circle's square from the angles
     // m_anglesLot[ry] (wide, or of one pixel), or the ay runs of a text's
-    // stamp from m_traitsLot[ax] with its corner at (bx, by).
+    // stamp from m_traitsLot[ax] with its corner at (bx, by). A polygon's
+    // box, and a stamp's ink, is m_encresLot[ry].
     enum class Genre : uint8_t { Ligne, Cercle, Pave, Arrondi, Polygone, Fine, Arc, ArcFin, Traits };
     struct FormeEnNombre {
         int32_t ax, ay, bx, by;
@@ -350,6 +360,14 @@ private:
     // as the painter draws it. Quarter turns and whole pixel positions
     // keep the painter's very pixels. False where the painter must draw it.
     bool GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy);
+    // Whether the font's cell is past CelluleGlypheMax, asked for or measured.
+    bool GlyphesGeants(const PoliceMesuree& p) const;
+    // The text's glyphs as the layout places them (m.glyphes), laid out once.
+    bool PoserGlyphes(PoliceMesuree& p, TexteMesure& m);
+    // A text past the stamps' size, at any angle, on our own picture: the
+    // painter fills only the glyphs that come near the picture. False where
+    // the painter must draw the whole text.
+    bool GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy);
     // The runs of the glyph stamps kept, all fonts together: bounded.
     size_t m_traitsGlyphes = 0;
     static constexpr size_t TraitsGlyphesMax = size_t{1} << 23;

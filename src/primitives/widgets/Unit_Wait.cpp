@@ -1,11 +1,13 @@
 #include "primitives/widgets/Unit_Wait.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include "platform/qt/PlaceEcran.h"
 #include "primitives/widgets/PompeMessages.h"
@@ -80,9 +82,30 @@ int TWait::Top_defaut()
     return Top_defaut(e ? e->geometry().height() : 768);
 }
 
+void TWait::Montrer()
+{
+    // Commands that show it often run from a modal dialog (a print, a
+    // clearance check). A window that dialog blocks gets no key at all, not
+    // even through the application's filters, and the window manager may
+    // stack it under the dialog: owned by the dialog, it stands above it and
+    // hears Esc. Otherwise it belongs to its parent's window (or, without
+    // one, to the program's frame, which takes the windows nobody owns).
+    QWidget* proprietaire = QApplication::activeModalWidget();
+    if (proprietaire == this)
+        proprietaire = nullptr;
+    if (!proprietaire && parentWidget())
+        proprietaire = parentWidget()->window();
+    winId();
+    QWindow* fenetre = windowHandle();
+    QWindow* maitre = proprietaire ? proprietaire->windowHandle() : nullptr;
+    if (fenetre && fenetre->transientParent() != maitre)
+        fenetre->setTransientParent(maitre);
+    show();
+}
+
 void TWait::ShowWithBar(const std::string& caption, bool avecDuree)
 {
-    show();
+    Montrer();
     setWindowTitle(QString::fromStdString(caption));
     Label2->clear();
     Label2->setVisible(avecDuree);
@@ -93,7 +116,7 @@ void TWait::ShowWithBar(const std::string& caption, bool avecDuree)
 
 void TWait::ShowWithText(const std::string& caption, bool avecDuree)
 {
-    show();
+    Montrer();
     setWindowTitle(QString::fromStdString(caption));
     PB->setVisible(false);
     Label1->setVisible(true);

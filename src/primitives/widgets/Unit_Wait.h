@@ -49,6 +49,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Shows it above the window it belongs to for this command.
+    void Montrer();
+
     // A message box does not show over the wait window: it is hidden while the
     // box waits and shown again after, as the operation goes on.
     class TSousLesBoites final : public platform::IOccupation {

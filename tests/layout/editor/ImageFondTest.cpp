@@ -523,3 +523,50 @@ TEST_F(ImageFond, ParcourirPartDuDossierDeLaCarteEtAnnulerNeChangeRien)
     EXPECT_TRUE(w.Modifie());
     EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
 }
+
+namespace {
+
+// A scanned background of more pixels than a decoder gives one picture (a
+// one-bit scan of 8,200 x 8,300, squares of 1,000 pixels) is sampled as it
+// is read: sized after its file's pixels, kept at most PixelsFondLu pixels,
+// and drawn square by square.
+TEST_F(ImageFond, UnScanPlusGrandQueLaBorneDesDecodeursEstDessine)
+{
+    const std::string chemin = (env.home / "scan.bmp").string();
+    std::ofstream(chemin, std::ios::binary) << images_test::FaireBmpDamier(8200, 8300, 1000);
+    ASSERT_GT(int64_t{8200} * 8300, platform::PixelsImageMax);
+    Carte();
+    TDlg120& d = Dialogue();
+    d.ChoisirFichier = [&] { return chemin; };
+    d.OnClickP();
+    ASSERT_FALSE(Fond().Refusee);
+    EXPECT_EQ(Fond().H, platform::Round(8300 * 2540 / 96.0));
+    EXPECT_EQ(Fond().Bitmap.LargeurNominale(), 8200);
+    EXPECT_LE(int64_t{Fond().Bitmap.Largeur} * Fond().Bitmap.Hauteur, PixelsFondLu);
+    d.OK();
+    // A square of 10 mm a thousand pixels.
+    Fond().PosX = 2540;
+    Fond().PosY = 1270;
+    Fond().L = 8200;
+    Fond().H = 8300;
+    Fond().Visible = true;
+    const QImage rendu = Rendu();
+    rendu.save(essai::DossierSortie("layout_editor") + "/image_fond_scan.png");
+    for (int carreX = 0; carreX < 4; ++carreX)
+        for (int carreY = 0; carreY < 3; ++carreY) {
+            const QPoint p = Ecran({2540 + carreX * 1000 + 500, 1270 + carreY * 1000 + 500});
+            ASSERT_TRUE(rendu.rect().contains(p));
+            // The grid's dots are drawn over it: most of the square's middle tells.
+            int sombres = 0, clairs = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const int gris = qGray(rendu.pixel(p + QPoint(dx, dy)));
+                    sombres += gris < 40;
+                    clairs += gris > 215;
+                }
+            const bool noir = images_test::DamierNoir(carreX, carreY, 1);
+            EXPECT_GT(noir ? sombres : clairs, 70) << carreX << " " << carreY;
+        }
+}
+
+} // namespace

@@ -245,3 +245,55 @@ TEST_F(Image, AnnulerApresParcourirNeChangeRien)
 }
 
 } // namespace
+
+// A board of eight distinct photographs of 4000 x 3000 pixels and a grey
+// scan of more pixels than a decoder gives one picture (9000 x 7500): each
+// is read at the size a screen shows of it, within the document's budget,
+// and every one is drawn in its colour, none as its name and "?".
+TEST_F(Image, HuitPhotosEtUnScanTresGrandSontTousDessines)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, uint32_t>> photos{
+        {"rouge.jpg", 0xE00000}, {"vert.jpg", 0x00C000},  {"bleu.jpg", 0x0000E0},   {"jaune.jpg", 0xE0E000},
+        {"rose.jpg", 0xFF80C0},  {"cyan.jpg", 0x00E0E0},  {"orange.jpg", 0xFF8000}, {"purple.jpg", 0x800080}};
+    for (const auto& [nom, couleur] : photos)
+        std::ofstream(env.home / nom, std::ios::binary) << images_test::FaireJpegUni(4000, 3000, couleur);
+    std::ofstream(env.home / "scan.jpg", std::ios::binary) << images_test::FaireJpegUni(9000, 7500, 0x60, true);
+    ASSERT_GT(int64_t{9000} * 7500, platform::PixelsImageMax);
+    auto t = Construire();
+    auto placer = [&](const std::string& nom, TPoint pos, int32_t l, int32_t h) {
+        auto* logo = new TLogoPV;
+        logo->Fichier = nom;
+        logo->Pos = pos;
+        logo->L = l;
+        logo->H = h;
+        logo->Face = sfCu;
+        t->LLogo.Add(logo);
+    };
+    for (size_t i = 0; i < photos.size(); ++i)
+        placer(photos[i].first, {2540 + int32_t(i % 4) * 3048, 1270 + int32_t(i / 4) * 2540}, 2540, 1905);
+    placer("scan.jpg", {2540, 6350}, 3000, 2500);
+    TChild& w = Carte(std::move(t));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(Logo(i)->FichierValide) << Logo(i)->Fichier;
+    const QImage image = Rendu();
+    auto centre = [&](int i) {
+        const TLogoPV& l = *Logo(i);
+        const QPoint p = Ecran({l.Pos.X + l.L / 2, l.Pos.Y + l.H / 2});
+        EXPECT_TRUE(image.rect().contains(p)) << l.Fichier;
+        return image.pixelColor(p);
+    };
+    for (size_t i = 0; i < photos.size(); ++i) {
+        const QColor c = centre(int(i));
+        const QColor attendue((photos[i].second >> 16) & 0xFF, (photos[i].second >> 8) & 0xFF, photos[i].second & 0xFF);
+        EXPECT_LE(std::abs(c.red() - attendue.red()) + std::abs(c.green() - attendue.green())
+                      + std::abs(c.blue() - attendue.blue()),
+                  24)
+            << photos[i].first << " " << c.name().toStdString();
+    }
+    const QColor gris = centre(8);
+    EXPECT_NEAR(gris.red(), 0x60, 8) << gris.name().toStdString();
+    EXPECT_EQ(gris.red(), gris.blue());
+    EXPECT_TRUE(Avertissements().empty());
+    // The board's picture check finds them all.
+    EXPECT_EQ(w.Zoduv().LLogo.VerifierFichierImage(w.Zoduv().NomFichier), 0);
+}

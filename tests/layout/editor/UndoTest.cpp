@@ -150,8 +150,9 @@ TEST(Undo, ToutRestaurerEnTempsLineaire)
         }
         EXPECT_TRUE(u.Restaurer(doc));
         EXPECT_EQ(doc.LCom.Count(), collisions ? 2 * n : n);
-        if (collisions)
+        if (collisions) {
             EXPECT_EQ(doc.LCom.GetComposant(2 * n - 1)->Divers.ID, 2 * n);
+        }
     };
     for (bool collisions : {false, true}) {
         const double rapport =

@@ -243,6 +243,30 @@ TEST(AnalyseTypon, DRCAttenteEtEchap)
     ArretCalcul = false;
 }
 
+// At the dialog's largest gap every figure of a dense board is near every
+// other: the pairs of one cell of the walk take long, and the wait window is
+// still painted (the events let through) as time goes within them, not only
+// between cells. The clock advances at each reading.
+TEST(AnalyseTypon, DRCAuPlusGrandEcartLaisseLesMessagesPasserDansUneCellule)
+{
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TProgressionEnregistreur pro;
+    double t = 45000;
+    pro.Horloge = [&t] { return t += 0.001 / 86400; };
+    TProgressionTemporaire proT(pro);
+    TTypon typon;
+    for (int r = 0; r < 15; ++r)
+        for (int k = 0; k < 15; ++k)
+            typon.LSeg.Add(NouveauSegment({k * 40, r * 40}, {k * 40 + 20, r * 40}, r * 15 + k, fCu, 10));
+    TListObjet pads, segs;
+    VerifierDRC(typon, 10, pads, segs);
+    // 225 figures, 25,000 pairs, a reading of the clock every 16: a pass
+    // every 50 ms of the clock's time.
+    EXPECT_GT(pro.Pompages, 10);
+    ArretCalcul = false;
+}
+
 // A track drawn by hand straight across the two pads of R1 joins their nets:
 // the comparison with the transfer file reports the pins the short brings
 // in and the net it swallows, where the routed board alone compares clean.

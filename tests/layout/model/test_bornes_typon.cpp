@@ -20,7 +20,9 @@
 #include "layout/model/ImportNetlist.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/Pastille.h"
+#include "layout/model/PiecesPlan.h"
 #include "layout/model/PlanMasse.h"
+#include "layout/model/RepriseTypon.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
@@ -35,6 +37,19 @@ std::string Octets(const std::string& chemin)
 {
     std::ifstream f(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Two planes sharing n computed pieces.
+void Pieces(TTypon& t, int n)
+{
+    for (int moitie = 0; moitie < 2; ++moitie) {
+        auto* p = new TPlanMasse;
+        p->Face = sfCu;
+        for (TPoint q : {TPoint{0, 0}, TPoint{5000, 0}, TPoint{5000, 5000}}) p->Zone->LPt.AddPoint(q);
+        for (int i = 0; i < (moitie ? n - n / 2 : n / 2); ++i)
+            p->ListeSegment->Add(new TPM_Segment({10, 10 * i}, {400, 10 * i}, fCu, 50));
+        t.LPlanM.Add(p);
+    }
 }
 
 struct Serie {
@@ -116,6 +131,9 @@ const Serie Series[] = {
          }
      },
      [](const TTypon& t) { return t.LCom.Count() ? t.LCom.GetComposant(0)->LPa.Count() : 0; }},
+    // The pieces of all the planes together.
+    {TSerieTypon::PiecesPlans, 50, "Le nombre de pi\u00E8ces de plans de masse ne peut d\u00E9passer 50.", Pieces,
+     [](const TTypon& t) { return int(t.PiecesPlans()); }},
 };
 
 class BornesTypon : public ::testing::Test {
@@ -205,6 +223,87 @@ TEST_F(BornesTypon, AjoutCompteAvecCeQueLaCarteTient)
     EXPECT_EQ(sink.appels[1].texte, "Le nombre de segments ne peut d\u00E9passer 5.");
     EXPECT_EQ(sink.appels[2].texte, "Le nombre de segments ne peut d\u00E9passer 5.");
     EXPECT_TRUE(t.PeutAjouter({.Segments = -2, .Textes = 0}, sink));
+}
+
+// The pieces of the planes are refused by the reader at the line past their
+// bound, counted over all the planes, the main one's first.
+TEST_F(BornesTypon, PiecesDesPlansRefuseesALaLecture)
+{
+    TTypon t;
+    t.NomFichier = Chemin("plans.pv5");
+    t.PlanMasse->Face = sfCo;
+    for (TPoint q : {TPoint{0, 0}, TPoint{5000, 0}, TPoint{5000, 5000}}) t.PlanMasse->Zone->LPt.AddPoint(q);
+    for (int i = 0; i < 20; ++i)
+        t.PlanMasse->ListePastille->Add(new TPM_Pastille(TPastille(), fCo, 20));
+    Pieces(t, 31);
+    {
+        const TBorneEssai large(TSerieTypon::PiecesPlans, 51);
+        t.EcrireFichier();
+        TTypon relu;
+        relu.NomFichier = t.NomFichier;
+        relu.LireFichier();
+        EXPECT_EQ(relu.PiecesPlans(), 51);
+    }
+    const TBorneEssai borne(TSerieTypon::PiecesPlans, 50);
+    for (const bool enUnePasse : {true, false}) {
+        const bool avant = TTypon::LectureEnUnePasse;
+        TTypon::LectureEnUnePasse = enUnePasse;
+        TTypon relu;
+        relu.NomFichier = t.NomFichier;
+        try {
+            relu.LireFichier();
+            ADD_FAILURE() << enUnePasse;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_TRUE(e.Message().starts_with("Fichier " + t.NomFichier + ", ligne ")) << e.Message();
+            EXPECT_TRUE(e.Message().ends_with(" : Le nombre de pi\u00E8ces de plans de masse ne peut d\u00E9passer 50."))
+                << e.Message();
+        }
+        TTypon::LectureEnUnePasse = avant;
+        EXPECT_EQ(relu.LPlanM.Count(), 0);
+        EXPECT_EQ(relu.PiecesPlans(), 0);
+    }
+}
+
+// A plane computation whose pieces would take the board's past their bound
+// says so and leaves the board as it was: the plane keeps its pieces.
+TEST_F(BornesTypon, CalculDePlanAuDelaDeLaBorneRefuse)
+{
+    const TBorneEssai borne(TSerieTypon::PiecesPlans, 10);
+    TTypon t;
+    Pieces(t, 4);
+    TPlanMasse& p = *t.PlanMasse;
+    p.Face = sfCu;
+    for (TPoint q : {TPoint{0, 0}, TPoint{100000, 0}, TPoint{100000, 100000}, TPoint{0, 100000}})
+        p.Zone->LPt.AddPoint(q);
+    for (int i = 0; i < 2; ++i) t.LSeg.Add(new TSegment({1000, 1000 + 1000 * i}, {5000, 1000 + 1000 * i}, 0, i, fCu, 40));
+    EXPECT_EQ(t.CalculerPlan(p), 0);
+    ASSERT_EQ(p.ListeSegment->Count(), 2);
+    for (int i = 2; i < 8; ++i) t.LSeg.Add(new TSegment({1000, 1000 + 1000 * i}, {5000, 1000 + 1000 * i}, 0, i, fCu, 40));
+    const std::vector<TObject*> pieces = p.ListeSegment->Elements();
+    platform::TStringList avant;
+    t.Ecrire(avant);
+    try {
+        t.CalculerPlan(p);
+        ADD_FAILURE();
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Le nombre de pi\u00E8ces de plans de masse ne peut d\u00E9passer 10.");
+    }
+    EXPECT_EQ(p.ListeSegment->Elements(), pieces);
+    // The same through the command's reprise.
+    {
+        TRepriseTypon reprise(t, PartiesCalculPlan(p.Mode));
+        EXPECT_THROW(CalculerEnEntier(reprise, p, t), platform::ERangeError);
+    }
+    platform::TStringList apres;
+    t.Ecrire(apres);
+    EXPECT_EQ(apres.Lignes(), avant.Lignes());
+    // Within the bound once the other plane's pieces are gone.
+    delete t.LPlanM.Items(0);
+    t.LPlanM.Delete(0);
+    delete t.LPlanM.Items(0);
+    t.LPlanM.Delete(0);
+    EXPECT_EQ(t.CalculerPlan(p), 0);
+    EXPECT_EQ(p.ListeSegment->Count(), 8);
 }
 
 } // namespace bornes_typon

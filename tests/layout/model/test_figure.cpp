@@ -548,11 +548,15 @@ TEST(Figure, IsolementEmpreinteDeTroisCartes)
 // The clearance check keeps its near pairs within a bound while the groups
 // are not known: dropping those of groups joined since, or giving them up
 // for a walk over the final groups, finds the same pairs in the same order.
-TEST(Figure, IsolementBorneCommeSansBorne)
+// The findings past the bound are counted, not listed: below and at the
+// bound every one is listed as without it; past it the first ones in the
+// same order, then one line of the count of the others, and the pads and
+// segments of every finding are highlighted all the same.
+TEST(Figure, IsolementBorneDesErreurs)
 {
     struct TRemettre {
-        size_t avant = TListFigure::ProchesMax;
-        ~TRemettre() { TListFigure::ProchesMax = avant; }
+        size_t avant = TListFigure::ErreursMax;
+        ~TRemettre() { TListFigure::ErreursMax = avant; }
     } remettre;
     for (uint32_t graine : {5u, 77u}) {
         Carte c;
@@ -561,25 +565,53 @@ TEST(Figure, IsolementBorneCommeSansBorne)
         g.LongueurMax = 400;
         g.Generer(1200, 200, true, c.Segments, c.Composants, c.Plans);
         c.Init();
-        std::vector<std::string> reference;
-        for (size_t borne : {remettre.avant, size_t(64), size_t(2)}) {
-            TListFigure::ProchesMax = borne;
+        struct TTrouve {
+            bool Resultat;
+            int32_t N;
+            std::vector<std::string> Lignes, Pads, Segs;
+            std::vector<int32_t> Groupes;
+        };
+        auto verifier = [&c] {
             for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
             c.Jou.Lignes.clear();
             TListObjet pads, segs;
-            int32_t n = 0;
-            std::vector<std::string> trouve{c.Figures.VerifierIsolement(pads, segs, n, 80) ? "oui" : "non",
-                                            std::to_string(n)};
-            for (const std::string& l : c.Lignes()) trouve.push_back(l);
-            for (TObject* p : pads.Elements()) trouve.push_back(static_cast<TPastille*>(p)->TexteInfo(true));
-            for (TObject* s : segs.Elements()) trouve.push_back(std::to_string(c.Segments.IndexOf(s)));
-            for (int i = 0; i < c.Figures.Count(); ++i) trouve.push_back(std::to_string(c.Figures.Figure(i)->Groupe));
-            if (reference.empty()) {
-                reference = trouve;
-                EXPECT_GT(n, 5) << "graine " << graine; // enough findings to tell
-            } else {
-                EXPECT_EQ(trouve, reference) << "graine " << graine << " borne " << borne;
+            TTrouve t;
+            t.N = -1;
+            t.Resultat = c.Figures.VerifierIsolement(pads, segs, t.N, 80);
+            t.Lignes = c.Lignes();
+            for (TObject* p : pads.Elements()) t.Pads.push_back(static_cast<TPastille*>(p)->TexteInfo(true));
+            for (TObject* s : segs.Elements()) t.Segs.push_back(std::to_string(c.Segments.IndexOf(s)));
+            for (int i = 0; i < c.Figures.Count(); ++i) t.Groupes.push_back(c.Figures.Figure(i)->Groupe);
+            return t;
+        };
+        TListFigure::ErreursMax = remettre.avant;
+        const TTrouve reference = verifier();
+        const size_t n = static_cast<size_t>(reference.N);
+        ASSERT_GT(n, 5u) << "graine " << graine; // enough findings to tell
+        ASSERT_EQ(reference.Lignes.size(), n);
+        auto trie = [](std::vector<std::string> v) {
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        for (size_t borne : {n + 1, n, n - 1, size_t(3), size_t(1)}) {
+            TListFigure::ErreursMax = borne;
+            const TTrouve t = verifier();
+            EXPECT_TRUE(t.Resultat) << "graine " << graine << " borne " << borne;
+            EXPECT_EQ(t.N, reference.N) << "graine " << graine << " borne " << borne;
+            EXPECT_EQ(t.Groupes, reference.Groupes) << "graine " << graine << " borne " << borne;
+            if (borne >= n) {
+                EXPECT_EQ(t.Lignes, reference.Lignes) << "graine " << graine << " borne " << borne;
+                EXPECT_EQ(t.Pads, reference.Pads) << "graine " << graine << " borne " << borne;
+                EXPECT_EQ(t.Segs, reference.Segs) << "graine " << graine << " borne " << borne;
+                continue;
             }
+            std::vector<std::string> attendu(reference.Lignes.begin(),
+                                             reference.Lignes.begin() + static_cast<std::ptrdiff_t>(borne));
+            attendu.push_back("Seules les " + std::to_string(borne) + " premières erreurs sont listées, "
+                              + std::to_string(n - borne) + " autre(s) ne le sont pas.");
+            EXPECT_EQ(t.Lignes, attendu) << "graine " << graine << " borne " << borne;
+            EXPECT_EQ(trie(t.Pads), trie(reference.Pads)) << "graine " << graine << " borne " << borne;
+            EXPECT_EQ(trie(t.Segs), trie(reference.Segs)) << "graine " << graine << " borne " << borne;
         }
     }
 }
@@ -588,13 +620,13 @@ TEST(Figure, IsolementBorneCommeSansBorne)
 // finds: the journal lines (sources, components, their order), the pads and
 // segments to highlight, on random boards with straps, pads of a shape per
 // face, excentric shapes, a plane, segments off the copper faces, both
-// segment modes, a bounded list of near pairs and a second check on the
+// segment modes, a bound on the findings listed and a second check on the
 // same list.
 TEST(Figure, IsolementSansObjetsCommeAvecObjets)
 {
     struct TRemettre {
-        size_t avant = TListFigure::ProchesMax;
-        ~TRemettre() { TListFigure::ProchesMax = avant; }
+        size_t avant = TListFigure::ErreursMax;
+        ~TRemettre() { TListFigure::ErreursMax = avant; }
     } remettre;
     struct TCas {
         uint32_t graine;
@@ -621,7 +653,7 @@ TEST(Figure, IsolementSansObjetsCommeAvecObjets)
         b.Init(k.mode);
         EXPECT_EQ(b.Figures.Count(), 0) << "graine " << k.graine; // no TFigure in the list
         EXPECT_EQ(b.Figures.NumeroterGroupes(), a.Figures.NumeroterGroupes()) << "graine " << k.graine;
-        TListFigure::ProchesMax = k.borne;
+        TListFigure::ErreursMax = k.borne;
         // The journal installed last, b's, receives the lines of both.
         auto verifier = [&b](Carte& c, double ecart) {
             b.Jou.Lignes.clear();
@@ -731,4 +763,54 @@ TEST(Figure, IsolementPisteQuiSeCroiseCoutLineaire)
         };
     };
     EXPECT_LT(essai::RapportDurees(verifier(petite), verifier(grande)), 32);
+}
+
+namespace {
+
+// One net of n short segments, each of its own track, joined end to end in
+// rows ten units apart within a square of about 10 mm, and one pad of
+// another net in its middle: at a gap of 10 mm every segment is near every
+// other one, and near the pad.
+void UnReseauSerre(Carte& c, int n)
+{
+    const int parRangee = 50;
+    int rangee = 0;
+    for (int k = 0; k < n; ++rangee) {
+        const int32_t y = 10 * rangee;
+        for (int j = 0; j < parRangee && k < n; ++j, ++k) {
+            const int32_t x = rangee % 2 ? 20 * (parRangee - j) : 20 * j;
+            const int32_t vers = rangee % 2 ? x - 20 : x + 20;
+            c.Segment({x, y}, {vers, y}, k, fCu, 4);
+        }
+        // To the next row, at the end of this one.
+        const int32_t bout = rangee % 2 ? 0 : 20 * parRangee;
+        if (k < n) c.Segment({bout, y}, {bout, y + 10}, n + rangee, fCu, 4);
+    }
+    c.Pad(c.Composant(1, "P1"), 1, {500, 10 * rangee / 2 + 5}, {4, 4, fRonde}, sfCu);
+}
+
+} // namespace
+
+// At the largest gap the check takes, on one net whose every segment is
+// near every other one: two sources of one net are never compared, so the
+// check costs the board, not its pairs, and finds the pad against the net.
+TEST(Figure, IsolementEcartMaxCoutLineaire)
+{
+    Carte petite, grande;
+    UnReseauSerre(petite, 500);
+    UnReseauSerre(grande, 4000);
+    for (Carte* c : {&petite, &grande}) {
+        c->Figures.SansObjets = true;
+        c->Init();
+    }
+    int32_t trouves = 0;
+    auto verifier = [&trouves](Carte& c) {
+        return [&c, &trouves] {
+            TListObjet pads, segs;
+            trouves = 0;
+            c.Figures.VerifierIsolement(pads, segs, trouves, 1000);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(verifier(petite), verifier(grande)), 32);
+    EXPECT_GT(trouves, 1000); // the pad against the segments near it
 }

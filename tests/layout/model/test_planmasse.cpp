@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "AidesTest.h"
 #include "AidesTypon.h"
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/SectionTexte.h"
+#include "layout/model/Figure.h"
 #include "layout/model/ListeComposant.h"
 #include "layout/model/ListeSegment.h"
 #include "layout/model/PiecesPlan.h"
@@ -362,4 +364,60 @@ TEST(PlanMasse, DupliquerDeplacerEtEffacer)
     r->Effacer();
     EXPECT_EQ(r->Zone->Count(), 0);
     EXPECT_TRUE(r->EstVide());
+}
+
+// The copper net search makes the figures of the copper its net may reach,
+// not of every track: a tied plane on a board whose tracks lie far from its
+// net makes a handful, and finds the same net as a search over them all.
+TEST(PlanMasse, RechercheDuReseauSansLesPistesLointaines)
+{
+    Possede<TListSeg> segs;
+    // The net: pad 1, a track to pad 2, a track on from it; a foreign track
+    // beside it on the other face, and a strap whose far end carries on.
+    segs.Add(NouveauSegment({200, 200}, {400, 200}, 1));
+    segs.Add(NouveauSegment({400, 200}, {400, 500}, 2));
+    segs.Add(NouveauSegment({300, 350}, {500, 350}, 3, fCo));
+    segs.Add(NouveauSegment({400, 500}, {600, 500}, 4));
+    segs.Add(NouveauSegment({9000, 500}, {9500, 500}, 5));
+    // Far away, thousands of tracks of other nets crossing each other.
+    for (int i = 0; i < 3000; ++i)
+        segs.Add(NouveauSegment({100000 + 40 * (i % 100), 100000 + 40 * (i / 100)},
+                                {104000 + 40 * (i % 100), 100000 + 40 * (i / 100) + 40}, 10 + i));
+    Possede<TListCom> coms;
+    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}, {800, 800}}));
+    // The strap: its two ends share their net.
+    TComposant* strap = NouveauComposant(2, "ST1", {{600, 500}, {9000, 500}}, "ST");
+    strap->Divers.Special = sStrap;
+    coms.Add(strap);
+
+    TRechercheReseauCuivre recherche;
+    TListObjet pastilles, segments;
+    TJournalEnregistreur journal;
+    TJournalTemporaire journalInstalle(journal);
+    recherche.ChercherReseau(segs, coms, *coms.GetComposant(0), *coms.GetComposant(0)->GetPastille(0), pastilles,
+                             segments);
+    EXPECT_LT(recherche.FiguresFaites, 60);
+    std::vector<TPoint> debuts;
+    for (int i = 0; i < segments.Count(); ++i) debuts.push_back(segments.Objet<TSegment>(i)->A1);
+    std::sort(debuts.begin(), debuts.end(), [](TPoint a, TPoint b) { return std::pair(a.X, a.Y) < std::pair(b.X, b.Y); });
+    EXPECT_EQ(debuts, (std::vector<TPoint>{{200, 200}, {400, 200}, {400, 500}, {9000, 500}}));
+    std::vector<std::string> pads;
+    for (int i = 0; i < pastilles.Count(); ++i) {
+        const TPastille* p = pastilles.Objet<TPastille>(i);
+        pads.push_back(std::to_string(p->Pos.X) + "," + std::to_string(p->Pos.Y));
+    }
+    std::sort(pads.begin(), pads.end());
+    EXPECT_EQ(pads, (std::vector<std::string>{"200,200", "400,200", "600,500", "9000,500"}));
+
+    // The same net as a search over the figures of every track.
+    TListFigure toutes;
+    toutes.Init(segs, coms, nullptr, 2, false, false, false, nullptr);
+    TListObjet pastillesToutes, segmentsToutes;
+    int32_t straps = 0;
+    toutes.ChercherReseau(nullptr, coms.GetComposant(0), straps, nullptr, nullptr, &pastillesToutes, segmentsToutes,
+                          coms.GetComposant(0)->GetPastille(0));
+    EXPECT_GT(toutes.Count(), 5 * 3000);
+    auto ensemble = [](const TListObjet& l) { return std::set<TObject*>(l.Elements().begin(), l.Elements().end()); };
+    EXPECT_EQ(ensemble(segmentsToutes), ensemble(segments));
+    EXPECT_EQ(ensemble(pastillesToutes), ensemble(pastilles));
 }

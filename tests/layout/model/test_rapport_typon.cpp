@@ -244,18 +244,18 @@ TEST(RapportTypon, FichiersImages)
     DefinirMessageSink(nullptr);
 }
 
-// A picture whose file is there but gave no picture (here beyond the
-// document's budget) is named by the check, which clears the journal its
-// reading wrote to; "Tous les fichiers images sont présents" is said only of
-// a board whose pictures all show. Under a series (the routing trials
+// A picture whose file is there but gave no picture (here cut short) is
+// named by the check, which clears the journal its reading wrote to; "Tous
+// les fichiers images sont présents" is said only of a board whose pictures
+// all show. Under a series (the routing trials
 // opening their boards), the check keeps the series' lines and adds its own
 // only when a picture is missing or refused.
 TEST(RapportTypon, ImagesRefuseesNommeesEtJournalDUneSerie)
 {
     essai::EnvironnementTemporaire env;
     std::ofstream(env.home / "petite.bmp", std::ios::binary) << images_test::FaireBmp(40, 20, 24, false);
-    std::ofstream(env.home / "trop.jpg", std::ios::binary)
-        << images_test::FaireJpeg(200, 100, images_test::CouleurJpegTest);
+    const std::string jpeg = images_test::FaireJpeg(200, 100, images_test::CouleurJpegTest);
+    std::ofstream(env.home / "trop.jpg", std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
     TJournalEnregistreur j;
     TJournalTemporaire jt(j);
     TMessageSinkEnregistreur sink;

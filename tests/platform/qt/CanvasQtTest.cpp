@@ -1,11 +1,14 @@
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/FixtureCanvas.h"
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
+#include "../../support/CoutLineaire.h"
 
 using namespace platform;
 
@@ -497,6 +500,57 @@ TEST(CanvasQt, PolygonsOfCrossingEdgesAreThoseOfTheLentPainter)
             EXPECT_LT(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.002);
             EXPECT_LT(outils::PartDifferenteVoisinage(*propre->ImageQt(), image, 1, 0), 0.0005);
         }
+}
+
+// A ground plane's outline (filled by our own scan converter past a few
+// dozen vertices) costs the rows of the picture it crosses and the edges
+// crossing them, not the pixels of its box: a thin plane across a picture
+// sixteen times wider costs about the same, and it is the same whether its
+// box fits the picture or reaches far past it (a close zoom).
+TEST(CanvasQt, APlanesFillCostsItsRowsNotItsBox)
+{
+    // A band of two pixels from the top left corner to the bottom right
+    // one, its vertices along both sides, its length scaled by zoom about
+    // the picture's centre.
+    auto bande = [](int largeur, int hauteur, int zoom) {
+        std::vector<TPointCanvas> p;
+        const int n = 24;
+        auto point = [&](int k, int decalage) {
+            const int64_t x = int64_t(largeur) * k / n, y = int64_t(hauteur) * k / n;
+            return TPointCanvas{int32_t((x - largeur / 2) * zoom + largeur / 2 + decalage),
+                                int32_t((y - hauteur / 2) * zoom + hauteur / 2)};
+        };
+        for (int k = 0; k <= n; ++k) p.push_back(point(k, 0));
+        for (int k = n; k >= 0; --k) p.push_back(point(k, 2));
+        return p;
+    };
+    // The pictures are made once: only the planes are timed.
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto plans = [&](int largeur, int zoom) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(largeur, 1000)).get();
+        c->Pen = TPen{clRed, 1, psClear, pmCopy};
+        c->Brush = TBrush{clRed, bsSolid};
+        return [c, sommets = bande(largeur, 1000, zoom)] {
+            for (int i = 0; i < 40; ++i)
+                c->Polygon(sommets);
+            c->ImageQt();
+        };
+    };
+    // The fill itself: the band's pixels, and nothing outside it.
+    {
+        const auto c = TCanvasQt::SurNouvelleImage(400, 1000);
+        c->Pen = TPen{clRed, 1, psClear, pmCopy};
+        c->Brush = TBrush{clRed, bsSolid};
+        c->Polygon(bande(400, 1000, 1));
+        const QImage& image = *c->ImageQt();
+        EXPECT_EQ(image.pixel(200, 500), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(300, 500), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(100, 500), qRgb(255, 255, 255));
+    }
+    // Sixteen times the pixels of the picture and of the plane's box.
+    EXPECT_LT(essai::RapportDurees(plans(400, 1), plans(6400, 1)), 4.0);
+    // A box a hundred times the picture's, in the same rows.
+    EXPECT_LT(essai::RapportDurees(plans(1600, 1), plans(1600, 100)), 4.0);
 }
 
 // Small arcs, pies and chords come from stamps on our own picture, drawn

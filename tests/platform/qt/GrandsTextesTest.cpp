@@ -114,9 +114,9 @@ TEST(GrandsTextes, AClipAndATextDrawnAgainKeepThePaintersPixelsWithoutTracingAga
         };
         const uint64_t avant = TCanvasQt::TextesTraces();
         const auto [propre, peintre] = DessinerDeuxFois(400, 300, false, dessin);
-        // The lent painter traces each of its 41 texts; our own none turned
-        // or short, and a long straight one (wider than any stamp) each.
-        EXPECT_EQ(TCanvasQt::TextesTraces() - avant, angle == 0 && texte == &longue ? 82u : 41u);
+        // The lent painter traces each of its 41 texts; our own none, a long
+        // straight one running out of the clip included (its glyphs stamped).
+        EXPECT_EQ(TCanvasQt::TextesTraces() - avant, 41u);
         EXPECT_EQ(outils::PartDifferente(propre, peintre, 0), 0.0);
     }
 }

@@ -1,10 +1,14 @@
 #include "primitives/widgets/Unit_Wait.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +139,61 @@ TEST(Wait, UnePlaceDesOptionsHorsDeLEcranSeMontreDansLaZoneDeTravail)
     w.move(zone.left() + 20, zone.top() + 30);
     w.ShowWithText("Chargement", false);
     EXPECT_EQ(w.pos(), zone.topLeft() + QPoint(20, 30));
+}
+
+// A long computation started from a modal dialog (a print, a clearance
+// check): the wait window stands above that dialog (owned by it), its clock
+// is painted again every second of a busy loop, and Esc typed with the
+// keyboard focus on the wait window stops the computation, as one typed in
+// the dialog does. The key comes from the window system, as a user's does,
+// while the computation lets the events through.
+TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
+{
+    QWidget cadre;
+    cadre.show();
+    TWait w(&cadre);
+    TProgressionTemporaire installee(w);
+    int peintures = 0;
+    struct TCompteur : QObject {
+        int& n;
+        explicit TCompteur(int& compte) : n(compte) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
+        }
+    } compteur(peintures);
+    w.Label2->installEventFilter(&compteur);
+    {
+        QDialog dialogue(&cadre);
+        dialogue.setModal(true);
+        dialogue.show();
+        w.DemarrerChrono();
+        w.ShowWithText("Impression en cours...", true);
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), dialogue.windowHandle());
+        for (QWindow* fenetre : {w.windowHandle(), dialogue.windowHandle()}) {
+            const bool attente = fenetre == w.windowHandle();
+            SCOPED_TRACE(attente ? "wait window" : "dialog");
+            ArretCalcul = false;
+            peintures = 0;
+            QTimer::singleShot(attente ? 2200 : 200, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
+            TArretPeriodique arret;
+            QElapsedTimer chrono;
+            chrono.start();
+            while (!arret() && chrono.elapsed() < 5000) {
+            }
+            EXPECT_TRUE(ArretCalcul) << "Esc not heard";
+            if (attente) {
+                EXPECT_GE(peintures, 2) << "the clock is not painted again as the loop goes";
+            }
+        }
+        w.Hide();
+    }
+    ArretCalcul = false;
+    // Shown again without a modal dialog, it belongs to its frame.
+    w.ShowWithText("Calcul", false);
+    EXPECT_EQ(w.windowHandle()->transientParent(), cadre.windowHandle());
+    w.Hide();
 }

@@ -290,3 +290,51 @@ TEST_F(ImagesSauverSous, ALaBorneDesImagesLaPoseEstRefusee)
 }
 
 } // namespace
+
+#include <fstream>
+
+#include "support/ImagesTest.h"
+
+namespace {
+
+// A sheet of eight distinct photographs of 4000 x 3000 pixels: each is read
+// at the size a screen shows of it, within the schematic's budget, and
+// every one is drawn in its colour.
+TEST_F(ImagesSauverSous, HuitPhotosDe4000Sur3000SontToutesDessinees)
+{
+    const std::vector<QColor> couleurs{QColor(224, 0, 0),   QColor(0, 192, 0),   QColor(0, 0, 224),
+                                       QColor(224, 224, 0), QColor(255, 128, 192), QColor(0, 224, 224),
+                                       QColor(255, 128, 0), QColor(128, 0, 128)};
+    const fs::path chemin = projets / "P/photos.dr5";
+    fs::create_directories(chemin.parent_path());
+    TSchema s;
+    s.FileName = chemin.string();
+    s.ListFo.Add(new TFolio("Feuille 1", 0, 3));
+    s.CalculerDimFolio();
+    s.CalculerCadreRepere();
+    for (size_t i = 0; i < couleurs.size(); ++i) {
+        const std::string nom = "photo" + std::to_string(i) + ".jpg";
+        std::ofstream(chemin.parent_path() / nom, std::ios::binary)
+            << images_test::FaireJpegUni(4000, 3000, couleurs[i].rgb() & 0xFFFFFF);
+        auto* l = new TLogoDR(0);
+        l->Fichier = nom;
+        l->Pos = {3000 + int32_t(i % 4) * 2500, 3000 + int32_t(i / 4) * 2000};
+        l->L = 2000;
+        l->H = 1500;
+        s.ListLo.Add(l);
+    }
+    s.EcrireFichier();
+    std::vector<std::string> avertis;
+    DefinirAvertisseurSchema([&](const std::string& m) { avertis.push_back(m); });
+    TChild& w = Ouvrir(chemin.string());
+    DefinirAvertisseurSchema({});
+    EXPECT_TRUE(avertis.empty()) << avertis.front();
+    for (int i = 0; i < w.Sch().ListLo.Count(); ++i)
+        EXPECT_TRUE(w.Sch().ListLo.Logo(i)->FichierValide) << w.Sch().ListLo.Logo(i)->Fichier;
+    w.Btn_VueEntier();
+    const QImage rendu = Rendu();
+    rendu.save(essai::DossierSortie("schematic_editor") + "/images_huit_photos.png");
+    for (const QColor& c : couleurs) EXPECT_GT(essai::PixelsDeCouleur(rendu, c), 100) << c.name().toStdString();
+}
+
+} // namespace
