@@ -25,7 +25,9 @@ bool FermetureDemandee();
 // older word when it begins (DebutPeinture), and RepriseFaite takes it.
 void DemanderReprise();
 bool RepriseDemandee();
-// The word taken by the paint that gave up: true when there was one.
+// The word taken by the paint that gave up: true when there was one; the
+// paint is then waiting to be begun again (PeintureEnCoursOuReprise) until
+// the next paint begins.
 bool RepriseFaite();
 
 // A paint is under way on the GUI thread (a close seen meanwhile makes it
@@ -33,5 +35,9 @@ bool RepriseFaite();
 void DebutPeinture();
 void FinPeinture();
 bool PeintureEnCours();
+// A paint is under way, or one given up for input waits to be begun again:
+// a close seen then must make that next paint give up too, since the event
+// loop may begin it before it delivers the close.
+bool PeintureEnCoursOuReprise();
 
 } // namespace platform

@@ -2,12 +2,14 @@
 // with openbox: a stop request (SIGTERM, the session ending) or the window
 // manager's close of the frame (a click on its close button) during that
 // paint ends the program within a few seconds, not once the paint is done,
-// the document left as it was. Skipped when Xvfb or openbox cannot start.
+// the document left as it was; wheel notches that come during a paint cost
+// one paint of their last view. Skipped when Xvfb or openbox cannot start.
 #include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -156,15 +158,27 @@ double Processeur(qint64 pid)
     return t / double(::sysconf(_SC_CLK_TCK));
 }
 
-// Waits until the processor time of the process stops growing for a second.
-bool AttendreRepos(qint64 pid, int ms)
+// The process's state letter and processor time, 'R' while it runs or waits
+// for a processor.
+std::pair<char, double> Etat(qint64 pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    const size_t p = s.rfind(')');
+    return {p == std::string::npos || p + 2 >= s.size() ? '?' : s[p + 2], Processeur(pid)};
+}
+
+// Waits until the processor time of the process stops growing for a period
+// (a second by default) while it sleeps: a process starved on a loaded
+// machine is runnable, not at rest.
+bool AttendreRepos(qint64 pid, int ms, int periode = 950)
 {
     double avant = -1;
     return essai::AttendreQue(
         [&] {
-            QThread::msleep(950);
-            const double t = Processeur(pid);
-            const bool repos = t == avant;
+            QThread::msleep(periode);
+            const auto [etat, t] = Etat(pid);
+            const bool repos = t == avant && etat != 'R';
             avant = t;
             return repos;
         },
@@ -299,4 +313,77 @@ TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQues
     p->kill();
     p->waitForFinished(5000);
     EXPECT_EQ(essai::LireTout(doc), avant);
+}
+
+// Wheel notches that come while the footprint paints are taken together: the
+// paint under way gives up, and one paint draws the view of the last notch,
+// the very picture the same notches give one at a time.
+TEST(E2EArretPeinture, DesCransPendantLaPeintureCoutentUnePeintureEtMontrentLaDerniereVue)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Unoptimised under the sanitizer, the program's work around a paint
+    // weighs as much as the paint given up; the ordinary build compares them.
+    GTEST_SKIP() << "the programs under the sanitizer paint too slowly for the costs compared";
+#endif
+    using namespace arret_peinture;
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
+    AssocierExtension("cps", fs::canonical(exe).string());
+    const fs::path doc = env.home / "lourd.cps";
+    Empreinte(doc);
+    QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
+    ASSERT_TRUE(p->waitForStarted(5000));
+    const qint64 pid = p->processId();
+    unsigned long cadre = 0;
+    ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
+    ASSERT_TRUE(AttendreRepos(pid, 120000)) << "the first paint does not end";
+    // The pointer in the middle of the drawing, about which the wheel zooms;
+    // the picture compared is the drawing around it.
+    const QPoint centre = x.Geometrie(cadre).center();
+    const QRect dessin(centre - QPoint(300, 200), QSize(600, 400));
+    x.Sortie("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y())});
+    QThread::msleep(300);
+    const QImage debut = x.Ecran().copy(dessin);
+    // Paints of about a second: each look at the processor time waits for
+    // the paint to begin, then for a rest that a starved paint cannot fake.
+    auto peinte = [&](double t) {
+        return essai::AttendreQue([&] { return Processeur(pid) - t > 0.05; }, 5000) && AttendreRepos(pid, 60000, 300);
+    };
+
+    // Five notches backwards (the zoom out), one at a time, each painted whole.
+    std::vector<double> lents;
+    for (int i = 0; i < 5; ++i) {
+        const double t = Processeur(pid);
+        x.Sortie("xdotool", {"click", "5"});
+        ASSERT_TRUE(peinte(t)) << "no paint";
+        lents.push_back(Processeur(pid) - t);
+    }
+    const QImage vueLente = x.Ecran().copy(dessin);
+    ASSERT_NE(vueLente, debut) << "the notches changed no view";
+
+    // The same five, the first one's paint under way when the four others
+    // come, tried twice from the first view (five notches forwards at once).
+    double rapide = 1e9;
+    for (int essai = 0; essai < 2; ++essai) {
+        x.Sortie("xdotool", {"click", "--delay", "30", "--repeat", "5", "4"});
+        ASSERT_TRUE(peinte(Processeur(pid)));
+        EXPECT_EQ(x.Ecran().copy(dessin), debut) << "not the view of the last notch";
+        const double t = Processeur(pid);
+        x.Sortie("xdotool", {"click", "5", "sleep", "0.05", "click", "--delay", "20", "--repeat", "4", "5"});
+        ASSERT_TRUE(peinte(t)) << "no paint";
+        rapide = std::min(rapide, Processeur(pid) - t);
+        EXPECT_EQ(x.Ecran().copy(dessin), vueLente) << "not the view of the last notch";
+    }
+    // One paint of the last view, and a little of the first notch's, never
+    // both whole (the costs of a paint vary with the load: half a paint's
+    // margin).
+    EXPECT_LT(rapide - lents[4], 0.5 * std::min(lents[0], lents[1]))
+        << "five notches cost " << rapide << " s, their paints one by one " << lents[0] << " s to " << lents[4]
+        << " s: the paint under way was not given up";
+    EXPECT_EQ(p->state(), QProcess::Running);
+    p->kill();
+    p->waitForFinished(5000);
 }
