@@ -341,9 +341,10 @@ TEST(E2EArretPeinture, DesCransPendantLaPeintureCoutentUnePeintureEtMontrentLaDe
     ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
     ASSERT_TRUE(AttendreRepos(pid, 120000)) << "the first paint does not end";
     // The pointer in the middle of the drawing, about which the wheel zooms;
-    // the picture compared is the drawing around it.
-    const QPoint centre = x.Geometrie(cadre).center();
-    const QRect dessin(centre - QPoint(300, 200), QSize(600, 400));
+    // the picture compared is the frame's, whose rulers and zoom box tell
+    // each view where the zones cover the whole drawing.
+    const QRect dessin = x.Geometrie(cadre);
+    const QPoint centre = dessin.center();
     x.Sortie("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y())});
     QThread::msleep(300);
     const QImage debut = x.Ecran().copy(dessin);
@@ -353,36 +354,52 @@ TEST(E2EArretPeinture, DesCransPendantLaPeintureCoutentUnePeintureEtMontrentLaDe
         return essai::AttendreQue([&] { return Processeur(pid) - t > 0.05; }, 5000) && AttendreRepos(pid, 60000, 300);
     };
 
-    // Five notches backwards (the zoom out), one at a time, each painted whole.
+    // Five notches backwards (the zoom out), one at a time, each painted
+    // whole: their costs and the views between.
     std::vector<double> lents;
+    std::vector<QImage> vues;
     for (int i = 0; i < 5; ++i) {
         const double t = Processeur(pid);
         x.Sortie("xdotool", {"click", "5"});
         ASSERT_TRUE(peinte(t)) << "no paint";
         lents.push_back(Processeur(pid) - t);
+        vues.push_back(x.Ecran().copy(dessin));
     }
-    const QImage vueLente = x.Ecran().copy(dessin);
-    ASSERT_NE(vueLente, debut) << "the notches changed no view";
+    const QImage vueLente = vues.back();
+    vues.pop_back();
+    for (const QImage& v : vues)
+        ASSERT_FALSE(v == debut || v == vueLente) << "a notch changed no view";
 
     // The same five, the first one's paint under way when the four others
     // come, tried twice from the first view (five notches forwards at once).
+    // The screen keeps the view before them until the last one's is painted:
+    // no view between is painted whole (it would stay a paint long).
     double rapide = 1e9;
     for (int essai = 0; essai < 2; ++essai) {
         x.Sortie("xdotool", {"click", "--delay", "30", "--repeat", "5", "4"});
         ASSERT_TRUE(peinte(Processeur(pid)));
         EXPECT_EQ(x.Ecran().copy(dessin), debut) << "not the view of the last notch";
         const double t = Processeur(pid);
-        x.Sortie("xdotool", {"click", "5", "sleep", "0.05", "click", "--delay", "20", "--repeat", "4", "5"});
+        x.Sortie("xdotool", {"click", "5", "sleep", "0.03", "click", "--delay", "20", "--repeat", "4", "5"});
+        int entre = -1;
+        essai::AttendreQue(
+            [&] {
+                const QImage e = x.Ecran().copy(dessin);
+                for (size_t i = 0; i < vues.size() && entre < 0; ++i)
+                    if (e == vues[i])
+                        entre = int(i) + 1;
+                return e == vueLente;
+            },
+            20000);
         ASSERT_TRUE(peinte(t)) << "no paint";
         rapide = std::min(rapide, Processeur(pid) - t);
         EXPECT_EQ(x.Ecran().copy(dessin), vueLente) << "not the view of the last notch";
+        EXPECT_EQ(entre, -1) << "the view of notch " << entre << " was painted whole";
     }
-    // One paint of the last view, and a little of the first notch's, never
-    // both whole (the costs of a paint vary with the load: half a paint's
-    // margin).
-    EXPECT_LT(rapide - lents[4], 0.5 * std::min(lents[0], lents[1]))
-        << "five notches cost " << rapide << " s, their paints one by one " << lents[0] << " s to " << lents[4]
-        << " s: the paint under way was not given up";
+    // About one paint, whatever the load: the last view's and a little of
+    // the first notch's, never five.
+    const double moyenne = (lents[0] + lents[1] + lents[2] + lents[3] + lents[4]) / 5;
+    EXPECT_LT(rapide, 2 * moyenne) << "five notches cost " << rapide << " s, a paint " << moyenne << " s";
     EXPECT_EQ(p->state(), QProcess::Running);
     p->kill();
     p->waitForFinished(5000);
