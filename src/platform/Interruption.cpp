@@ -1,6 +1,8 @@
 #include "platform/Interruption.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -12,6 +14,13 @@ std::atomic<bool> g_reprise{false};
 // a close the display's watch sees must still make it give up.
 std::atomic<bool> g_repriseAttendue{false};
 std::atomic<int> g_peintures{0};
+std::atomic<int64_t> g_entreePrise{INT64_MIN / 2};
+
+int64_t Maintenant()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 } // namespace
@@ -48,6 +57,10 @@ bool RepriseFaite()
     g_reprise.store(false, std::memory_order_relaxed);
     return true;
 }
+
+void EntreePrise() { g_entreePrise.store(Maintenant(), std::memory_order_relaxed); }
+
+bool EntreeRecente(int ms) { return Maintenant() - g_entreePrise.load(std::memory_order_relaxed) < ms; }
 
 void DebutPeinture()
 {

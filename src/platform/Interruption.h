@@ -30,6 +30,11 @@ bool RepriseDemandee();
 // the next paint begins.
 bool RepriseFaite();
 
+// The event loop took a key or a wheel notch (the display's watch tells it);
+// EntreeRecente: one was taken within the last ms milliseconds.
+void EntreePrise();
+bool EntreeRecente(int ms);
+
 // A paint is under way on the GUI thread (a close seen meanwhile makes it
 // give up; one seen otherwise is left to the event loop alone).
 void DebutPeinture();

@@ -91,7 +91,7 @@ TSuiteFermeture& Suite()
 // The server time of the last key or wheel notch the event loop took, -1
 // before the first: the watch tells by it whether the input it sees still
 // waits behind the paint under way, or was applied before it began.
-std::atomic<int64_t> g_entreePrise{-1};
+std::atomic<int64_t> g_tempsEntreePrise{-1};
 
 // Sees the close reach a window, which may come before or after the word of
 // the watching thread (FermetureVue): both are queued for the event loop.
@@ -110,6 +110,7 @@ public:
         case ToucheQt:
         case QEvent::Wheel:
             Prise(static_cast<QInputEvent*>(e)->timestamp());
+            EntreePrise();
             break;
         default:
             break;
@@ -121,9 +122,9 @@ private:
     // The time only grows: an event made by the program itself has none.
     static void Prise(quint64 temps)
     {
-        const int64_t avant = g_entreePrise.load(std::memory_order_relaxed);
+        const int64_t avant = g_tempsEntreePrise.load(std::memory_order_relaxed);
         if (temps != 0 && (avant < 0 || static_cast<int32_t>(static_cast<uint32_t>(temps) - uint32_t(avant)) > 0))
-            g_entreePrise.store(static_cast<uint32_t>(temps), std::memory_order_relaxed);
+            g_tempsEntreePrise.store(static_cast<uint32_t>(temps), std::memory_order_relaxed);
     }
 };
 
@@ -201,7 +202,7 @@ bool EntreeEnAttente(const unsigned char* donnees, size_t taille)
     }
     if (!touche && !cran)
         return false;
-    const int64_t prise = g_entreePrise.load(std::memory_order_relaxed);
+    const int64_t prise = g_tempsEntreePrise.load(std::memory_order_relaxed);
     return prise < 0 || static_cast<int32_t>(temps - uint32_t(prise)) > 0;
 }
 

@@ -8,6 +8,7 @@
 // Afficher without a repaint.
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -60,4 +61,9 @@ private:
     std::unique_ptr<platform::TCanvasQt> m_canvas;
     bool m_aPeindre = true;
     bool m_enPeinture = false;
+    // The last paint was given up for input: the next waits for a pause in
+    // the input (m_pause), so that a stream of keys or notches begins no
+    // paint that the next one would give up.
+    bool m_enReprise = false;
+    QTimer m_pause;
 };
