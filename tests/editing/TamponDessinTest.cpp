@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "editing/TamponDessin.h"
@@ -210,6 +212,102 @@ TEST(TamponReprise, UnMotVenuApresSaPeintureNeCoupeRien)
     EXPECT_FALSE(InterruptionDemandee());
     EXPECT_TRUE(RepriseFaite());
     EXPECT_FALSE(RepriseDemandee());
+}
+
+// A heavy paint given up for input (the display's watch plays its part here).
+struct PeintureLourde {
+    TTamponDessin t;
+    int debuts = 0, entieres = 0;
+    std::function<void()> pendant;
+    PeintureLourde()
+    {
+        t.resize(220, 170);
+        t.OnPaintDocument = [this](TCanvas& c) {
+            ++debuts;
+            if (pendant)
+                std::exchange(pendant, nullptr)();
+            c.Brush = TBrush{clBlue, bsSolid};
+            for (int i = 0; i < 50; ++i) {
+                if (InterruptionDemandee())
+                    return;
+                c.Rectangle(0, i * 4, t.ClientLargeur(), t.ClientHauteur());
+            }
+            ++entieres;
+        };
+        t.show();
+        Attendre([&] { return entieres == 1; });
+    }
+    static void Attendre(const std::function<bool()>& fini, int ms = 20000)
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!fini() && chrono.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+// A close the watch sees after a paint gave up for input, before the paint
+// asked again behind that input begins, still counts: the event loop may
+// begin that paint before it delivers the close, which would wait for it.
+TEST(TamponReprise, UneFermetureVueAvantLaPeintureRedemandeeLaCoupeAussi)
+{
+    PeintureLourde l;
+    ASSERT_EQ(l.entieres, 1);
+    EXPECT_FALSE(PeintureEnCoursOuReprise());
+    bool enAttente = false;
+    l.pendant = [&] {
+        DemanderReprise();
+        // Run once this paint gave up, before the paint asked again.
+        QMetaObject::invokeMethod(
+            &l.t,
+            [&] {
+                enAttente = PeintureEnCoursOuReprise() && !PeintureEnCours();
+                DemanderFermeture();
+            },
+            Qt::QueuedConnection);
+    };
+    l.t.Invalider();
+    PeintureLourde::Attendre([&] { return l.debuts == 3; });
+    EXPECT_TRUE(enAttente);
+    EXPECT_EQ(l.debuts, 3);
+    EXPECT_EQ(l.entieres, 1) << "the paint asked again was not given up for the close";
+    EXPECT_FALSE(PeintureEnCoursOuReprise());
+    AnnulerFermeture();
+    l.t.Invalider();
+    PeintureLourde::Attendre([&] { return l.entieres == 2; });
+    EXPECT_EQ(l.entieres, 2);
+    EXPECT_FALSE(PeintureEnCoursOuReprise());
+}
+
+// Keys or notches that keep coming after a paint gave up for them begin no
+// paint until they pause: one paint, after the last, draws the last view.
+TEST(TamponReprise, UnFluxDEntreesNeCommenceAucunePeintureAvantSaPause)
+{
+    PeintureLourde l;
+    ASSERT_EQ(l.entieres, 1);
+    l.pendant = [] {
+        EntreePrise();
+        DemanderReprise();
+    };
+    l.t.Invalider();
+    // Twenty inputs 10 ms apart, each asking a paint as a zoom step does.
+    QElapsedTimer chrono;
+    chrono.start();
+    for (int i = 0; i < 20; ++i) {
+        PeintureLourde::Attendre([] { return false; }, 10);
+        EntreePrise();
+        l.t.Invalider();
+    }
+    const qint64 flux = chrono.elapsed();
+    // Without the pause each step would paint whole; a stalled machine may
+    // let the pause pass once or twice.
+    EXPECT_LE(l.debuts, 4) << "paints began during the stream";
+    const int avant = l.entieres;
+    chrono.restart();
+    PeintureLourde::Attendre([&] { return l.entieres > avant; });
+    EXPECT_EQ(l.entieres, avant + 1);
+    EXPECT_GT(flux, 150);
+    EXPECT_LT(chrono.elapsed(), 5000);
 }
 
 } // namespace
