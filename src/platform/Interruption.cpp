@@ -14,6 +14,8 @@ std::atomic<bool> g_reprise{false};
 // a close the display's watch sees must still make it give up.
 std::atomic<bool> g_repriseAttendue{false};
 std::atomic<int> g_peintures{0};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+// When the event loop last took a key or a notch (ms of the steady clock).
 std::atomic<int64_t> g_entreePrise{INT64_MIN / 2};
 
 int64_t Maintenant()
@@ -21,7 +23,6 @@ int64_t Maintenant()
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 } // namespace
 

@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 // Named before Xlib defines KeyPress as a number of its own.
 namespace {
 constexpr QEvent::Type ToucheQt = QEvent::KeyPress;
 }
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -190,7 +190,7 @@ bool EntreeEnAttente(const unsigned char* donnees, size_t taille)
         if (touche && g_modificateurs.count(e.u.u.detail))
             return false;
         temps = e.u.keyButtonPointer.time;
-    } else if (type == GenericEvent && donnees[1] == g_entreeX && g_entreeX >= 0) {
+    } else if (type == GenericEvent && g_entreeX >= 0 && donnees[1] == g_entreeX) {
         // Its first 32 bytes, all that is read here, are always sent.
         xXIDeviceEvent e{};
         std::memcpy(&e, donnees, std::min(taille, sizeof e));

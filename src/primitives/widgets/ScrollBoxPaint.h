@@ -5,7 +5,9 @@
 // the buffer is cleared to the background and the OnPaint handler draws
 // through the canvas; then the buffer is shown. Drawing done on the canvas
 // outside OnPaint (ghosts of the tools) stays on the buffer and is shown by
-// Afficher without a repaint.
+// Afficher without a repaint. A paint given up for keys or wheel notches
+// that came meanwhile (platform/Interruption.h) leaves the screen as it was
+// and is begun again once the input pauses.
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QTimer>
