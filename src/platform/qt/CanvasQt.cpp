@@ -2188,8 +2188,12 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
     const QImage& im = image;
     p.parTraits = im.format() == QImage::Format_ARGB32_Premultiplied;
     // A stamp is made for each text of a paint that draws thousands: its
-    // pixels are read without a call each.
+    // pixels are read without a call each, its runs gathered in a buffer
+    // kept from one stamp to the next and copied once at their count.
+    thread_local std::vector<Trait> traits;
+    traits.clear();
     const int largeur = im.width(), hauteur = im.height();
+    int gauche = largeur, droite = 0, haut = hauteur, bas = 0;
     for (int y = 0; y < hauteur && p.parTraits; ++y) {
         const auto* l = reinterpret_cast<const QRgb*>(im.constScanLine(y));
         for (int x = 0; x < largeur;) {
@@ -2210,16 +2214,19 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
             }
             int fin = x + 1;
             while (fin < largeur && l[fin] == l[x]) ++fin;
-            p.traits.push_back({y, x, fin - x, l[x]});
+            traits.push_back({y, x, fin - x, l[x]});
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, fin);
+            haut = std::min(haut, y);
+            bas = y + 1;
             x = fin;
         }
     }
     if (p.parTraits) {
-        p.traits.shrink_to_fit();
-        for (const Trait& t : p.traits)
-            p.encre |= QRect(t.x, t.y, t.n, 1);
+        p.traits.assign(traits.begin(), traits.end());
+        if (!traits.empty())
+            p.encre = QRect(QPoint(gauche, haut), QPoint(droite - 1, bas - 1));
     } else {
-        p.traits.clear();
         p.image = std::move(image);
     }
     return p;
