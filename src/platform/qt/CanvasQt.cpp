@@ -2187,9 +2187,21 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
     p.taille = image.size();
     const QImage& im = image;
     p.parTraits = im.format() == QImage::Format_ARGB32_Premultiplied;
-    for (int y = 0; y < im.height() && p.parTraits; ++y) {
+    // A stamp is made for each text of a paint that draws thousands: its
+    // pixels are read without a call each, its runs gathered in a buffer
+    // kept from one stamp to the next and copied once at their count.
+    thread_local std::vector<Trait> traits;
+    traits.clear();
+    const int largeur = im.width(), hauteur = im.height();
+    int gauche = largeur, droite = 0, haut = hauteur, bas = 0;
+    for (int y = 0; y < hauteur && p.parTraits; ++y) {
         const auto* l = reinterpret_cast<const QRgb*>(im.constScanLine(y));
-        for (int x = 0; x < im.width();) {
+        for (int x = 0; x < largeur;) {
+            // Mostly clear: its blank pixels skipped two at a time.
+            while (x + 1 < largeur && (l[x] | l[x + 1]) == 0)
+                x += 2;
+            if (x >= largeur)
+                break;
             const int a = qAlpha(l[x]);
             if (a == 0) {
                 ++x;
@@ -2201,17 +2213,20 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
                 break;
             }
             int fin = x + 1;
-            while (fin < im.width() && l[fin] == l[x]) ++fin;
-            p.traits.push_back({y, x, fin - x, l[x]});
+            while (fin < largeur && l[fin] == l[x]) ++fin;
+            traits.push_back({y, x, fin - x, l[x]});
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, fin);
+            haut = std::min(haut, y);
+            bas = y + 1;
             x = fin;
         }
     }
     if (p.parTraits) {
-        p.traits.shrink_to_fit();
-        for (const Trait& t : p.traits)
-            p.encre |= QRect(t.x, t.y, t.n, 1);
+        p.traits.assign(traits.begin(), traits.end());
+        if (!traits.empty())
+            p.encre = QRect(QPoint(gauche, haut), QPoint(droite - 1, bas - 1));
     } else {
-        p.traits.clear();
         p.image = std::move(image);
     }
     return p;
@@ -3006,12 +3021,20 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // In number the shapes kept are filled only where the painter draws the
     // text: a text's stamp and streak are kept with them.
     const bool minuscule = TexteMinuscule();
+    // A text told outside the picture by its estimate is left before its
+    // font is made: at a deep zoom most texts are, each in its own size.
+    const bool estime = minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0);
     int asc = 0, desc = 0;
     if (minuscule) {
         // The cell as the height asks for it, three quarters above the line.
         const int cellule = std::abs(Font.Height);
         asc = std::max(1, (cellule * 3 + 3) / 4);
         desc = cellule - asc;
+    } else if (estime) {
+        // More than the font's ascent and descent, whatever its family: its
+        // cell is under three times its em (RapportCellule), the em at most
+        // twice the height asked for, hinting adding a pixel or two.
+        asc = desc = static_cast<int>(std::min<int64_t>(3 * int64_t{std::abs(Font.Height)} + 2, 1 << 30));
     } else {
         asc = PoliceCourante().ascent;
         desc = PoliceCourante().descent;
@@ -3057,7 +3080,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         const auto [dx, dy] = alignement(w);
         return GlyphesEnPochoirs(police, m, x, y, dx, dy) || GlyphesPeintsDansVue(police, m, x, y, dx, dy);
     };
-    if (minuscule || (m_image && FabriqueBitmapCanvasDefinie() && Font.Height != 0)) {
+    if (estime) {
         const int estimee = LargeurEstimee(texte);
         if (minuscule) {
             // A few pixels high, a text is a streak to the eye: drawn as one,
@@ -3097,6 +3120,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         const int marge = 4 + estimee / 8 + static_cast<int>(std::min<size_t>(texte.size(), 1 << 20));
         if (horsImage(estimee + marge, marge))
             return;
+        asc = PoliceCourante().ascent;
+        desc = PoliceCourante().descent;
     }
     // Asked for again: the estimate may have measured on this very canvas.
     PoliceMesuree& police = PoliceCourante();

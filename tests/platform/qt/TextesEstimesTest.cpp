@@ -88,9 +88,10 @@ TEST(TextesEstimes, UnTexteLisiblePresDuBordGardeSesPixels)
     InstallerFabriqueBitmapQt();
     const std::string texte = "WAVE AVATAR To office 10 k\u00A3 " + std::string(30, 'W') + " fin";
     const int decalage = 1000;
-    for (const int32_t hauteur : {5, 9, 14, 25})
+    for (const int32_t hauteur : {5, 9, 14, 25, -14})
         for (const int32_t angle : {0, 900})
-            for (const uint8_t align : {uint8_t(0), uint8_t(AlignCentre), uint8_t(AlignDroite)}) {
+            for (const uint8_t align :
+                 {uint8_t(0), uint8_t(AlignCentre | AlignBas), uint8_t(AlignDroite | AlignLigneBase)}) {
                 SCOPED_TRACE(std::to_string(hauteur) + " " + std::to_string(angle) + " " + std::to_string(align));
                 const auto petit = TCanvasQt::SurNouvelleImage(120, 120);
                 const auto grand = TCanvasQt::SurNouvelleImage(120 + 2 * decalage, 120 + 2 * decalage);
@@ -109,6 +110,47 @@ TEST(TextesEstimes, UnTexteLisiblePresDuBordGardeSesPixels)
                 const QImage attendu = grand->ImageQt()->copy(decalage, decalage, 120, 120);
                 EXPECT_EQ(outils::PartDifferente(*petit->ImageQt(), attendu, 0), 0.0);
             }
+}
+
+TEST(TextesEstimes, UnTexteHorsDeLImageNeFaitPasSaPolice)
+{
+    // Texts in as many heights as a deep zoom gives them, each in its own
+    // font, all off the picture by a little more than their length: none
+    // makes its font, however many heights and texts, and none is drawn.
+    // The same texts on the picture make one font per family and height.
+    InstallerFabriqueBitmapQt();
+    const char* const noms[] = {"arial", "times new roman", "courier new", "Police inconnue 3"};
+    for (const int hauteurs : {100, 400}) {
+        SCOPED_TRACE(hauteurs);
+        const auto c = TCanvasQt::SurNouvelleImage(200, 100);
+        // The families' advances for the estimate, measured once beforehand.
+        for (const char* nom : noms)
+            for (const int32_t hauteur : {20, -20}) {
+                Police(*c, nom, hauteur);
+                c->TextOut(10000, 10000, "N0123456789_WAVE");
+            }
+        const uint64_t polices = TCanvasQt::PolicesFaites(), misEnPage = TCanvasQt::TextesMisEnPage();
+        for (int passe = 0; passe < 2; ++passe)
+            for (int i = 0; i < hauteurs; ++i)
+                for (int k = 0; k < 4; ++k) {
+                    const int32_t hauteur = (k % 2 ? -1 : 1) * (6 + i);
+                    Police(*c, noms[k], hauteur, 900 * (i % 4));
+                    c->TextAlign = static_cast<uint8_t>(k % 3 == 0 ? 0 : k % 3 == 1 ? AlignCentre | AlignBas : AlignDroite);
+                    const std::string texte = "N" + std::to_string(i) + "_WAVE";
+                    const int loin = 4 * std::abs(hauteur) * static_cast<int>(texte.size()) + 10;
+                    c->TextOut(-loin, 50, texte);
+                    c->TextOut(100, 100 + loin, texte);
+                }
+        EXPECT_EQ(TCanvasQt::PolicesFaites(), polices);
+        EXPECT_EQ(TCanvasQt::TextesMisEnPage(), misEnPage);
+        EXPECT_EQ(outils::PartDifferente(*c->ImageQt(), *TCanvasQt::SurNouvelleImage(200, 100)->ImageQt(), 0), 0.0);
+        for (int i = 0; i < hauteurs; i += hauteurs / 20)
+            for (const char* nom : noms) {
+                Police(*c, nom, 6 + i);
+                c->TextOut(10, 10, "N_WAVE");
+            }
+        EXPECT_EQ(TCanvasQt::PolicesFaites() - polices, uint64_t{20 * 4});
+    }
 }
 
 TEST(TextesEstimes, LEstimationSuitLaMiseEnPageSansUnePoliceParTaille)
