@@ -20,6 +20,7 @@
 #include "editing/ModeOutil.h"
 #include "editing/SelectionBloc.h"
 #include "layout/editor/Dial131.h"
+#include "layout/editor/EcranRecouvert.h"
 #include "layout/editor/UndoPV.h"
 #include "layout/model/Figure.h"
 #include "layout/model/Faces.h"
@@ -230,6 +231,12 @@ public:
     void DessinerContour(const TContour& c, uint8_t mode, int32_t couleur);
     void DessinerArc(const TArc& a, uint8_t mode, int32_t couleur);
     void DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t couleur);
+    // Where a component holds so many outlines that a look at each pays,
+    // per outline the box of its pixels that later ones of it do not surely
+    // paint over (empty: none), or of int's least left edge where it lies off
+    // the screen; nothing for an ordinary component.
+    std::vector<TEcranRecouvert::TBoite> ContoursRecouverts(const TComposant& c, uint8_t mode);
+    static constexpr int ContoursRecouvrables = 1000;
     void DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode);
     int32_t CouleurContour(const TComposant& c) const;
     void AffecterBrush(uint8_t mode, int32_t couleur);

@@ -4,6 +4,7 @@
 // pixels per pitch, as the window has always sized them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/EcranRecouvert.h"
 #include "layout/editor/ObjetExact.h"
 #include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
@@ -26,6 +28,7 @@
 #include "primitives/DessinCanvas.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/ZoneDessin.h"
+#include "platform/Interruption.h"
 
 using namespace platform;
 
@@ -62,9 +65,21 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
     if (c.IsVisibleC(CV)) {
         Cv().Pen.Style = psSolid;
         const int32_t couleur = CouleurContour(c);
-        for (int i = 0; i < c.LCo.Count(); ++i)
-            if (const auto* s = ObjetExact<TContour>(c.LCo, i))
+        // Those that later ones paint over are drawn within the box of what
+        // they still reach, or not at all.
+        const std::vector<TEcranRecouvert::TBoite> boites = ContoursRecouverts(c, mode);
+        for (int i = 0; i < c.LCo.Count(); ++i) {
+            const auto* s = ObjetExact<TContour>(c.LCo, i);
+            if (!s)
+                continue;
+            if (static_cast<size_t>(i) >= boites.size() || boites[static_cast<size_t>(i)].l == std::numeric_limits<int>::min()) {
                 DessinerContour(*s, mode, couleur);
+            } else if (const TEcranRecouvert::TBoite& b = boites[static_cast<size_t>(i)]; !b.Vide()) {
+                Cv().SetClipRect({b.l, b.t, b.r + 1, b.b + 1});
+                DessinerContour(*s, mode, couleur);
+                Cv().ResetClip();
+            }
+        }
         for (int i = 0; i < c.LAr.Count(); ++i)
             if (const auto* a = ObjetExact<TArc>(c.LAr, i))
                 DessinerArc(*a, mode, couleur);
@@ -76,6 +91,45 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         for (int i = 1; i <= 4; ++i)
             if (c.Champ(i).Visible)
                 DessinerChamp(c.Champ(i), mode);
+}
+
+std::vector<TEcranRecouvert::TBoite> TChild::ContoursRecouverts(const TComposant& c, uint8_t mode)
+{
+    // Copies only: what a later outline paints over is lost whatever it
+    // held. An ordinary component is drawn whole.
+    if (!PeintureEconome || mode != mdNormal || c.LCo.Count() < ContoursRecouvrables)
+        return {};
+    auto* qt = dynamic_cast<platform::TCanvasQt*>(&Cv());
+    if (!qt || !qt->ImageQt() || qt->Decoupee() || !qt->Painter().worldTransform().isIdentity())
+        return {};
+    TEcranRecouvert ecran(qt->Largeur(), qt->Hauteur());
+    // Off the screen: drawn (or not) as it would be.
+    const TEcranRecouvert::TBoite tout{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0};
+    std::vector<TEcranRecouvert::TBoite> boites(static_cast<size_t>(c.LCo.Count()), tout);
+    bool pointilleOmis = false;
+    for (int i = c.LCo.Count() - 1; i >= 0 && !platform::InterruptionDemandee(); --i) {
+        const auto* s = ObjetExact<TContour>(c.LCo, i);
+        if (!s)
+            continue;
+        const double largeur = Conversion_100mm_ecran(s->Width);
+        const TPoint a = GrilleToScreen(s->A1), b = GrilleToScreen(s->A2);
+        // Every style writes within half its pen's width of the line, round
+        // ends included, and an edge pixel (the dots of one pixel within two).
+        bool hors = false;
+        const TEcranRecouvert::TBoite boite = ecran.NonRecouverts(a.X, a.Y, b.X, b.Y, largeur / 2 + 2, hors);
+        if (hors)
+            continue;
+        boites[static_cast<size_t>(i)] = boite;
+        if (boite.Vide())
+            pointilleOmis = pointilleOmis || s->Style == pDot || s->Style == pDashDot;
+        else if (s->Style == pSolid)
+            ecran.Peindre(a.X, a.Y, b.X, b.Y, largeur);
+    }
+    // A dotted outline leaves the background colour in the brush, which a
+    // field's opaque text then takes: the brush is left as it would be.
+    if (pointilleOmis)
+        Cv().Brush.Color = Couleur(0);
+    return boites;
 }
 
 void TChild::DessinerContour(const TContour& s, uint8_t mode, int32_t couleur)

@@ -54,6 +54,8 @@ public:
         ViderLot();
         return m_image;
     }
+    // Whether a clip (SetClipRect) is set.
+    bool Decoupee() const { return m_clip; }
 
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void FillRect(const TRectCanvas& r) override;
