@@ -163,6 +163,71 @@ def typon_segments_plan(chemin, r):
     return D.ecrire_document(chemin, tete, D.borne(D.segments(r), D.NOMBRE_SEGMENT_MAX), fin, D.TAILLE_DOCUMENT)
 
 
+def composant_deux_pastilles(k, x, y, pas):
+    """Component k (ID k + 1) of two round pads, 1.6 mm, pas apart."""
+    pads = [C(x + pas * j, y, j + 1, 0, 0, "", 0, 3, 1, 160, 160, 0, 160, 160, 0, 80, 80, 0, 0, 0, 0, 0)
+            for j in range(2)]
+    return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
+            C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+            C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+            C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+            C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
+            E("#Pastille")] + pads + [E("#FIN")]
+
+
+def connexion(a, na, b, nb):
+    """A connection from pad na of component a to pad nb of component b,
+    a and b given as (ID, x, y) of their first pad."""
+    (ia, xa, ya), (ib, xb, yb) = a, b
+    return C(xa + (na - 1) * 254, ya, xb + (nb - 1) * 254, yb, 0, 0, 1, na, ia, 3, nb, ib, 3)
+
+
+def typon_composants_pas(chemin, r):
+    """60,000 components of two pads on the 2.54 mm routing pitch (so on
+    every pitch the routing dialog offers), 7.62 mm apart in rows of 300 over
+    a board of 2.3 m by 1.5 m, each joined to the next of its row and every
+    37th to one ten rows and ten columns away: 60,000 connections, most
+    short, some across a hundred millimetres of the board."""
+    colonnes, pas, n = 300, 762, 60000
+
+    def origine(k):
+        return k + 1, 2540 + (k % colonnes) * pas, 2540 + (k // colonnes) * pas
+
+    guides = [connexion(origine(k), 2, origine(k + 1), 1) for k in range(n - 1) if k % colonnes != colonnes - 1]
+    guides += [connexion(origine(k), 1, origine(k + 10 * colonnes + 10), 2)
+               for k in range(0, n - 10 * colonnes - 10, 37)]
+    tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
+    fin = [E("#Guide")] + guides + [E("#FIN")]
+    return D.ecrire_document(chemin, tete, (composant_deux_pastilles(k, *origine(k)[1:], 254) for k in range(n)),
+                             fin, D.TAILLE_DOCUMENT)
+
+
+# The side of the largest board whose routing grid the autorouter takes at
+# its finest step (0.635 mm): (cote / 63.5 + 1)^2 cells within
+# CellulesMaxRoutage (2^28, src/layout/output/RouteurGrille.h).
+COTE_GRILLE_MAX = 1040000
+
+
+def typon_grille_max(chemin, r):
+    """A board of edges COTE_GRILLE_MAX square (10.4 m, the routing grid's
+    bound at the finest step) holding 400 components of two pads on the
+    2.54 mm pitch on its diagonal, each joined to the next, and the first to
+    the last across the whole board: a wave that floods the grid."""
+    n, cote = 400, COTE_GRILLE_MAX
+    pas = (cote - 5080) // n // 254 * 254
+
+    def origine(k):
+        return k + 1, 2540 + k * pas, 2540 + k * pas
+
+    guides = [connexion(origine(k), 2, origine(k + 1), 1) for k in range(n - 1)]
+    guides.append(connexion(origine(0), 1, origine(n - 1), 2))
+    tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
+    fin = ([E("#Guide")] + guides + [E("#Bordure"), C(0, 0, cote, 0, 0), C(cote, 0, cote, cote, 0),
+                                     C(cote, cote, 0, cote, 0), C(0, cote, 0, 0, 0), E("#FIN")])
+    return D.ecrire_document(chemin, tete, (composant_deux_pastilles(k, *origine(k)[1:], 254) for k in range(n)),
+                             fin, 1 << 20)
+
+
 # The outline segments, arcs and drawing zones a footprint or symbol file may hold, each.
 NOMBRE_DESSIN_MAX = 100000
 
@@ -218,6 +283,8 @@ DOCUMENTS = {
     "pv5_segments_reseaux": ("pv5", typon_segments_reseaux),
     "pv5_composants_pastilles": ("pv5", typon_composants_pastilles),
     "pv5_segments_plan": ("pv5", typon_segments_plan),
+    "pv5_composants_pas": ("pv5", typon_composants_pas),
+    "pv5_grille_max": ("pv5", typon_grille_max),
     # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
@@ -243,6 +310,20 @@ LIGNES = [
     ("pv5/drc/composants_pastilles", "plavirex", "pv5_composants_pastilles", "drc"),
     ("pv5/drc_max/composants_pastilles", "plavirex", "pv5_composants_pastilles", "drc_max"),
     ("pv5/routage/composants", "plavirex", "pv5_composants", "routage"),
+    # The autorouter at the ends of its dialog: the finest step, the smallest
+    # gap and the thinnest track on both faces (routage_min); the coarsest
+    # step, the largest gap and the widest track (routage_max); the finest
+    # step with the largest gap and track (routage_pas_min: the most cells
+    # painted per record); the off-pitch components ignored with no room and
+    # with the most room kept around them (routage_libre_min, _max).
+    ("pv5/routage/composants_pas", "plavirex", "pv5_composants_pas", "routage"),
+    ("pv5/routage_min/composants_pas", "plavirex", "pv5_composants_pas", "routage_min"),
+    ("pv5/routage_max/composants_pas", "plavirex", "pv5_composants_pas", "routage_max"),
+    ("pv5/routage_pas_min/composants_pas", "plavirex", "pv5_composants_pas", "routage_pas_min"),
+    ("pv5/routage_libre_min/composants", "plavirex", "pv5_composants", "routage_libre_min"),
+    ("pv5/routage_libre_max/composants", "plavirex", "pv5_composants", "routage_libre_max"),
+    ("pv5/routage_min/grille_max", "plavirex", "pv5_grille_max", "routage_min"),
+    ("pv5/routage_max/grille_max", "plavirex", "pv5_grille_max", "routage_max"),
     ("pv5/liste/composants", "plavirex", "pv5_composants", "liste"),
     ("pv5/liste/segments", "plavirex", "pv5_segments", "liste"),
     ("pv5/gerber/composants", "plavirex", "pv5_composants", "gerber"),
@@ -259,10 +340,27 @@ LIGNES = [
     ("pv5/detourage_iso/segments", "plavirex", "pv5_segments", "detourage_iso"),
     ("pv5/planmasse/composants", "plavirex", "pv5_composants_bordure", "planmasse"),
     ("pv5/planmasse/segments", "plavirex", "pv5_segments_plan", "planmasse"),
+    # The main plane at its smallest and largest isolations (0 and 10 mm,
+    # tracks and pads alike).
+    ("pv5/planmasse_iso_min/composants", "plavirex", "pv5_composants_bordure", "planmasse_iso_min"),
+    ("pv5/planmasse_iso_max/composants", "plavirex", "pv5_composants_bordure", "planmasse_iso_max"),
+    ("pv5/planmasse_iso_min/segments", "plavirex", "pv5_segments_plan", "planmasse_iso_min"),
+    ("pv5/planmasse_iso_max/segments", "plavirex", "pv5_segments_plan", "planmasse_iso_max"),
     ("pv5/gerber/segments_plan", "plavirex", "pv5_segments_plan", "gerber"),
     ("pv5/imprimer/composants", "plavirex", "pv5_composants", "imprimer"),
     ("pv5/imprimer/segments", "plavirex", "pv5_segments", "imprimer"),
     ("pv5/imprimer_superpose/composants_pastilles", "plavirex", "pv5_composants_pastilles", "imprimer_superpose"),
+] + [
+    # Every selection of the print dialog on the largest boards: each face,
+    # the placement of either surface-mount side (the component side seen
+    # mirrored), the four superposed, and the scale at both ends of what the
+    # dialog takes (0.1 and 10) with the pads' numbers and smoothed tracks.
+    ("pv5/%s/%s" % (commande, doc), "plavirex", "pv5_" + doc, commande)
+    for doc in ("composants", "segments", "composants_pastilles")
+    for commande in ("imprimer_composant", "imprimer_implantation", "imprimer_implantation_cms",
+                     "imprimer_superpose", "imprimer_echelle_min", "imprimer_echelle_max")
+    if (doc, commande) != ("composants_pastilles", "imprimer_superpose")
+] + [
     ("pv5/bloc_supprimer/composants", "plavirex", "pv5_composants", "bloc_supprimer"),
     ("pv5/bloc_deplacer/composants", "plavirex", "pv5_composants", "bloc_deplacer"),
     ("pv5/bloc_copier/composants", "plavirex", "pv5_composants", "bloc_copier"),

@@ -4,7 +4,10 @@
 // the dialog's closing; drc_max at the largest gap the dialog takes), routage ("Exécuter (un essai)"), liste ("Liste des
 // objets"), gerber (the Gerber files), sauver (Ctrl+S, its checks and the
 // write), renumeroter, planmasse (the main ground plane computed from its
-// dialog), percage (the Excellon drill file), detourage_iso and
+// dialog; planmasse_iso_min and _max at its smallest and largest isolations),
+// routage_min, routage_max, routage_pas_min, routage_libre_min and
+// routage_libre_max (the routing parameters set in their dialog first, then
+// one run: see Routage() below), percage (the Excellon drill file), detourage_iso and
 // detourage_hpgl (the milling files), rapport and trc (the report and the
 // snapshot of "Analyser le typon", comparer: the snapshot compared with
 // itself as the transfer file), and the block tools on a rectangle over
@@ -12,7 +15,11 @@
 // timed apart), bloc_deplacer (carried, turned, laid), bloc_copier (a copy
 // laid beside), presse_papiers ("Copier une partie": the part, as a
 // picture, to the clipboard), imprimer (Ctrl+P, the copper side printed to a PDF file;
-// imprimer_superpose: the four layers superposed).
+// imprimer_superpose: the four layers superposed; imprimer_composant,
+// imprimer_implantation and imprimer_implantation_cms: the component side,
+// the placement of the copper or the component side's surface-mount parts;
+// imprimer_echelle_min and _max: the copper side at the scale's ends, 0.1
+// and 10, with the pads' numbers and the tracks smoothed).
 // Run by bench/commandes.py.
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +27,8 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRadioButton>
+
+#include <QComboBox>
 
 #include <cstring>
 #include <string>
@@ -53,10 +62,42 @@
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 
+namespace {
+
+// The routing dialog's controls for an extreme: the list entries (-1 leaves
+// the control as it is) and the off-pitch components' choice.
+struct TRoutageExtreme {
+    const char* Commande;
+    int Largeur, Pas, Ecart;
+    bool DeuxPasses;
+    double Libre; // < 0: off-pitch components stop the run
+};
+constexpr TRoutageExtreme RoutagesExtremes[] = {
+    // 0.2 mm tracks, 0.635 mm step, 0.3175 mm gap, both faces.
+    {"routage_min", 0, 2, 3, true, -1},
+    // 5 mm tracks, 2.54 mm step and gap.
+    {"routage_max", 23, 0, 0, false, -1},
+    // 5 mm tracks and a 2.54 mm gap on the 0.635 mm step.
+    {"routage_pas_min", 23, 2, 0, false, -1},
+    {"routage_libre_min", -1, -1, -1, false, 0},
+    {"routage_libre_max", -1, -1, -1, false, 100},
+};
+
+const TRoutageExtreme* RoutageExtreme(const std::string& commande)
+{
+    for (const TRoutageExtreme& r : RoutagesExtremes)
+        if (commande == r.Commande) return &r;
+    return nullptr;
+}
+
+bool Impression(const std::string& commande) { return commande.rfind("imprimer", 0) == 0; }
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|drc_max|routage|liste|gerber|sauver|renumeroter|planmasse|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|presse_papiers|imprimer|imprimer_superpose|rien\n");
+        std::fprintf(stderr, "banc_commandes_plavirex FICHIER.pv5 drc|drc_max|routage|routage_min|routage_max|routage_pas_min|routage_libre_min|routage_libre_max|liste|gerber|sauver|renumeroter|planmasse|planmasse_iso_min|planmasse_iso_max|percage|detourage_iso|detourage_hpgl|rapport|trc|comparer|bloc_supprimer|bloc_deplacer|bloc_copier|presse_papiers|imprimer|imprimer_superpose|imprimer_composant|imprimer_implantation|imprimer_implantation_cms|imprimer_echelle_min|imprimer_echelle_max|rien\n");
         return 2;
     }
     const std::string chemin = argv[1], commande = argv[2];
@@ -127,6 +168,11 @@ int main(int argc, char** argv)
         if (auto* d = dynamic_cast<TDlg122*>(&q)) {
             d->show();
             QApplication::processEvents();
+            if (commande == "planmasse_iso_min" || commande == "planmasse_iso_max") {
+                const double iso = commande == "planmasse_iso_min" ? 0 : 10;
+                d->SN1->SetValeurR(iso);
+                d->SN2->SetValeurR(iso);
+            }
             d->OK();
             dialogue = banc::Processeur();
             return d->result();
@@ -152,6 +198,17 @@ int main(int argc, char** argv)
             if (commande == "imprimer_superpose") {
                 d->RB4->click();
                 for (QCheckBox* c : {d->CBsup1, d->CBsup2, d->CBSup3, d->CBSup4}) c->setChecked(true);
+            } else if (commande == "imprimer_composant") {
+                d->RB2->click();
+            } else if (commande == "imprimer_implantation" || commande == "imprimer_implantation_cms") {
+                d->RB3->click();
+                (commande == "imprimer_implantation" ? d->RBCMSCu : d->RBCMSCo)->click();
+            } else if (commande == "imprimer_echelle_min" || commande == "imprimer_echelle_max") {
+                d->RB1->click();
+                d->CB21->click();
+                d->SN1->SetValeurR(commande == "imprimer_echelle_min" ? 0.1 : 10);
+                for (QCheckBox* c : {d->CB20, d->CB24})
+                    if (!c->isChecked()) c->click();
             } else {
                 d->RB2->click();
             }
@@ -164,6 +221,25 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             d->SB06Click();
             return int(QDialog::Accepted);
+        }
+        if (auto* d = dynamic_cast<TDlg114*>(&q)) {
+            // The routing parameters, set as a user sets them, then OK.
+            const TRoutageExtreme* r = RoutageExtreme(commande);
+            d->show();
+            QApplication::processEvents();
+            if (r && r->Largeur >= 0) d->CB1->setCurrentIndex(r->Largeur);
+            if (r && r->Pas >= 0) d->CB2->setCurrentIndex(r->Pas);
+            if (r && r->Ecart >= 0) d->CB3->setCurrentIndex(r->Ecart);
+            if (r && r->DeuxPasses) {
+                d->RB1->click();
+                d->ChB1->setChecked(true);
+            }
+            if (r && r->Libre >= 0) {
+                d->RB11->click();
+                d->SN1->SetValeurR(r->Libre);
+            }
+            d->OKClick();
+            return d->result();
         }
         // The list and the others: shown and painted, then closed.
         q.show();
@@ -211,7 +287,7 @@ int main(int argc, char** argv)
 
     // Printing goes to a PDF file, the name proposed taken as a user would.
     std::string imprime;
-    if (commande == "imprimer" || commande == "imprimer_superpose") {
+    if (Impression(commande)) {
         auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4),
                                                              QMarginsF(5, 5, 5, 5));
         pdf->ChoisirFichierPdf = [](const std::string& p) { return p; };
@@ -219,10 +295,16 @@ int main(int argc, char** argv)
         platform::DefinirImprimante(std::move(pdf));
     }
 
+    // The routing parameters are set before the run, which alone is timed.
+    if (RoutageExtreme(commande)) {
+        mdi.ChildMenu(71);
+        banc::Peindre();
+    }
+
     const double t1 = banc::Processeur();
     if (commande == "drc" || commande == "drc_max")
         mdi.ChildMenu(364);
-    else if (commande == "routage")
+    else if (commande == "routage" || RoutageExtreme(commande))
         mdi.ChildMenu(72);
     else if (commande == "liste")
         mdi.ChildMenu(361);
@@ -235,9 +317,9 @@ int main(int argc, char** argv)
         mdi.ChildMenu(313);
     else if (commande == "rapport" || commande == "trc" || commande == "comparer")
         mdi.ChildMenu(364);
-    else if (commande == "imprimer" || commande == "imprimer_superpose")
+    else if (Impression(commande))
         mdi.ChildMenu(12);
-    else if (commande == "planmasse")
+    else if (commande.rfind("planmasse", 0) == 0)
         mdi.ChildMenu(540);
     else if (commande == "percage")
         mdi.ChildMenu(510);
@@ -274,8 +356,10 @@ int main(int argc, char** argv)
     }
     banc::Peindre();
     const double t2 = banc::Processeur();
-    if (commande == "imprimer" || commande == "imprimer_superpose")
+    if (Impression(commande))
         detail = "pdf=" + imprime;
+    if (commande.rfind("routage", 0) == 0)
+        detail = "pistes=" + std::to_string(w->Zoduv().LSeg.Count());
     if ((commande == "drc" || commande == "drc_max") && dialogue >= 0)
         detail += " fermeture=" + std::to_string(t2 - dialogue);
     banc::Dire("fait", t2 - t1, detail);

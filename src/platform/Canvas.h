@@ -178,6 +178,15 @@ public:
     virtual int32_t TextWidth(const std::string& texte) = 0;
     // Height of the character cell of the current font.
     virtual int32_t TextHeight(const std::string& texte) = 0;
+    // Whether a text drawn or measured at (x, y) in the current font, at any
+    // alignment and angle, surely lies outside what the canvas shows, told
+    // without laying it out: a caller that measures it for what it draws
+    // beside it (a bar over a pin's name) leaves both. False where unknown.
+    virtual bool TexteHorsVue(int32_t x, int32_t y, const std::string& texte)
+    {
+        (void)x, (void)y, (void)texte;
+        return false;
+    }
 
     // The picture stretched into r (source copy).
     virtual void StretchDraw(const TRectCanvas& r, const TImage& image) = 0;

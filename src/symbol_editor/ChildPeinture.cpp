@@ -147,6 +147,9 @@ void TChild::DessinerNomBroche(const TBroche& b, uint8_t mode)
     c.TextOut(A.X, A.Y, b.Nom);
     if (b.Genre != static_cast<uint8_t>(TGenreBroche::negat) && b.Genre != static_cast<uint8_t>(TGenreBroche::neglc))
         return;
+    // The bar lies along the name: a name off the picture is not measured.
+    if (c.TexteHorsVue(A.X, A.Y, b.Nom))
+        return;
     // The bar is as long as the name written across.
     TPolice horizontale = f;
     horizontale.Angle = 0;

@@ -2,12 +2,14 @@
 // with openbox: a stop request (SIGTERM, the session ending) or the window
 // manager's close of the frame (a click on its close button) during that
 // paint ends the program within a few seconds, not once the paint is done,
-// the document left as it was. Skipped when Xvfb or openbox cannot start.
+// the document left as it was; wheel notches that come during a paint cost
+// one paint of their last view. Skipped when Xvfb or openbox cannot start.
 #include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -156,15 +158,27 @@ double Processeur(qint64 pid)
     return t / double(::sysconf(_SC_CLK_TCK));
 }
 
-// Waits until the processor time of the process stops growing for a second.
-bool AttendreRepos(qint64 pid, int ms)
+// The process's state letter and processor time, 'R' while it runs or waits
+// for a processor.
+std::pair<char, double> Etat(qint64 pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    const size_t p = s.rfind(')');
+    return {p == std::string::npos || p + 2 >= s.size() ? '?' : s[p + 2], Processeur(pid)};
+}
+
+// Waits until the processor time of the process stops growing for a period
+// (a second by default) while it sleeps: a process starved on a loaded
+// machine is runnable, not at rest.
+bool AttendreRepos(qint64 pid, int ms, int periode = 950)
 {
     double avant = -1;
     return essai::AttendreQue(
         [&] {
-            QThread::msleep(950);
-            const double t = Processeur(pid);
-            const bool repos = t == avant;
+            QThread::msleep(periode);
+            const auto [etat, t] = Etat(pid);
+            const bool repos = t == avant && etat != 'R';
             avant = t;
             return repos;
         },
@@ -299,4 +313,94 @@ TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQues
     p->kill();
     p->waitForFinished(5000);
     EXPECT_EQ(essai::LireTout(doc), avant);
+}
+
+// Wheel notches that come while the footprint paints are taken together: the
+// paint under way gives up, and one paint draws the view of the last notch,
+// the very picture the same notches give one at a time.
+TEST(E2EArretPeinture, DesCransPendantLaPeintureCoutentUnePeintureEtMontrentLaDerniereVue)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Unoptimised under the sanitizer, the program's work around a paint
+    // weighs as much as the paint given up; the ordinary build compares them.
+    GTEST_SKIP() << "the programs under the sanitizer paint too slowly for the costs compared";
+#endif
+    using namespace arret_peinture;
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
+    AssocierExtension("cps", fs::canonical(exe).string());
+    const fs::path doc = env.home / "lourd.cps";
+    Empreinte(doc);
+    QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
+    ASSERT_TRUE(p->waitForStarted(5000));
+    const qint64 pid = p->processId();
+    unsigned long cadre = 0;
+    ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
+    ASSERT_TRUE(AttendreRepos(pid, 120000)) << "the first paint does not end";
+    // The pointer in the middle of the drawing, about which the wheel zooms;
+    // the picture compared is the frame's, whose rulers and zoom box tell
+    // each view where the zones cover the whole drawing.
+    const QRect dessin = x.Geometrie(cadre);
+    const QPoint centre = dessin.center();
+    x.Sortie("xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y())});
+    QThread::msleep(300);
+    const QImage debut = x.Ecran().copy(dessin);
+    // Paints of about a second: each look at the processor time waits for
+    // the paint to begin, then for a rest that a starved paint cannot fake.
+    auto peinte = [&](double t) {
+        return essai::AttendreQue([&] { return Processeur(pid) - t > 0.05; }, 5000) && AttendreRepos(pid, 60000, 300);
+    };
+
+    // Five notches backwards (the zoom out), one at a time, each painted
+    // whole: their costs and the views between.
+    std::vector<double> lents;
+    std::vector<QImage> vues;
+    for (int i = 0; i < 5; ++i) {
+        const double t = Processeur(pid);
+        x.Sortie("xdotool", {"click", "5"});
+        ASSERT_TRUE(peinte(t)) << "no paint";
+        lents.push_back(Processeur(pid) - t);
+        vues.push_back(x.Ecran().copy(dessin));
+    }
+    const QImage vueLente = vues.back();
+    vues.pop_back();
+    for (const QImage& v : vues)
+        ASSERT_FALSE(v == debut || v == vueLente) << "a notch changed no view";
+
+    // The same five, the first one's paint under way when the four others
+    // come, tried twice from the first view (five notches forwards at once).
+    // The screen keeps the view before them until the last one's is painted:
+    // no view between is painted whole (it would stay a paint long).
+    double rapide = 1e9;
+    for (int essai = 0; essai < 2; ++essai) {
+        x.Sortie("xdotool", {"click", "--delay", "30", "--repeat", "5", "4"});
+        ASSERT_TRUE(peinte(Processeur(pid)));
+        EXPECT_EQ(x.Ecran().copy(dessin), debut) << "not the view of the last notch";
+        const double t = Processeur(pid);
+        x.Sortie("xdotool", {"click", "5", "sleep", "0.03", "click", "--delay", "20", "--repeat", "4", "5"});
+        int entre = -1;
+        essai::AttendreQue(
+            [&] {
+                const QImage e = x.Ecran().copy(dessin);
+                for (size_t i = 0; i < vues.size() && entre < 0; ++i)
+                    if (e == vues[i])
+                        entre = int(i) + 1;
+                return e == vueLente;
+            },
+            20000);
+        ASSERT_TRUE(peinte(t)) << "no paint";
+        rapide = std::min(rapide, Processeur(pid) - t);
+        EXPECT_EQ(x.Ecran().copy(dessin), vueLente) << "not the view of the last notch";
+        EXPECT_EQ(entre, -1) << "the view of notch " << entre << " was painted whole";
+    }
+    // About one paint, whatever the load: the last view's and a little of
+    // the first notch's, never five.
+    const double moyenne = (lents[0] + lents[1] + lents[2] + lents[3] + lents[4]) / 5;
+    EXPECT_LT(rapide, 2 * moyenne) << "five notches cost " << rapide << " s, a paint " << moyenne << " s";
+    EXPECT_EQ(p->state(), QProcess::Running);
+    p->kill();
+    p->waitForFinished(5000);
 }

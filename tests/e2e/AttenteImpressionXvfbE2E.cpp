@@ -27,12 +27,14 @@ namespace fs = std::filesystem;
 namespace attente_impression {
 
 // Components of five pads each on a grid, and a track beside each: the
-// copper side of the board takes seconds to print, long past the Esc.
+// copper side of the board takes seconds to print, long past the Esc. The
+// grid is a millimetre apart, the components over each other, so that all
+// of them lie on the sheet: what lies wholly off it is not printed.
 void EcrireCarteAImprimer(const fs::path& chemin, int colonnes, int lignes)
 {
     TTypon t;
     for (int i = 0; i < colonnes * lignes; ++i) {
-        const int32_t x = (i % colonnes) * 1270, y = (i / colonnes) * 1270;
+        const int32_t x = (i % colonnes) * 100, y = (i / colonnes) * 100;
         t.LCom.Add(NouveauComposant(i + 1, "R" + std::to_string(i + 1),
                                     {{x, y}, {x + 254, y}, {x + 508, y}, {x + 762, y}, {x + 1016, y}}));
         t.LSeg.Add(NouveauSegment({x, y + 508}, {x + 1016, y + 762}, i + 1, fCu, 100));

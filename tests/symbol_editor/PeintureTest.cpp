@@ -262,3 +262,66 @@ TEST_F(Peinture, UneDemandeDArretPendantLaPeintureLaLaisseAuProchainObjet)
     }
     EXPECT_FALSE(platform::InterruptionDemandee());
 }
+
+TEST_F(Peinture, LesNomsNiesEtLeursBarresSontCeuxDUneImageQuiLesTientEntiers)
+{
+    // Negated names (a bar along each), short and long, straight and turned,
+    // in the four directions, at an ordinary size and past the glyphs Qt
+    // keeps, across each edge of a small picture: it shows what a picture
+    // holding them whole shows there. A name far off it is not laid out for
+    // its bar.
+    platform::InstallerFabriqueBitmapQt();
+    const TParamExtCAO avant = ParamExtCAO;
+    std::string longNom;
+    for (int i = 0; i < 70; ++i)
+        longNom += static_cast<char>('A' + (i * 7) % 26);
+    constexpr int D = 2100;
+    for (const double pas : {5.0, 25.0}) {
+        const auto petit = platform::TCanvasQt::SurNouvelleImage(200, 150);
+        const auto grand = platform::TCanvasQt::SurNouvelleImage(200 + 2 * D, 150 + 2 * D);
+        std::vector<std::unique_ptr<TBroche>> broches;
+        int n = 0;
+        for (uint8_t sens = 0; sens < 4; ++sens)
+            for (const bool vertical : {false, true})
+                for (const std::string* nom : std::initializer_list<const std::string*>{&longNom, nullptr})
+                    for (const auto& [x, y] : {std::pair{-30, 70}, {100, 75}, {230, 80}, {100, -20}, {100, 170}}) {
+                        auto b = std::make_unique<TBroche>();
+                        b->Nom = nom ? *nom : "RST";
+                        b->Genre = static_cast<uint8_t>(n++ % 2 ? TGenreBroche::negat : TGenreBroche::neglc);
+                        b->Sens = sens;
+                        b->PosNom = {static_cast<int32_t>(x * 100 / pas), static_cast<int32_t>(y * 100 / pas)};
+                        b->PoliceNom = TPolice{"arial", 400, vertical ? 90 : 0, 0x800000, 0};
+                        broches.push_back(std::move(b));
+                    }
+        for (platform::TCanvasQt* c : {petit.get(), grand.get()}) {
+            ParamExtCAO = TParamExtCAO{};
+            ParamExtCAO.Pas = pas;
+            ParamExtCAO.Trait = 1;
+            if (c == grand.get())
+                ParamExtCAO.Decal = {D, D};
+            for (const auto& b : broches)
+                DessinerNomBrocheExt(*c, *b);
+        }
+        const QImage attendu = grand->ImageQt()->copy(D, D, 200, 150);
+        QImage blanc(200, 150, attendu.format());
+        blanc.fill(Qt::white);
+        ASSERT_GT(essai::PartDifferente(attendu, blanc), 0.05) << pas;
+        EXPECT_EQ(essai::PartDifferente(*petit->ImageQt(), attendu), 0.0) << pas;
+
+        // Far off, each way: neither the name nor its bar lays it out.
+        ParamExtCAO.Decal = {};
+        TBroche loin = *broches.front();
+        // The estimate measures each character once for the font.
+        loin.Nom = longNom + "0123456789-";
+        loin.PosNom = {-2000000, 0};
+        DessinerNomBrocheExt(*petit, loin);
+        const uint64_t misEnPage = platform::TCanvasQt::TextesMisEnPage();
+        for (const auto& [x, y] : {std::pair{-20000, 75}, {20000, 75}, {100, -20000}, {100, 20000}}) {
+            loin.Nom = longNom + std::to_string(x) + std::to_string(y);
+            loin.PosNom = {static_cast<int32_t>(x * 100 / pas), static_cast<int32_t>(y * 100 / pas)};
+            DessinerNomBrocheExt(*petit, loin);
+        }
+        EXPECT_EQ(platform::TCanvasQt::TextesMisEnPage(), misEnPage) << pas;
+    }
+    ParamExtCAO = avant;
+}

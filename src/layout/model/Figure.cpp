@@ -27,6 +27,7 @@ namespace {
 // few enough not to cost more than the search on a large board.
 constexpr int PasPompe = 32;
 constexpr int PasAffichage = 64;
+constexpr double IntervalleAffichage = 0.05 / 86400; // in days, as the progress sink's clock
 
 TSetFace FaceDeSegment(uint8_t f) { return f <= 7 ? static_cast<TSetFace>(1u << f) : 0; }
 
@@ -35,6 +36,17 @@ TSetFace FaceDeSegment(uint8_t f) { return f <= 7 ? static_cast<TSetFace>(1u << 
 int64_t CleNumero(int32_t Numero, uint8_t Genre, TSetFace Faces)
 {
     return (static_cast<int64_t>(Numero) << 8) | (static_cast<int64_t>(Genre) << 2) | (Faces & 3);
+}
+
+// Boxes touch, edges included.
+bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
+{
+    return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
+}
+
+TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
+{
+    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
 }
 
 bool Numerotee(const TFigureCompacte& F)
@@ -336,6 +348,15 @@ void TListFigure::ClearFreeObjet()
     m_groupesNumero.Vider();
     m_compactes.clear();
     m_debutSource.clear();
+    m_marques.clear();
+    m_sourceVue.clear();
+    m_grille = {};
+    m_grilleFaite = false;
+    m_runDe.clear();
+    m_debutsRuns.clear();
+    m_restantsRun.clear();
+    m_grilleSources = {};
+    m_grilleSourcesFaite = false;
     m_runs.clear();
     m_groupes.clear();
 }
@@ -487,6 +508,9 @@ void TListFigure::Indexer()
     if (SansObjets) {
         // The compact figures are the list: only the numbers to index.
         IndexerNumeros();
+        m_grilleFaite = false;
+        m_tourGrille = false;
+        m_runVoisins = -1;
         m_indexes = NombreFigures();
         return;
     }
@@ -503,12 +527,75 @@ void TListFigure::Indexer()
         m_compactes.emplace_back(f.Compacte());
     }
     IndexerNumeros();
+    IndexerSources();
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
     m_tourGrille = false;
     m_runVoisins = -1;
     m_recherche = 0;
     m_indexes = Count();
+}
+
+void TListFigure::PreparerRecherche()
+{
+    const size_t n = m_compactes.size();
+    if (!SansObjets || m_debutSource.size() == n) return;
+    m_debutSource.assign(n, 0);
+    for (size_t k = 0; k < m_runs.size(); ++k) {
+        const size_t fin = k + 1 < m_runs.size() ? static_cast<size_t>(m_runs[k + 1].Debut) : n;
+        for (size_t i = static_cast<size_t>(m_runs[k].Debut); i < fin; ++i) m_debutSource[i] = m_runs[k].Debut;
+    }
+    IndexerSources();
+    m_marques.assign(n, 0);
+    m_sourceVue.assign(n, 0);
+    m_tourSources = 0;
+    m_recherche = 0;
+    m_tourGrille = false;
+    m_runVoisins = -1;
+}
+
+void TListFigure::IndexerSources()
+{
+    const size_t n = m_debutSource.size();
+    m_runDe.resize(n);
+    m_debutsRuns.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (m_debutSource[i] == static_cast<int>(i)) m_debutsRuns.push_back(static_cast<int>(i));
+        m_runDe[i] = static_cast<int>(m_debutsRuns.size()) - 1;
+    }
+    m_debutsRuns.push_back(static_cast<int>(n));
+    m_restantsRun.assign(m_debutsRuns.size() - 1, {});
+    m_grilleSources = {};
+    m_grilleSourcesFaite = false;
+}
+
+const TGrilleBoites& TListFigure::GrilleSources()
+{
+    if (!m_grilleSourcesFaite) {
+        const size_t runs = m_debutsRuns.size() - 1;
+        std::vector<TBoite64> boites(runs);
+        std::vector<uint8_t> faces(runs, 0);
+        for (size_t k = 0; k < runs; ++k)
+            for (int i = m_debutsRuns[k]; i < m_debutsRuns[k + 1]; ++i) {
+                const TFigureCompacte& f = m_compactes[static_cast<size_t>(i)];
+                boites[k] = i == m_debutsRuns[k] ? f.Boite() : Reunion(boites[k], f.Boite());
+                faces[k] |= static_cast<uint8_t>(f.Face & sfCuCo);
+            }
+        m_grilleSources.Construire(std::move(boites), 0, std::move(faces));
+        m_grilleSourcesFaite = true;
+    }
+    return m_grilleSources;
+}
+
+void TListFigure::Marquer(int i)
+{
+    const size_t u = static_cast<size_t>(i);
+    if (m_marques[u] == m_recherche) return;
+    m_marques[u] = m_recherche;
+    const size_t k = static_cast<size_t>(m_runDe[u]);
+    TRestantRun& r = m_restantsRun[k];
+    if (r.Tour != m_recherche) r = {m_recherche, m_debutsRuns[k + 1] - m_debutsRuns[k]};
+    --r.Nombre;
 }
 
 void TListFigure::IndexerNumeros()
@@ -562,6 +649,7 @@ void TListFigure::NouvelleRecherche()
 {
     if (++m_recherche == 0) {
         std::fill(m_marques.begin(), m_marques.end(), 0);
+        std::fill(m_restantsRun.begin(), m_restantsRun.end(), TRestantRun{});
         m_recherche = 1;
     }
     m_tourGrille = false;
@@ -581,29 +669,48 @@ int TListFigure::BaseNumero(const TFigureCompacte& F, int Indice) const
     return it != m_clesBase.end() && *it == cle ? static_cast<int>(it - m_clesBase.begin()) : -1;
 }
 
-bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder)
+bool TListFigure::AjouterContactsMarques(const TFigureCompacte& cf, int Indice, TListObjet* Trouves, bool Inonder)
 {
     m_candidats.clear();
     const bool indexee = Indice >= 0;
-    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(Indice)] : F.Compacte();
-    const TGrilleBoites& grille = Grille();
+    // The grid holds a box per source (a segment, a pad, a plane): a
+    // fifth of the figures' cells, and a source whose figures this search
+    // all met is never a candidate again, dropped from the cells it is seen
+    // in, so that flooding a large net does not look at the sources found
+    // around each one over and over.
+    const TGrilleBoites& grille = GrilleSources();
     if (!m_tourGrille) {
         grille.NouveauTour();
         m_tourGrille = true;
     }
-    // A figure this search met is never a candidate again: the grid drops
-    // it from the cells it is seen in, so that flooding a large net does not
-    // look at the figures found around each one over and over.
     const uint32_t tour = m_recherche;
     auto marquee = [this, tour](int i) { return m_marques[static_cast<size_t>(i)] == tour; };
+    auto sourceFaite = [this, tour](int k) {
+        const TRestantRun& r = m_restantsRun[static_cast<size_t>(k)];
+        return r.Tour == tour && r.Nombre == 0;
+    };
     // Apart from the shapes of one pad, found through its number below,
     // figures with no copper or component face in common never touch: the
-    // grid skips them by the faces it keeps with each figure.
+    // grid skips the sources without them by the faces it keeps with each.
     const uint8_t masque = static_cast<uint8_t>(cf.Face & sfCuCo);
+    // The figures not met yet of the sources given, sharing a face of Faces,
+    // whose boxes touch Zone.
+    auto figuresDe = [&](const std::vector<int>& sources, const TBoite64& zone, uint8_t faces, auto&& prendre) {
+        for (int k : sources)
+            for (int i = m_debutsRuns[static_cast<size_t>(k)]; i < m_debutsRuns[static_cast<size_t>(k) + 1]; ++i) {
+                const TFigureCompacte& q = m_compactes[static_cast<size_t>(i)];
+                if ((q.Face & faces) == 0 || marquee(i)) continue;
+                const TBoite64 b = q.Boite();
+                if (BoitesSeTouchent(b, zone)) prendre(i, b);
+            }
+    };
     const int run = indexee ? m_debutSource[static_cast<size_t>(Indice)] : -1;
     const bool seul = run < 0 || (run == Indice && (Indice + 1 >= m_indexes || m_debutSource[static_cast<size_t>(Indice) + 1] != run));
     if (seul) {
-        grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), masque, m_candidats, marquee);
+        const TBoite64 z = cf.Boite();
+        m_sourcesProches.clear();
+        grille.Restants(z, masque, m_sourcesProches, sourceFaite);
+        figuresDe(m_sourcesProches, z, masque, [&](int i, const TBoite64&) { m_candidats.push_back(i); });
     } else {
         // The figures of one segment or pad lie over the same cells and
         // mostly follow each other in the search: the grid is asked once for
@@ -612,41 +719,46 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
         // A figure met since is left out by its mark, and no figure comes
         // back: the same figures as asking the grid each time.
         if (m_runVoisins != run) {
-            TBoite64 zone = grille.Boite(run);
+            TBoite64 zone = m_compactes[static_cast<size_t>(run)].Boite();
             uint8_t faces = 0;
             for (int k = run; k < m_indexes && m_debutSource[static_cast<size_t>(k)] == run; ++k) {
-                const TBoite64& b = grille.Boite(k);
-                zone = {std::min(zone.Xmin, b.Xmin), std::min(zone.Ymin, b.Ymin), std::max(zone.Xmax, b.Xmax),
-                        std::max(zone.Ymax, b.Ymax)};
-                faces |= m_compactes[static_cast<size_t>(k)].Face & sfCuCo;
+                const TFigureCompacte& f = m_compactes[static_cast<size_t>(k)];
+                zone = Reunion(zone, f.Boite());
+                faces |= f.Face & sfCuCo;
             }
             m_indicesRun.clear();
-            grille.Restants(zone, faces, m_indicesRun, marquee);
+            grille.Restants(zone, faces, m_indicesRun, sourceFaite);
             std::sort(m_indicesRun.begin(), m_indicesRun.end());
             m_indicesRun.erase(std::unique(m_indicesRun.begin(), m_indicesRun.end()), m_indicesRun.end());
             m_voisinsRun.clear();
-            for (int i : m_indicesRun)
-                m_voisinsRun.push_back(
-                    {i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), grille.Boite(i)});
+            figuresDe(m_indicesRun, zone, faces, [&](int i, const TBoite64& b) {
+                m_voisinsRun.push_back({i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), b});
+            });
             m_runVoisins = run;
         }
-        const TBoite64& z = grille.Boite(Indice);
+        const TBoite64 z = cf.Boite();
         for (const TVoisinRun& v : m_voisinsRun) {
             if ((v.Faces & masque) == 0 || marquee(v.Indice)) continue;
-            const TBoite64& b = v.Boite;
-            if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
+            if (!BoitesSeTouchent(v.Boite, z)) continue;
             m_candidats.push_back(v.Indice);
         }
     }
     if (indexee && !marquee(Indice)) m_candidats.push_back(Indice);
+    // The new figures join in the order of their positions.
+    std::sort(m_candidats.begin(), m_candidats.end());
     // The figures numbered with F touch it whatever their shape.
     const int base = Numerotee(cf) ? BaseNumero(cf, Indice) : -1;
     if (base >= 0) {
         const std::array<int, 4>& cles = m_clesDeBase[static_cast<size_t>(base)];
+        // A number's members come in order: merged, not sorted again (a
+        // track of millions of pieces brings them all at once).
         auto ajouterMembres = [&](int cle) {
             if (cle < 0) return;
+            const size_t avant = m_candidats.size();
             for (int i : m_groupesNumero.MembresDe(static_cast<size_t>(cle)))
                 if (!marquee(i)) m_candidats.push_back(i);
+            std::inplace_merge(m_candidats.begin(), m_candidats.begin() + static_cast<std::ptrdiff_t>(avant),
+                               m_candidats.end());
         };
         // Faces already reached through this number in this search.
         TInondee& inondee = m_inondees[static_cast<size_t>(base)];
@@ -666,17 +778,15 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
             if (Inonder) inondee.Faces |= faces;
         }
     }
-    // The new figures join in the order of their positions.
-    std::sort(m_candidats.begin(), m_candidats.end());
     m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
     bool ajoute = false;
     for (int i : m_candidats) {
         if (i != Indice && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
-        m_marques[static_cast<size_t>(i)] = tour;
-        Trouves.Add(Items(i));
+        Marquer(i);
+        if (Trouves) Trouves->Add(Items(i));
         m_file.push_back(i);
         ajoute = true;
-        if (Progression) Afficher(Trouves.Count());
+        if (Progression) Afficher(Trouves ? Trouves->Count() : static_cast<int>(m_file.size()));
     }
     return ajoute;
 }
@@ -687,11 +797,12 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
     NouvelleRecherche();
     for (TObject* o : Trouves.Elements()) {
         auto* f = dynamic_cast<TFigure*>(o);
-        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f)
-            m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
+        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f) Marquer(f->m_indice);
     }
     m_file.clear();
-    const bool ajoute = AjouterContactsMarques(F, IndiceDe(F), Trouves, false);
+    const int indice = IndiceDe(F);
+    const bool ajoute = AjouterContactsMarques(
+        indice >= 0 ? m_compactes[static_cast<size_t>(indice)] : F.Compacte(), indice, &Trouves, false);
     if (ajoute && Progression) Afficher(Trouves.Count(), true);
     return ajoute;
 }
@@ -706,29 +817,36 @@ void TListFigure::Pomper(bool Force)
 
 void TListFigure::Afficher(int Nombre, bool Force)
 {
-    if (Force || ++m_affichage >= PasAffichage) {
-        m_affichage = 0;
-        ::Progression().SetText(IntToStr(Nombre) + " objets trouvés");
-    }
+    // Each text paints the window, which costs more than the figures found
+    // meanwhile: the clock is read every so many figures, and the count shown
+    // at most every IntervalleAffichage.
+    if (!Force && ++m_affichage < PasAffichage) return;
+    m_affichage = 0;
+    IProgression& progression = ::Progression();
+    const double maintenant = progression.Horloge();
+    // A wall clock set back would otherwise hold the count still.
+    if (!Force && maintenant < m_prochainAffichage && maintenant > m_prochainAffichage - 2 * IntervalleAffichage)
+        return;
+    m_prochainAffichage = maintenant + IntervalleAffichage;
+    progression.SetText(IntToStr(Nombre) + " objets trouvés");
 }
 
-void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret)
+void TListFigure::Propager(TListFigure* Depart, bool AvecFenetre, bool TesterArret)
 {
-    // The positions of the figures in Trouves, read in turn without going
-    // back to each figure.
-    m_file.clear();
-    m_file.reserve(static_cast<size_t>(Trouves.Count()));
-    for (int j = 0; j < Trouves.Count(); ++j) m_file.push_back(IndiceDe(*static_cast<TFigure*>(Trouves.Items(j))));
-    int i = 0;
+    // Positions are read in turn, never a figure: a list of SansObjets has
+    // none to read.
+    size_t i = 0;
     for (;;) {
-        const int debut = Trouves.Count();
+        const size_t debut = m_file.size();
         bool ajoute = false;
-        for (int j = i; j < debut; ++j) {
-            const int indice = m_file[static_cast<size_t>(j)];
-            const TFigure& f = indice >= 0 ? FigureIndexee(indice) : *static_cast<TFigure*>(Trouves.Items(j));
-            if (AjouterContactsMarques(f, indice, Trouves, true)) {
+        for (size_t j = i; j < debut; ++j) {
+            const int e = m_file[j];
+            const size_t k = static_cast<size_t>(-1 - e);
+            const TFigureCompacte f = e >= 0 ? m_compactes[static_cast<size_t>(e)] : Depart->m_compactes[k];
+            if (AjouterContactsMarques(f, std::max(e, -1), nullptr, true)) {
                 ajoute = true;
-                if (AvecFenetre && Fenetre) Fenetre->DessinerFigureBrille(f);
+                if (AvecFenetre && Fenetre)
+                    Fenetre->DessinerFigureBrille(e >= 0 ? FigureDe(e) : Depart->FigureDe(static_cast<int>(k)));
             }
             Pomper();
             if (TesterArret && ArretCalcul) break;
@@ -736,7 +854,7 @@ void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArr
         if (!ajoute || (TesterArret && ArretCalcul)) break;
         i = debut - 1;
     }
-    if (Progression) Afficher(Trouves.Count(), true);
+    if (Progression) Afficher(static_cast<int>(m_file.size()), true);
 }
 
 void TListFigure::PasserSources()
@@ -762,16 +880,46 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
 {
     if (Progression) ::Progression().ShowWithText("Recherche du réseau", true);
     Indexer();
+    PreparerRecherche();
     NouvelleRecherche();
 
-    // The start's own figures belong to this search.
+    // The start's own figures belong to this search; the flood reads their
+    // compact figures alone.
     TListFigure depart;
+    depart.SansObjets = true;
     if (StartSegment) FiguresSegment(depart, *StartSegment, ModeSegment);
     if (StartPastille && StartComposant) FiguresPastille(depart, *StartComposant, *StartPastille, -1);
-    TListObjet trouves;
-    trouves.Ajouter(depart);
-    Propager(trouves, true, true);
+    // Room for every figure: pages are only taken as figures are found,
+    // and a net of millions of figures is never copied as it grows.
+    m_file.clear();
+    m_file.reserve(static_cast<size_t>(NombreFigures() + depart.NombreFigures()));
+    for (int k = 0; k < depart.NombreFigures(); ++k) m_file.push_back(-1 - k);
+    Propager(&depart, true, true);
 
+    // The source and component of a figure found, asked once per run of
+    // figures of one source met in a row (a list of SansObjets looks its
+    // runs up).
+    int runVu = -1;
+    TObject* sourceVue = nullptr;
+    TComposant* composantVu = nullptr;
+    auto decrire = [&](int e, TObject*& source, TComposant*& composant, uint8_t& genre) {
+        if (e < 0) {
+            const int k = -1 - e;
+            source = depart.SourceFigure(k);
+            composant = depart.ComposantFigure(k);
+            genre = depart.m_compactes[static_cast<size_t>(k)].Genre;
+            return;
+        }
+        const int run = m_debutSource[static_cast<size_t>(e)];
+        if (run != runVu) {
+            runVu = run;
+            sourceVue = SourceFigure(e);
+            composantVu = ComposantFigure(e);
+        }
+        source = sourceVue;
+        composant = composantVu;
+        genre = m_compactes[static_cast<size_t>(e)].Genre;
+    };
     Segments.Clear();
     if (Plans) Plans->Clear();
     std::unordered_set<const TObject*> segments, plans, straps;
@@ -779,15 +927,18 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     // The figures of one source follow each other in the list: the first of
     // them met tells what the source brings, the others add nothing.
     PasserSources();
-    for (int j = 0; j < trouves.Count(); ++j) {
-        if (DejaVue(m_file[static_cast<size_t>(j)])) continue;
-        const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
-        if (TSegment* s = f.SegmentSource()) AjouterUneFois(Segments, segments, s);
-        else if (TPlanMasse* p = f.PlanSource()) {
+    for (const int e : m_file) {
+        if (DejaVue(e)) continue;
+        TObject* source;
+        TComposant* composant;
+        uint8_t genre;
+        decrire(e, source, composant, genre);
+        if (TSegment* s = SourceDe<TSegment>(source)) AjouterUneFois(Segments, segments, s);
+        else if (TPlanMasse* p = SourceDe<TPlanMasse>(source)) {
             if (Plans) AjouterUneFois(*Plans, plans, p);
-        } else if (f.Genre == GenreFigureSimple && f.Composant && f.Composant->IsStrap() && f.PastilleSource()) {
+        } else if (genre == GenreFigureSimple && composant && composant->IsStrap() && SourceDe<TPastille>(source)) {
             // The strap's two ends share their number: one count per strap.
-            if (straps.insert(f.Composant).second) ++NbStrap;
+            if (straps.insert(composant).second) ++NbStrap;
         }
     }
     if (Pastilles) {
@@ -798,17 +949,20 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
         // Without the journal, which names each figure's pad, the later
         // figures of a run add nothing either.
         PasserSources();
-        for (int j = 0; j < trouves.Count(); ++j) {
-            if (!Journal && DejaVue(m_file[static_cast<size_t>(j)])) continue;
-            const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
-            TPastille* p = f.PastilleSource();
+        for (const int e : m_file) {
+            if (!Journal && DejaVue(e)) continue;
+            TObject* source;
+            TComposant* composant;
+            uint8_t genre;
+            decrire(e, source, composant, genre);
+            TPastille* p = SourceDe<TPastille>(source);
             if (!p) continue;
             if (Journal)
                 ::Journal().Texte(IntToStr(p->Numero) + " " + " de " + " "
-                                  + (f.Composant ? f.Composant->Champ(1).Text : std::string()));
+                                  + (composant ? composant->Champ(1).Text : std::string()));
             if (pads.insert(p).second) {
                 Pastilles->Add(p);
-                if (Composants) Composants->Add(f.Composant);
+                if (Composants) Composants->Add(composant);
             }
         }
     }
@@ -817,12 +971,6 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
 
 namespace {
 
-// Boxes touch, edges included.
-bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
-{
-    return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
-}
-
 // Boxes at least S apart, corner to corner as well as side to side: every
 // point of one at least that far from every point of the other.
 bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
@@ -830,11 +978,6 @@ bool BoitesLoin(const TBoite64& a, const TBoite64& b, double S)
     const double dx = static_cast<double>(std::max<int64_t>({0, b.Xmin - a.Xmax, a.Xmin - b.Xmax}));
     const double dy = static_cast<double>(std::max<int64_t>({0, b.Ymin - a.Ymax, a.Ymin - b.Ymax}));
     return dx * dx + dy * dy >= S * S;
-}
-
-TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
-{
-    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
 }
 
 // The grid of the runs' boxes and faces, ready for its first walk: the net
@@ -856,7 +999,8 @@ void ConstruireGrilleRuns(TGrilleBoites& grille, const std::vector<Run>& runs)
 
 } // namespace
 
-std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListFigure& Depart) const
+std::optional<std::unordered_set<const TObject*>> TListFigure::SourcesAtteignables(const TListFigure& Depart,
+                                                                                    size_t Max) const
 {
     // Each run of figures of one source: its box, its faces, its number.
     struct TRun {
@@ -918,6 +1062,7 @@ std::unordered_set<const TObject*> TListFigure::SourcesAtteignables(const TListF
         file.pop_back();
         visiter(runs[static_cast<size_t>(k)]);
     }
+    if (static_cast<size_t>(std::count(atteint.begin(), atteint.end(), uint8_t(1))) > Max) return std::nullopt;
     std::unordered_set<const TObject*> sources;
     for (size_t k = 0; k < runs.size(); ++k)
         if (atteint[k]) sources.insert(m_runs[k].Source);
@@ -1278,12 +1423,10 @@ int32_t TListFigure::NumeroterGroupes()
         if (premier >= Count()) break;
         ++g;
         NouvelleRecherche();
-        TFigure* f = &FigureIndexee(premier);
-        m_marques[static_cast<size_t>(premier)] = m_recherche;
-        TListObjet trouves;
-        trouves.Add(f);
-        Propager(trouves, false, false);
-        for (TObject* o : trouves.Elements()) static_cast<TFigure*>(o)->Groupe = g;
+        Marquer(premier);
+        m_file.assign(1, premier);
+        Propager(nullptr, false, false);
+        for (int i : m_file) FigureIndexee(i).Groupe = g;
     }
     return g;
 }
@@ -1487,31 +1630,38 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
 void TRechercheReseauCuivre::ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                                             TListObjet& Pastilles, TListObjet& SegmentsTrouves)
 {
-    // First the copper that may reach the pad, from compact figures (a few
-    // words each) and a box per segment or pad; then the figures of that
-    // copper alone, searched as before.
-    std::unordered_set<const TObject*> retenues;
-    bool toutes = false;
+    // Compact figures (a few words each, no TFigure): first those of all the
+    // copper, to find, from a box per segment or pad, the copper that may
+    // reach the pad; when that is most of the board (tracks that all cross
+    // each other), the search runs on them as they are, else on the compact
+    // figures of that copper alone.
+    TListFigure toutes;
+    toutes.SansObjets = true;
+    toutes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
+    std::optional<std::unordered_set<const TObject*>> retenues;
     {
-        TListFigure compactes;
-        compactes.SansObjets = true;
-        compactes.Init(Segments, Composants, nullptr, 2, false, false, false, nullptr);
         TListFigure depart;
         depart.SansObjets = true;
         depart.AjouterPastille(C, Pad, -1);
-        retenues = compactes.SourcesAtteignables(depart);
-        // Copper that may reach most of the board is taken whole, without
-        // the table of what it holds beside its figures.
-        toutes = retenues.size() > compactes.NombreSources() / 2;
+        retenues = toutes.SourcesAtteignables(depart, toutes.NombreSources() / 2);
     }
-    if (toutes) std::unordered_set<const TObject*>().swap(retenues);
-    TListFigure figures;
-    figures.Retenues = toutes ? nullptr : &retenues;
-    figures.ListeRangee = true;
-    figures.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
-    FiguresFaites = figures.Count();
+    TListFigure proches;
+    TListFigure* figures = &toutes;
+    if (retenues) {
+        toutes.ClearFreeObjet();
+        proches.SansObjets = true;
+        proches.Retenues = &*retenues;
+        proches.ListeRangee = true;
+        proches.Init(Segments, Composants, nullptr, 2, true, true, false, nullptr);
+        figures = &proches;
+    } else {
+        toutes.Progression = true;
+        toutes.Journal = true;
+    }
+    FiguresFaites = figures->NombreFigures();
     int32_t nbStrap = 0;
-    figures.ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
+    figures->ChercherReseau(nullptr, &C, nbStrap, nullptr, nullptr, &Pastilles, SegmentsTrouves, &Pad);
+    FiguresEntieres = figures->NombreFiguresEntieres();
 }
 
 TRechercheReseauCuivre& RechercheReseauCuivre()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <array>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -217,7 +218,8 @@ public:
     // The net reached from the start segment and/or pad: Segments receives
     // its segments, Plans (when given) its planes, Pastilles (when given) its
     // pads with their components at the same positions in Composants (when
-    // given); NbStrap counts the straps met.
+    // given); NbStrap counts the straps met. On a list of SansObjets, the
+    // same net in the same order, from the compact figures alone.
     void ChercherReseau(TSegment* StartSegment, TComposant* StartComposant, int32_t& NbStrap, TListObjet* Plans,
                         TListObjet* Composants, TListObjet* Pastilles, TListObjet& Segments,
                         TPastille* StartPastille);
@@ -246,15 +248,20 @@ public:
     // own figures, SansObjets too), their boxes touching on a face they share
     // or their numbers joining them, from one to the next. Every source of
     // the net found from there is among them: the net search needs the
-    // figures of those alone.
-    std::unordered_set<const TObject*> SourcesAtteignables(const TListFigure& Depart) const;
+    // figures of those alone. None when more than Max of the list's sources
+    // may be reached: the table of them would weigh more than it spares.
+    std::optional<std::unordered_set<const TObject*>> SourcesAtteignables(const TListFigure& Depart,
+                                                                          size_t Max) const;
     // SansObjets: the segments, pads and planes that have figures.
     size_t NombreSources() const { return m_runs.size(); }
+    // The figures, with or without their TFigure.
+    int NombreFigures() const { return SansObjets ? static_cast<int>(m_compactes.size()) : Count(); }
+    // The TFigures the list holds: its figures, or, SansObjets, those made
+    // for what it reports.
+    size_t NombreFiguresEntieres() const { return m_figures.Nombre(); }
 
 private:
     TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
-    // The figures, with or without their TFigure.
-    int NombreFigures() const { return SansObjets ? static_cast<int>(m_compactes.size()) : Count(); }
     int32_t GroupeDe(int i) const
     {
         return SansObjets ? m_groupes[static_cast<size_t>(i)] : FigureIndexee(i).Groupe;
@@ -267,6 +274,15 @@ private:
     TFigure& FigureDe(int i);
     void AjouterCompacte(const TFigureCompacte& F, TComposant* Composant, TObject* Source);
     void Indexer();
+    // SansObjets: the marks and runs a net search reads, made at its first
+    // search (the clearance check needs none of them).
+    void PreparerRecherche();
+    // The runs of figures of one source, from m_debutSource.
+    void IndexerSources();
+    // The grid of the runs' boxes, made at the first flood after indexing.
+    const TGrilleBoites& GrilleSources();
+    // Figure i met in this search, its run's count of figures left updated.
+    void Marquer(int i);
     // The figures numbered together, from the compact figures.
     void IndexerNumeros();
     // Whether no figure has a group yet.
@@ -315,9 +331,14 @@ private:
     int IndiceDe(const TFigure& F) const;
     // The slot of F's number in m_clesDeBase, or -1.
     int BaseNumero(const TFigureCompacte& F, int Indice) const;
-    // F is at position Indice, or -1 when it is not one of the list's.
-    bool AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder);
-    void Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret);
+    // F is the figure at position Indice, or one that is not the list's
+    // (Indice -1). The new figures' positions go to m_file and, when given,
+    // their TFigures to Trouves.
+    bool AjouterContactsMarques(const TFigureCompacte& F, int Indice, TListObjet* Trouves, bool Inonder);
+    // The flood from the figures of m_file, which receives the figures found
+    // in their order: positions in this list, or -1 - k for figure k of
+    // Depart (the start's own figures, SansObjets).
+    void Propager(TListFigure* Depart, bool AvecFenetre, bool TesterArret);
     // A new pass over the figures found, then whether the run of figures of
     // the source of the figure at position Indice was met in this pass
     // (never for -1, a figure that is not one of the list's).
@@ -334,6 +355,7 @@ private:
         TStock(const TStock&) = delete;
         TStock& operator=(const TStock&) = delete;
         ~TStock() { Vider(); }
+        size_t Nombre() const { return m_blocs.empty() ? 0 : (m_blocs.size() - 1) * Taille + m_dernier; }
         template <class... A>
         TFigure& Ajouter(A&&... a)
         {
@@ -386,6 +408,19 @@ private:
     std::vector<int> m_debutSource;
     std::vector<uint32_t> m_sourceVue;
     uint32_t m_tourSources = 0;
+    // The runs: each figure's, by position; the first position of each, and
+    // the count of figures after the last; per run, the figures the search
+    // Tour has not met.
+    std::vector<int> m_runDe;
+    std::vector<int> m_debutsRuns;
+    struct TRestantRun {
+        uint32_t Tour = 0;
+        int Nombre = 0;
+    };
+    std::vector<TRestantRun> m_restantsRun;
+    // The flood's grid: a box per run, labelled with the faces of its figures.
+    TGrilleBoites m_grilleSources;
+    bool m_grilleSourcesFaite = false;
     // The grid's answer for the figures of the run starting at position
     // m_runVoisins (-1: none) in this search, with each figure's faces and box.
     struct TVoisinRun {
@@ -395,6 +430,7 @@ private:
     };
     int m_runVoisins = -1;
     std::vector<int> m_indicesRun;
+    std::vector<int> m_sourcesProches;
     std::vector<TVoisinRun> m_voisinsRun;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
@@ -421,18 +457,21 @@ private:
     int m_premierSansGroupe = 0;
     int m_pompe = 0;
     int m_affichage = 0;
+    double m_prochainAffichage = 0; // the progress sink's clock, in days
 };
 
 // The copper net search the ground planes use, over the figures above.
 class TRechercheReseauCuivre : public IRechercheReseau {
 public:
-    // The figures are made of the copper the net may reach alone: a plane
-    // tied to a pad of a board of a million tracks needs those of its net,
-    // not those of every track.
+    // Searched on compact figures, of the copper the net may reach alone
+    // where that is a small part of the board: a plane tied to a pad of a
+    // board of a million tracks needs no TFigure of any.
     void ChercherReseau(TListSeg& Segments, TListCom& Composants, TComposant& C, TPastille& Pad,
                         TListObjet& Pastilles, TListObjet& SegmentsTrouves) override;
-    // The figures the last search made for its net search (tests read it).
+    // The figures the last search listed for its net search, and the
+    // TFigures among them (tests read them).
     int FiguresFaites = 0;
+    size_t FiguresEntieres = 0;
 };
 // The instance a program installs with DefinirRechercheReseau at start-up.
 TRechercheReseauCuivre& RechercheReseauCuivre();

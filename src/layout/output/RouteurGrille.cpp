@@ -54,6 +54,9 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
         // past it.
         Onde.clear();
         Onde.reserve(size_t(32 * std::max(c, r)));
+        OndeSuivante.clear();
+        OndeSuivante.reserve(Onde.capacity());
+        Etiquetees.Vider();
         TuilesX = int32_t((c + TailleTuile - 1) / TailleTuile);
         TuilesY = int32_t((r + TailleTuile - 1) / TailleTuile);
         SegmentsTuile.assign(size_t(TuilesX) * size_t(TuilesY), {});
@@ -89,7 +92,10 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
 
 size_t TRouteurGrille::OctetsAlloues() const
 {
-    return Grille.capacity() + Onde.capacity() * sizeof(uint32_t) +
+    return Grille.capacity() +
+           (Onde.capacity() + OndeSuivante.capacity() + Etiquetees.Cellules.capacity() + Inverse.capacity() +
+            MarquesInverse_.Cellules.capacity()) *
+               sizeof(uint32_t) +
            SegmentsTuile.capacity() * sizeof(std::vector<uint32_t>) +
            (MarqueTuile.capacity() + DebutPastilles.capacity() + PastillesTuile.capacity()) * sizeof(uint32_t) +
            VuInverse.capacity() * sizeof(uint64_t);
@@ -314,7 +320,7 @@ bool TRouteurGrille::ChercherSources()
 // The labels a wave writes do not depend on the order of its cells: a cell
 // takes the label of the first step that reaches it. So the sources may be
 // gathered in any order.
-bool TRouteurGrille::PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette)
+bool TRouteurGrille::PropagerOnde(uint8_t Etiquette)
 {
     const int32_t nd = Avec45 ? 8 : 4;
     const int64_t n = ncols;
@@ -323,8 +329,8 @@ bool TRouteurGrille::PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette)
                                  DX[8] + DY[8] * n};
     uint8_t* g = Grille.data();
     bool rencontre = false;
-    for (size_t f = Debut; f < Fin; ++f) {
-        const int64_t c = Onde[f];
+    for (const uint32_t f : Onde) {
+        const int64_t c = f;
         for (int32_t d = 1; d <= nd; ++d) {
             // A diagonal step may not graze a blocked corner.
             if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
@@ -333,7 +339,8 @@ bool TRouteurGrille::PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette)
                 rencontre = true;
             } else if (g[v] == cLibre) {
                 g[v] = Etiquette;
-                Onde.push_back(uint32_t(v));
+                OndeSuivante.push_back(uint32_t(v));
+                Etiquetees.Noter(uint32_t(v));
             }
         }
     }
@@ -364,6 +371,12 @@ TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
     const int64_t n = ncols;
     const uint8_t* g = Grille.data();
     Budget = std::max<size_t>(Budget, 64);
+    // The flood's queue keeps only the cells still to walk: the marks are
+    // listed apart.
+    if (InverseLu >= 65536 && 2 * InverseLu >= Inverse.size()) {
+        Inverse.erase(Inverse.begin(), Inverse.begin() + std::ptrdiff_t(InverseLu));
+        InverseLu = 0;
+    }
     for (; Budget > 0 && InverseLu < Inverse.size(); --Budget) {
         const int64_t c = Inverse[InverseLu++];
         for (int32_t d = 1; d <= nd; ++d) {
@@ -378,6 +391,7 @@ TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
             if (mot & bit) continue;
             mot |= bit;
             Inverse.push_back(uint32_t(v));
+            MarquesInverse_.Noter(uint32_t(v));
         }
     }
     return InverseLu == Inverse.size() ? iIsole : iEnCours;
@@ -397,6 +411,34 @@ bool TRouteurGrille::MarquesInverse()
     return true;
 }
 
+void TRouteurGrille::EffacerInverse()
+{
+    TMarques& m = MarquesInverse_;
+    if (!m.Deborde) {
+        for (uint32_t c : m.Cellules) VuInverse[c / 64] &= ~(uint64_t(1) << (c % 64));
+    } else if (m.Min <= m.Max) {
+        std::fill(VuInverse.begin() + std::ptrdiff_t(m.Min / 64), VuInverse.begin() + std::ptrdiff_t(m.Max / 64 + 1),
+                  uint64_t(0));
+    }
+    m.Vider();
+    Inverse.clear();
+    InverseLu = 0;
+}
+
+void TRouteurGrille::EffacerEtiquettes()
+{
+    TMarques& m = Etiquetees;
+    uint8_t* g = Grille.data();
+    if (!m.Deborde) {
+        for (uint32_t c : m.Cellules) g[c] = cLibre;
+    } else {
+        // Nothing else on the grid holds a label.
+        for (size_t c = m.Min; c <= m.Max && m.Min <= m.Max; ++c)
+            if (g[c] >= cPremiereEtiquette) g[c] = cLibre;
+    }
+    m.Vider();
+}
+
 int32_t TRouteurGrille::LancerOndeDepuisSources()
 {
     uint8_t etiquette = cLibre;
@@ -404,44 +446,49 @@ int32_t TRouteurGrille::LancerOndeDepuisSources()
     // The front that meets the start cell carries the label before the one
     // being written; the targets count as that label on the first step.
     uint8_t precedente = cCible;
-    size_t debut = 0, fin = Onde.size();
-    bool inverse = false;
-    Inverse.clear();
-    InverseLu = 0;
-    auto effacer = [&] {
-        for (uint32_t c : Inverse) VuInverse[c / 64] &= ~(uint64_t(1) << (c % 64));
-        Inverse.clear();
-    };
+    size_t etiquetees = 0;
+    bool inverse = false, inverseLance = false;
+    Etiquetees.Vider();
+    EffacerInverse();
     for (;;) {
         etiquette = etiquette >= 255 ? cPremiereEtiquette : uint8_t(etiquette + 1);
-        if (PropagerOnde(debut, fin, etiquette)) break;
-        if (Onde.size() == fin) {
-            effacer();
+        OndeSuivante.clear();
+        const bool rencontre = PropagerOnde(etiquette);
+        std::swap(Onde, OndeSuivante);
+        if (rencontre) break;
+        if (Onde.empty()) {
+            EffacerInverse();
             return -1;
         }
         ++pas;
         precedente = etiquette;
-        debut = fin;
-        fin = Onde.size();
-        if (!inverse && Depart >= 0 && fin - FinSources > SeuilFloodDepart && Inverse.empty() &&
-            MarquesInverse()) {
-            inverse = true;
+        etiquetees += Onde.size();
+        // A wave over a large grid runs for seconds: the window paints, and
+        // Esc stops it, between its steps.
+        if (m_arret && (*m_arret)() && m_arretable) {
+            m_arreteOnde = true;
+            EffacerInverse();
+            return -1;
+        }
+        if (!inverseLance && Depart >= 0 && etiquetees > SeuilFloodDepart && MarquesInverse()) {
+            inverse = inverseLance = true;
             VuInverse[size_t(Depart) / 64] |= uint64_t(1) << (size_t(Depart) % 64);
             Inverse.push_back(uint32_t(Depart));
+            MarquesInverse_.Noter(uint32_t(Depart));
         }
         if (inverse) {
             // A quarter of the wave's last step: the flood costs little when
             // the wave does meet its start, and a walled-off start is known
             // after a few steps.
-            const TInverse r = AvancerInverse((fin - debut) / 4);
+            const TInverse r = AvancerInverse(Onde.size() / 4);
             if (r == iIsole) {
-                effacer();
+                EffacerInverse();
                 return -1;
             }
             if (r == iRelie) inverse = false;
         }
     }
-    effacer();
+    EffacerInverse();
     EtiquetteRencontre = precedente;
     return pas;
 }
@@ -790,15 +837,17 @@ void TRouteurGrille::RouterUnePastille(size_t P)
         FinSources = Onde.size();
         Depart = int64_t(pad.y) * ncols + pad.x;
         if (!Onde.empty() && Cellule(pad.x, pad.y) == cDepart && LancerOndeDepuisSources() >= 0) cible = Tracer(P);
-        pad.Etat = cible ? 1 : 255;
+        // A wave stopped by Esc leaves its pad as it was.
+        if (!m_arreteOnde) pad.Etat = cible ? 1 : 255;
     } else {
         pad.Etat = 1;
     }
 
     // Back to the shared grid: the labels outside the net's tiles were free
     // cells; the tiles are repainted, now with the new path.
-    for (size_t k = FinSources; k < Onde.size(); ++k) Grille[Onde[k]] = cLibre;
+    EffacerEtiquettes();
     Onde.clear();
+    OndeSuivante.clear();
     const size_t avant = Segments.size();
     if (cible) {
         for (size_t k = 0; k + 1 < Chemin.size(); ++k)
@@ -854,16 +903,28 @@ bool TRouteurGrille::RouterPastilles(bool AfficherProgression, bool Arretable)
         auto [a, b] = std::equal_range(reseaux.begin(), reseaux.end(), n);
         return b - a < 2;
     };
-    for (size_t k = 0; k < Pastilles.size(); ++k) {
+    // A run that Esc may stop also looks at it within a long wave; a trial of
+    // a series runs whole, as before.
+    TArretPeriodique arret;
+    m_arret = Arretable ? &arret : nullptr;
+    m_arretable = Arretable;
+    m_arreteOnde = false;
+    bool arrete = false;
+    for (size_t k = 0; k < Pastilles.size() && !arrete; ++k) {
         if (AfficherProgression) Progression().Inc();
         Progression().TraiterMessages();
-        if (Arretable && ArretCalcul) return false;
+        if (Arretable && ArretCalcul) {
+            arrete = true;
+            break;
+        }
         TPast& p = Pastilles[k];
         if (p.Etat != 0 || p.Reseau == 0) continue;
         if (seul(p.Reseau)) p.Etat = 1;
         else RouterUnePastille(k);
+        arrete = m_arreteOnde;
     }
-    return true;
+    m_arret = nullptr;
+    return !arrete;
 }
 
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,

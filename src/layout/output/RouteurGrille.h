@@ -11,6 +11,8 @@
 
 #include "platform/HachageCle.h"
 
+class TArretPeriodique;
+
 // A pad for the router. Halves are in cells (for a disc both hold the radius).
 struct TPast {
     TPast() = default;
@@ -43,13 +45,16 @@ constexpr uint8_t cDepart = 0, cCible = 1, cBloque = 2, cLibre = 3, cPremiereEti
 
 // Grids above this many cells are refused before anything is allocated.
 constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
+// The marked cells a search lists for their unmarking, at most (see TMarques).
+constexpr size_t MarquesListeesMax = size_t(1) << 22;
 
 // Routes every pad of status 0 and net other than 0, in list order, appending
 // the paths to Segments. Returns false (nothing routed) when the grid has too
 // many cells; memory running out raises std::bad_alloc, which is not a grid
 // too large and must be told as what it is. Given Arrete, the run stops
-// before its next pad once ArretCalcul is set (Esc) and *Arrete says so; the
-// pads routed until then keep their paths.
+// once ArretCalcul is set (Esc), before its next pad or between two steps of
+// a wave, and *Arrete says so; the pads routed until then keep their paths,
+// the pad whose wave was stopped stays unrouted (status 0).
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
                   double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45,
                   bool* Arrete = nullptr);
@@ -91,8 +96,8 @@ public:
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
     uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
 
-    // Bytes held by the grid, the wave list and the tile lists (the benchmark
-    // reports them).
+    // Bytes held by the grid, the wave's fronts and marks, the start side's
+    // flood and the tile lists (the benchmark and the tests read them).
     size_t OctetsAlloues() const;
 
     int32_t ncols = 0, nrows = 0;
@@ -102,8 +107,35 @@ private:
         int32_t x, y, Direction, Longueur;
     };
     using TPoint2 = std::pair<int32_t, int32_t>;
-    // Expands the wave cells Onde[Debut, Fin) into the cells they reach.
-    bool PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette);
+    // The cells a search marked, listed to be unmarked after it. Past
+    // MarquesListeesMax cells the list stops growing and the span of cells
+    // between the first and last marked is swept instead: a search over the
+    // whole grid holds no list as large as the grid, and the sweep costs
+    // less than the search that marked that many cells.
+    struct TMarques {
+        std::vector<uint32_t> Cellules;
+        uint32_t Min = UINT32_MAX, Max = 0;
+        bool Deborde = false;
+        void Noter(uint32_t c)
+        {
+            Min = c < Min ? c : Min;
+            Max = c > Max ? c : Max;
+            if (Deborde) return;
+            if (Cellules.size() < MarquesListeesMax) Cellules.push_back(c);
+            else Deborde = true;
+        }
+        void Vider()
+        {
+            Cellules.clear();
+            Min = UINT32_MAX;
+            Max = 0;
+            Deborde = false;
+        }
+    };
+    // Expands the wave front Onde into OndeSuivante, the cells it reaches.
+    bool PropagerOnde(uint8_t Etiquette);
+    // The wave's labels back to free cells.
+    void EffacerEtiquettes();
     int32_t LancerOndeDepuisSources();
     enum TInverse { iEnCours, iRelie, iIsole };
     TInverse AvancerInverse(size_t Budget);
@@ -138,9 +170,10 @@ private:
     double Largeur, DemiIso;
     bool Avec45;
     std::vector<uint8_t> Grille;
-    // The wave: the sources, then every cell labelled, step after step (the
-    // labels are cleared from this list after each pad).
-    std::vector<uint32_t> Onde;
+    // The wave: its front (the sources first), the front of its next step,
+    // and the cells it labelled (cleared after each pad).
+    std::vector<uint32_t> Onde, OndeSuivante;
+    TMarques Etiquetees;
     size_t FinSources = 0;
     int64_t Depart = -1; // cell of the start, -1 when none
     // The start side's flood: the free cells reached from the start, marked
@@ -149,6 +182,13 @@ private:
     std::vector<uint32_t> Inverse;
     size_t InverseLu = 0;
     std::vector<uint64_t> VuInverse;
+    TMarques MarquesInverse_;
+    void EffacerInverse();
+    // Lets the wait window paint during a long wave; given m_arretable, Esc
+    // stops the wave (m_arreteOnde) and the run.
+    TArretPeriodique* m_arret = nullptr;
+    bool m_arretable = false;
+    bool m_arreteOnde = false;
     int32_t ClipX0 = 0, ClipX1 = -1, ClipY0 = 0, ClipY1 = -1;
     static constexpr int32_t TailleTuile = 16;
     int32_t TuilesX = 0, TuilesY = 0;

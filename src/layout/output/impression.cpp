@@ -66,10 +66,55 @@ void ImprimerTitre(TCanvas& c, const TTypon& t)
     c.TextOut(largeur / 2, ParamImpPV.Titre.Pos == tHaut ? 0 : haut - hauteur, ParamImpPV.Titre.Text);
 }
 
+// The paper in board units, widened by a whole sheet on every side. At a
+// large scale most of a board lies off the paper, and a PDF job would still
+// write and compress every shape sent to it: the tracks and pads wholly
+// outside this box are not sent. The margin keeps whatever reaches the paper,
+// whatever the printer's offsets.
+struct TPapierTypon {
+    bool Borne = false;
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+
+    // The box of A and B, widened by Marge, lies wholly outside the paper.
+    bool Dehors(TPoint A, TPoint B, double Marge) const
+    {
+        return Borne && (std::max(A.X, B.X) + Marge < X0 || std::min(A.X, B.X) - Marge > X1
+                         || std::max(A.Y, B.Y) + Marge < Y0 || std::min(A.Y, B.Y) - Marge > Y1);
+    }
+};
+
+TPapierTypon PapierTypon()
+{
+    TPapierTypon p;
+    if (!(ParamExtCAO.Pas > 0)) return p;
+    TPointCanvas papier{0, 0};
+    try {
+        papier = Printer().TaillePhysique();
+    } catch (const EPrinterError&) {
+        return p;
+    }
+    if (papier.X <= 0 || papier.Y <= 0) return p;
+    // GrilleExt inverted: a device point back to the board.
+    auto typon = [](double dev, int32_t decalage) { return (dev - decalage) * 100.0 / ParamExtCAO.Pas; };
+    p.X0 = typon(-double(papier.X), ParamExtCAO.Decal.X);
+    p.X1 = typon(2.0 * papier.X, ParamExtCAO.Decal.X);
+    p.Y0 = typon(-double(papier.Y), ParamExtCAO.Decal.Y);
+    p.Y1 = typon(2.0 * papier.Y, ParamExtCAO.Decal.Y);
+    p.Borne = true;
+    return p;
+}
+
+// The largest extent of a pad around its centre, on either face.
+double EtenduePastille(const TPastille& p)
+{
+    return std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H});
+}
+
 void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
 {
     const int32_t f = ParamImpPV.Face;
     ReglerDessinImprimante(f);
+    const TPapierTypon papier = PapierTypon();
     c.Pen.Mode = pmCopy;
     const bool cuivre = f == fCu || f == fCo;
     if (cuivre) {
@@ -87,7 +132,7 @@ void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
         for (int i = 0; i < t.LSeg.Count(); ++i) {
             arret();
             const TSegment* s = t.LSeg.GetSegment(i);
-            if (!s || s->Face != f) continue;
+            if (!s || s->Face != f || papier.Dehors(s->A1, s->A2, s->Largeur)) continue;
             c.Pen = TPen{couleur, 1, psSolid, pmCopy};
             c.Brush = TBrush{couleur, bsSolid};
             const int32_t w = Conversion_100mm_Ext(s->Largeur);
@@ -103,7 +148,9 @@ void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
         if (!k) continue;
         if (cuivre) {
             for (int j = 0; j < k->LPa.Count(); ++j)
-                if (const TPastille* p = k->LPa.GetPastille(j); p && p->IsSurFace(f)) ImprimerPastille(c, *p, f);
+                if (const TPastille* p = k->LPa.GetPastille(j);
+                    p && p->IsSurFace(f) && !papier.Dehors(p->Pos, p->Pos, EtenduePastille(*p)))
+                    ImprimerPastille(c, *p, f);
         } else {
             DessinerComposantExt(c, *k, false, fIm);
         }

@@ -2552,6 +2552,14 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     });
 }
 
+namespace {
+std::atomic<uint64_t> misesEnPage{0};
+std::atomic<uint64_t> policesFaites{0};
+std::atomic<uint64_t> traces{0};
+std::atomic<uint64_t> glyphesPeints{0};
+std::atomic<uint64_t> pixelsPochoirs{0};
+} // namespace
+
 QFont TCanvasQt::PoliceQt() const
 {
     QFont f(QString::fromStdString(FamillePolice(Font.Name)));
@@ -2563,22 +2571,91 @@ QFont TCanvasQt::PoliceQt() const
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
     f.setStrikeOut(Font.Style & fsStrikeOut);
-    double em = Font.Height < 0 ? -static_cast<double>(Font.Height) : Font.Height / RapportCellule(f);
-    if (em < 1)
-        em = 1;
     const QPaintDevice* d = m_painter->device();
     const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
-    f.setPointSizeF(em * 72.0 / dpi);
+    f.setPointSizeF(EmPixels(f) * 72.0 / dpi);
     return f;
 }
 
-namespace {
-std::atomic<uint64_t> misesEnPage{0};
-std::atomic<uint64_t> policesFaites{0};
-std::atomic<uint64_t> traces{0};
-std::atomic<uint64_t> glyphesPeints{0};
-std::atomic<uint64_t> pixelsPochoirs{0};
-} // namespace
+double TCanvasQt::EmPixels(const QFont& f) const
+{
+    const double em = Font.Height < 0 ? -static_cast<double>(Font.Height) : Font.Height / RapportCellule(f);
+    return std::max(em, 1.0);
+}
+
+TCanvasQt::FamilleReference& TCanvasQt::FamilleDeReference(const std::string& famille, bool varnosti,
+                                                             const QFont& police)
+{
+    // Families are those of the system, each in four styles at most: the
+    // table stays small whatever names the documents give.
+    const auto cle = std::tuple{famille, varnosti, static_cast<uint8_t>(Font.Style & (fsBold | fsItalic))};
+    TablesReference& tables = References();
+    const std::lock_guard verrou(tables.verrou);
+    auto it = tables.familles.find(cle);
+    if (it == tables.familles.end()) {
+        QFont f = police;
+        f.setPixelSize(TailleReference);
+        // Unhinted, its advances are the design's to a 64th of a pixel, and
+        // scale to every size.
+        f.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF m(f);
+        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}}).first;
+    }
+    return it->second;
+}
+
+TCanvasQt::TablesReference& TCanvasQt::References()
+{
+    static TablesReference tables;
+    return tables;
+}
+
+std::vector<QRawFont> TCanvasQt::FacesDeReference(const FamilleReference& f)
+{
+    const std::lock_guard verrou(References().verrou);
+    return f.faces;
+}
+
+bool TCanvasQt::ParReference(const PoliceMesuree& p, std::string_view texte) const
+{
+    if (!p.reference || texte.empty() || (texte.size() <= LongueurReference && p.em <= TailleGeante))
+        return false;
+    // Control characters (a tab) are laid out by the painter's own rules.
+    return std::none_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::shared_ptr<const TCanvasQt::MiseEnPageReference>
+TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, const QString& s)
+{
+    TablesReference& tables = References();
+    const std::lock_guard verrou(tables.verrou);
+    if (auto it = f.textes.find(texte); it != f.textes.end())
+        return it->second;
+    // The layouts kept lately, and those kept before them: a document's
+    // texts stay laid out through every zoom, within a bound of glyphs.
+    auto faireDePlace = [&tables](size_t glyphes) {
+        if (tables.glyphes + glyphes > GlyphesReferenceMax) {
+            for (auto& [cle, famille] : tables.familles) {
+                famille.anciens = std::move(famille.textes);
+                famille.textes = TableReferences();
+            }
+            tables.glyphes = 0;
+        }
+        tables.glyphes += glyphes;
+    };
+    if (auto it = f.anciens.find(texte); it != f.anciens.end()) {
+        // Moved whole, out of the table first: making room may replace it.
+        auto noeud = f.anciens.extract(it);
+        faireDePlace(noeud.mapped()->glyphes.size());
+        return f.textes.insert(std::move(noeud)).position->second;
+    }
+    auto m = std::make_shared<MiseEnPageReference>();
+    if (!PoserLigne(s, f.police, nullptr, f.faces, m->glyphes, m->largeur))
+        return nullptr;
+    m->faces = f.faces.size();
+    faireDePlace(m->glyphes.size());
+    return f.textes.emplace(texte, std::move(m)).first->second;
+}
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
@@ -2629,11 +2706,24 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         policesFaites.fetch_add(1, std::memory_order_relaxed);
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
-        const int asc = fm.ascent(), desc = fm.descent();
+        int asc = fm.ascent(), desc = fm.descent();
+        qreal ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();
+        const double em = EmPixels(f);
+        FamilleReference* reference = nullptr;
+        if (em > TailleReference && !(Font.Style & (fsUnderline | fsStrikeOut))) {
+            reference = &FamilleDeReference(famille->second.first, famille->second.second, f);
+            if (em > TailleGeante) {
+                // The engine's own metrics have wrapped round (and past
+                // 65,535 pixels are a box's): the reference's, scaled.
+                const double k = em / TailleReference;
+                asc = static_cast<int>(std::min(std::lround(reference->ascent * k), long{1} << 30));
+                desc = static_cast<int>(std::min(std::lround(reference->descent * k), long{1} << 30));
+                ligneDeBase = reference->ascent * k;
+            }
+        }
         it = m_polices
-                 .emplace(m_clePolice,
-                          PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(),
-                                        Chiffres::AVerifier, {}, {}, {}, {}, 0, {}, {}, {}, {}})
+                 .emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, ligneDeBase, Chiffres::AVerifier, {}, {}, {},
+                                                     {}, 0, {}, {}, {}, {}, em, reference, {}})
                  .first;
     }
     m_police = &it->second;
@@ -2716,12 +2806,20 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
     }
     faireDePlace();
     QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
+    if (ParReference(p, texte))
+        if (auto reference = MiseEnPageDeReference(*p.reference, texte, s)) {
+            const double w = std::min(reference->largeur * p.em / TailleReference, double{1 << 30});
+            return retenir(p.textes
+                               .emplace(texte, TexteMesure{std::move(s), static_cast<int>(std::lround(w)), std::nullopt,
+                                                           {}, false, std::nullopt, std::move(reference)})
+                               .first->second);
+        }
     int w = LargeurParAvances(p, texte);
     if (w < 0) {
         misesEnPage.fetch_add(1, std::memory_order_relaxed);
         w = p.metriques.horizontalAdvance(s);
     }
-    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}, false, std::nullopt}).first->second);
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}, false, std::nullopt, nullptr}).first->second);
 }
 
 const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) const
@@ -2764,16 +2862,11 @@ bool TCanvasQt::GlyphesGeants(const PoliceMesuree& p) const
     return cellule > CelluleGlypheMax || p.ascent <= 0 || p.descent < 0 || p.ascent + p.descent > CelluleGlypheMax;
 }
 
-bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
+bool TCanvasQt::PoserLigne(const QString& texte, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, std::vector<GlyphePose>& glyphes, double& avance)
 {
-    if (m.glyphes)
-        return true;
-    // Control characters (a tab) are laid out by the painter's own rules.
-    for (const QChar c : m.texte)
-        if (c.unicode() < 0x20)
-            return false;
     misesEnPage.fetch_add(1, std::memory_order_relaxed);
-    QTextLayout mise(m.texte, p.police, m_painter->device());
+    QTextLayout mise(texte, police, device);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
@@ -2783,52 +2876,90 @@ bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
     mise.endLayout();
     if (!ligne.isValid())
         return false;
+    avance = ligne.horizontalAdvance();
     // Its positions are from the line's top, whose baseline is its ascent below.
     const double base = ligne.y() + ligne.ascent();
-    std::vector<GlyphePose> glyphes;
     for (const QGlyphRun& run : mise.glyphRuns()) {
         const QRawFont face = run.rawFont();
-        auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
-        if (f == p.facesGlyphes.end()) {
-            if (p.facesGlyphes.size() >= 64)
+        auto f = std::find(faces.begin(), faces.end(), face);
+        if (f == faces.end()) {
+            if (faces.size() >= 64)
                 return false;
-            p.facesGlyphes.push_back(face);
-            f = p.facesGlyphes.end() - 1;
+            faces.push_back(face);
+            f = faces.end() - 1;
         }
         const auto indices = run.glyphIndexes();
         const auto positions = run.positions();
         for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i)
-            glyphes.push_back({static_cast<uint32_t>(f - p.facesGlyphes.begin()), indices[i],
+            glyphes.push_back({static_cast<uint32_t>(f - faces.begin()), indices[i],
                                static_cast<float>(positions[i].x()), static_cast<float>(positions[i].y() - base)});
     }
+    return true;
+}
+
+bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
+{
+    if (m.glyphes)
+        return true;
+    // Control characters (a tab) are laid out by the painter's own rules.
+    for (const QChar c : m.texte)
+        if (c.unicode() < 0x20)
+            return false;
+    std::vector<GlyphePose> glyphes;
+    double avance = 0;
+    if (!PoserLigne(m.texte, p.police, m_painter->device(), p.facesGlyphes, glyphes, avance))
+        return false;
     m.glyphes = std::move(glyphes);
     return true;
 }
 
 bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
 {
-    if (!m_image || !m_painter->worldTransform().isIdentity() || FondOpaque()
-        || (Font.Style & (fsUnderline | fsStrikeOut)) || m.texte.isEmpty() || !PoserGlyphes(p, m))
+    // A reference layout is drawn so on any device, with its background;
+    // the others on our own picture only.
+    const bool reference = m.reference != nullptr;
+    if (!reference
+        && (!m_image || !m_painter->worldTransform().isIdentity() || FondOpaque()
+            || (Font.Style & (fsUnderline | fsStrikeOut)) || m.texte.isEmpty() || !PoserGlyphes(p, m)))
         return false;
+    const std::vector<GlyphePose>& glyphes = reference ? m.reference->glyphes : *m.glyphes;
+    const std::vector<QRawFont> faces = reference ? FacesDeReference(*p.reference) : p.facesGlyphes;
+    // A reference layout's positions are in pixels of its size.
+    const double k = reference ? p.em / TailleReference : 1.0;
     // A glyph lies within twice its cell of its pen position, whatever its
     // turn: the painter fills only those that come that near the picture,
     // each clipped to it, so that a text larger than the window costs the
     // glyphs that show, not the pixels of all the others.
     const QTransform tour = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).translate(dx, dy);
+    // A lent painter may map its coordinates by its window and viewport too.
+    const QTransform versDevice = tour * m_painter->combinedTransform();
     const double cellule = std::max<double>({std::abs(static_cast<double>(Font.Height)), 1.0,
                                              static_cast<double>(p.ascent) + p.descent});
-    const double portee = 2 * cellule + 2;
-    const QRectF zone = QRectF(ZoneEcrite()).adjusted(-portee, -portee, portee, portee);
-    std::vector<std::pair<QList<quint32>, QList<QPointF>>> parFace(p.facesGlyphes.size());
+    const QPaintDevice* device = m_painter->device();
+    std::optional<QRectF> zone;
+    if (m_image && m_painter->worldTransform().isIdentity()) {
+        const double portee = 2 * cellule + 2;
+        zone = QRectF(ZoneEcrite()).adjusted(-portee, -portee, portee, portee);
+    } else if (device && device->width() > 0 && device->height() > 0) {
+        // On the device, the cell as the painter's own transform scales it.
+        const double portee = (2 * cellule + 2) * std::sqrt(std::abs(m_painter->combinedTransform().determinant())) + 2;
+        zone = QRectF(0, 0, device->width(), device->height()).adjusted(-portee, -portee, portee, portee);
+    }
+    // Turned by quarters, a scaled position is rounded to the pixel as its
+    // stamp would place it (see GlyphesEnPochoirs).
+    const bool auPixel = reference && Font.Escapement % 900 == 0;
+    std::vector<std::pair<QList<quint32>, QList<QPointF>>> parFace(faces.size());
     size_t n = 0;
-    for (const GlyphePose& g : *m.glyphes)
-        if (zone.contains(tour.map(QPointF(g.x, g.y)))) {
+    for (const GlyphePose& g : glyphes)
+        if (!zone || zone->contains(versDevice.map(QPointF(g.x * k, g.y * k)))) {
             parFace[g.face].first.push_back(g.glyphe);
-            parFace[g.face].second.push_back(QPointF(g.x, g.y));
+            parFace[g.face].second.push_back(auPixel ? QPointF(std::round(g.x * k) / k, std::round(g.y * k) / k)
+                                                     : QPointF(g.x, g.y));
             ++n;
         }
     glyphesPeints.fetch_add(n, std::memory_order_relaxed);
-    if (n == 0)
+    const bool fond = reference && FondOpaque();
+    if (n == 0 && !fond)
         return true;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
@@ -2837,13 +2968,19 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
     peintre.setRenderHint(QPainter::Antialiasing, false);
     peintre.setRenderHint(QPainter::TextAntialiasing, false);
-    peintre.setPen(PenTexte(Font.Color));
     peintre.setTransform(tour, true);
+    if (fond)
+        peintre.fillRect(QRectF(0, -p.ascent, m.largeur, static_cast<double>(p.ascent) + p.descent),
+                         VersQColor(Brush.Color));
+    peintre.setPen(PenTexte(Font.Color));
+    // Glyphs past 65,535 pixels would be a box's: drawn at the reference
+    // size, the painter scaling their outlines.
+    peintre.scale(k, k);
     for (size_t f = 0; f < parFace.size(); ++f) {
         if (parFace[f].first.isEmpty())
             continue;
         QGlyphRun run;
-        run.setRawFont(p.facesGlyphes[f]);
+        run.setRawFont(faces[f]);
         run.setGlyphIndexes(parFace[f].first);
         run.setPositions(parFace[f].second);
         peintre.drawGlyphRun(QPointF(0, 0), run);
@@ -2866,8 +3003,22 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         const QRawFont face = QRawFont::fromFont(p.police);
         p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
     }
-    if (!*p.glyphesTraces || !PoserGlyphes(p, m))
+    if (!*p.glyphesTraces || (!m.reference && !PoserGlyphes(p, m)))
         return false;
+    // A reference layout's glyphs are stamped from its family's faces at
+    // this size, its positions scaled to it.
+    const bool reference = m.reference != nullptr;
+    if (reference && p.facesReference.size() < m.reference->faces) {
+        const std::vector<QRawFont> familiales = FacesDeReference(*p.reference);
+        while (p.facesReference.size() < familiales.size()) {
+            QRawFont face = familiales[p.facesReference.size()];
+            face.setPixelSize(p.em);
+            p.facesReference.push_back(face);
+        }
+    }
+    const std::vector<GlyphePose>& glyphes = reference ? m.reference->glyphes : *m.glyphes;
+    const std::vector<QRawFont>& faces = reference ? p.facesReference : p.facesGlyphes;
+    const double k = reference ? p.em / TailleReference : 1.0;
     if (m_traitsGlyphes > TraitsGlyphesMax) {
         for (auto* polices : {&m_polices, &m_policesAnciennes})
             for (auto& [cle, autre] : *polices)
@@ -2889,15 +3040,15 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
     // turn: one outside the picture by that much is left out, stamp and all.
     const int portee = 2 * (p.ascent + p.descent) + 2;
     const QRect zone = ZoneEcrite().adjusted(-portee, -portee, portee, portee);
-    for (const GlyphePose& g : *m.glyphes) {
-        const QPointF ici = origine + tourner(g.x, g.y);
+    for (const GlyphePose& g : glyphes) {
+        const QPointF ici = origine + tourner(g.x * k, g.y * k);
         if (!zone.contains(static_cast<int>(std::lround(ici.x())), static_cast<int>(std::lround(ici.y()))))
             continue;
-        const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48,
+        const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48 | uint64_t{reference} << 56,
                             static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
         auto it = p.pochoirsGlyphes.find(cle);
         if (it == p.pochoirsGlyphes.end()) {
-            const QRawFont& face = p.facesGlyphes[g.face];
+            const QRawFont& face = faces[g.face];
             const QRectF boite = QTransform().rotate(-90.0 * quart).mapRect(face.boundingRect(g.glyphe));
             constexpr int Marge = 2;
             const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
@@ -3045,6 +3196,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
         return;
+    // From its reference layout, on every device: its glyphs near the
+    // picture stamped (quarter turns up to the stamps' size) or filled.
+    if (m.reference) {
+        if (!GlyphesEnPochoirs(police, m, x, y, dx, dy))
+            GlyphesPeintsDansVue(police, m, x, y, dx, dy);
+        return;
+    }
     // A long straight text drawn once, mostly outside the picture, costs
     // less drawn in place than laid out glyph by glyph: from its second
     // drawing on (see its stamp below). A short one (a name, a value) is
@@ -3156,13 +3314,30 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     p.restore();
 }
 
+bool TCanvasQt::TexteHorsVue(int32_t x, int32_t y, const std::string& texte)
+{
+    if (!m_image || !m_painter->worldTransform().isIdentity() || Font.Height == 0 || !FabriqueBitmapCanvasDefinie())
+        return false;
+    // From the estimate, as TextOut leaves a text: with room for what it
+    // leaves out, the cell twice over, every alignment and every turn about
+    // (x, y).
+    double cellule = 2.0 * std::abs(static_cast<double>(Font.Height));
+    if (!TexteMinuscule()) {
+        const PoliceMesuree& p = PoliceCourante();
+        cellule = std::max(cellule, 2.0 * std::abs(static_cast<double>(p.ascent) + p.descent));
+    }
+    const double w = LargeurEstimee(texte);
+    const double rayon = w + 4 + w / 8 + static_cast<double>(std::min<size_t>(texte.size(), 1 << 20)) + cellule;
+    return !QRectF(x - rayon, y - rayon, 2 * rayon, 2 * rayon).intersects(QRectF(ZoneEcrite()));
+}
+
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
     if (TexteMinuscule())
         return LargeurEstimee(texte);
     PoliceMesuree& police = PoliceCourante();
     // Numbers (of pads, of pins) need no table: their sum is as quick.
-    if (const int w = LargeurParAvances(police, texte); w >= 0)
+    if (const int w = ParReference(police, texte) ? -1 : LargeurParAvances(police, texte); w >= 0)
         return w;
     return Mesurer(police, texte).largeur;
 }

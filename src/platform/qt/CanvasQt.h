@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ public:
     void TextOut(int32_t x, int32_t y, const std::string& texte) override;
     int32_t TextWidth(const std::string& texte) override;
     int32_t TextHeight(const std::string& texte) override;
+    bool TexteHorsVue(int32_t x, int32_t y, const std::string& texte) override;
     void StretchDraw(const TRectCanvas& r, const TImage& image) override;
     TColor GetPixel(int32_t x, int32_t y) override;
     void SetPixel(int32_t x, int32_t y, TColor c) override;
@@ -144,6 +146,16 @@ public:
     // The largest cell, in pixels, whose glyphs are stamped: past it the
     // painter fills each glyph that comes near the picture, clipped to it.
     static constexpr int CelluleGlypheMax = 256;
+    // Past the glyphs Qt keeps rendered, a long text, and every text past
+    // TailleGeante (where the font engine's metrics wrap round, and past
+    // 65,535 pixels it draws boxes), is laid out once, unhinted, at
+    // TailleReference pixels in its family and style, and that layout is
+    // scaled to every size: a zoom costs no layout of the texts it shows
+    // again, and the glyphs are drawn at the reference size by a scaled
+    // painter. Sizes are the em in pixels, lengths in bytes of UTF-8.
+    static constexpr int TailleReference = 64;
+    static constexpr size_t LongueurReference = 64;
+    static constexpr double TailleGeante = 16384;
     // A text whose height (Font.Height) is at most HauteurTexteTrait pixels
     // is drawn as a streak of its estimated length (EstimerTexte), and
     // measured by that estimate: no glyph of it could be read.
@@ -298,6 +310,14 @@ private:
         uint32_t glyphe;
         float x, y;
     };
+    // A text laid out at TailleReference pixels: its glyphs (their faces
+    // are its family's) and its advance, in pixels of that size.
+    struct MiseEnPageReference {
+        std::vector<GlyphePose> glyphes;
+        double largeur;
+        // The family's faces when it was made: more than any of its glyphs'.
+        size_t faces = 0;
+    };
     struct TexteMesure {
         QString texte;
         int largeur;
@@ -312,6 +332,9 @@ private:
         // Its glyphs as the layout places them, laid out at its first drawing
         // in glyphs (see GlyphesEnPochoirs).
         std::optional<std::vector<GlyphePose>> glyphes;
+        // Or, for a text drawn from its family's reference layout (see
+        // TailleReference), that layout, shared by every size.
+        std::shared_ptr<const MiseEnPageReference> reference;
     };
     using TableTextes = std::unordered_map<std::string, TexteMesure, HachageCle, std::equal_to<>>;
     // A glyph's stamp: its runs, and where the pen's point lies in it.
@@ -331,6 +354,30 @@ private:
         Pochoir pochoir;
         QPoint origine;
     };
+    using TableReferences =
+        std::unordered_map<std::string, std::shared_ptr<const MiseEnPageReference>, HachageCle, std::equal_to<>>;
+    // A family and style (bold, italic) at the reference size, unhinted: its
+    // metrics, the faces its texts' glyphs come from, and its texts laid out
+    // lately and before them.
+    struct FamilleReference {
+        QFont police;
+        double ascent;
+        double descent;
+        std::vector<QRawFont> faces;
+        TableReferences textes;
+        TableReferences anciens;
+    };
+    // The reference layouts are the process's: the canvas that measures the
+    // documents' texts lays them out for the screen's too, and a new back
+    // buffer finds them. The layouts kept lately are bounded by their glyphs
+    // in all families.
+    struct TablesReference {
+        std::mutex verrou;
+        std::map<std::tuple<std::string, bool, uint8_t>, FamilleReference> familles;
+        size_t glyphes = 0;
+    };
+    static TablesReference& References();
+    static constexpr size_t GlyphesReferenceMax = size_t{1} << 22;
     // Whether a text of digits alone is laid out as the sum of its digits'
     // advances in that font: no kerning or ligature between any two of them.
     enum class Chiffres : uint8_t { AVerifier, Additifs, Formes };
@@ -365,12 +412,30 @@ private:
         // GlyphesEnPochoirs).
         std::vector<QRawFont> facesGlyphes;
         std::unordered_map<CleGlyphe, PochoirGlyphe, HachageGlyphe> pochoirsGlyphes;
+        // The em in pixels, and the family whose reference layouts its long
+        // texts take (none up to TailleReference, underlined or struck out),
+        // with that family's faces at this size for the glyphs' stamps.
+        double em = 0;
+        FamilleReference* reference = nullptr;
+        std::vector<QRawFont> facesReference;
     };
     // A font is kept by the family it resolves to (whether it is the suite's
     // own font as well, whose texts change), not by the name asked for: a
     // document may name thousands of fonts no system has, all drawn with one.
     using ClePolice = std::tuple<std::string, bool, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
+    // The em in pixels of the current font, drawn in the family of f.
+    double EmPixels(const QFont& f) const;
+    // Whether the text is drawn and measured from its reference layout.
+    bool ParReference(const PoliceMesuree& p, std::string_view texte) const;
+    // Its reference layout, made once (null where its glyphs come from
+    // too many faces: then laid out at its size).
+    std::shared_ptr<const MiseEnPageReference> MiseEnPageDeReference(FamilleReference& f, const std::string& texte,
+                                                                     const QString& s);
+    // The family at the reference size of the current font, made once.
+    FamilleReference& FamilleDeReference(const std::string& famille, bool varnosti, const QFont& police);
+    // Its faces as they are now (another thread may add to them).
+    static std::vector<QRawFont> FacesDeReference(const FamilleReference& f);
     bool TexteMinuscule() const;
     int LargeurEstimee(const std::string& texte) const;
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
@@ -388,6 +453,12 @@ private:
     bool GlyphesGeants(const PoliceMesuree& p) const;
     // The text's glyphs as the layout places them (m.glyphes), laid out once.
     bool PoserGlyphes(PoliceMesuree& p, TexteMesure& m);
+    // A text on one line, left to right: its glyphs with their faces (an
+    // index in faces, added there, 64 at most) and pen positions from its
+    // origin on the baseline, and its advance. False where the line is not
+    // made or its faces are too many.
+    static bool PoserLigne(const QString& texte, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, std::vector<GlyphePose>& glyphes, double& avance);
     // A text past the stamps' size, at any angle, on our own picture: the
     // painter fills only the glyphs that come near the picture. False where
     // the painter must draw the whole text.

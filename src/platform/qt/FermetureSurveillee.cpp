@@ -3,18 +3,28 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QInputEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+// Named before Xlib defines KeyPress as a number of its own.
+namespace {
+constexpr QEvent::Type ToucheQt = QEvent::KeyPress;
+}
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/XI2proto.h>
 #include <X11/extensions/record.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -78,16 +88,43 @@ TSuiteFermeture& Suite()
     return *g_suite;
 }
 
+// The server time of the last key or wheel notch the event loop took, -1
+// before the first: the watch tells by it whether the input it sees still
+// waits behind the paint under way, or was applied before it began.
+std::atomic<int64_t> g_tempsEntreePrise{-1};
+
 // Sees the close reach a window, which may come before or after the word of
 // the watching thread (FermetureVue): both are queued for the event loop.
+// Sees too the keys and wheel notches the event loop takes.
 class TGuetteurFermeture : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* cible, QEvent* e) override
     {
-        if (e->type() == QEvent::Close && FermetureDemandee() && cible->isWindowType())
-            Suite().Vue();
+        switch (e->type()) {
+        case QEvent::Close:
+            if (FermetureDemandee() && cible->isWindowType())
+                Suite().Vue();
+            break;
+        case QEvent::ShortcutOverride:
+        case ToucheQt:
+        case QEvent::Wheel:
+            Prise(static_cast<QInputEvent*>(e)->timestamp());
+            EntreePrise();
+            break;
+        default:
+            break;
+        }
         return false;
+    }
+
+private:
+    // The time only grows: an event made by the program itself has none.
+    static void Prise(quint64 temps)
+    {
+        const int64_t avant = g_tempsEntreePrise.load(std::memory_order_relaxed);
+        if (temps != 0 && (avant < 0 || static_cast<int32_t>(static_cast<uint32_t>(temps) - uint32_t(avant)) > 0))
+            g_tempsEntreePrise.store(static_cast<uint32_t>(temps), std::memory_order_relaxed);
     }
 };
 
@@ -100,6 +137,10 @@ void FermetureVue()
 
 std::atomic<bool> g_fin{false};
 Atom g_protocoles = None, g_suppression = None;
+// The input extension's events (the pointer's, wheel included, as Qt asks
+// for them) and the keys that change no view (Shift, Ctrl ...).
+int g_entreeX = -1;
+std::set<unsigned> g_modificateurs;
 
 // Xlib answers a lost connection by ending the process from the thread that
 // met it: its I/O error handler (Qt installs its own, which calls Xlib's
@@ -131,18 +172,57 @@ Display* OuvrirConnexion(bool& perdue)
     return d;
 }
 
+// A key or a wheel notch the event loop has not taken yet: it waits in the
+// queue behind the paint under way, which gives up to be begun again at the
+// view the input makes. Input the loop took already (the watch may see it
+// late, once the paint it asked began) is left alone, so are the other
+// buttons, the releases and the modifier keys, which change no view.
+bool EntreeEnAttente(const unsigned char* donnees, size_t taille)
+{
+    const int type = donnees[0] & 0x7f;
+    bool touche = false, cran = false;
+    uint32_t temps = 0;
+    if (type == KeyPress || type == ButtonPress) {
+        xEvent e;
+        std::memcpy(&e, donnees, sizeof e);
+        touche = type == KeyPress;
+        cran = type == ButtonPress && e.u.u.detail >= 4 && e.u.u.detail <= 7;
+        if (touche && g_modificateurs.count(e.u.u.detail))
+            return false;
+        temps = e.u.keyButtonPointer.time;
+    } else if (type == GenericEvent && g_entreeX >= 0 && donnees[1] == g_entreeX) {
+        // Its first 32 bytes, all that is read here, are always sent.
+        xXIDeviceEvent e{};
+        std::memcpy(&e, donnees, std::min(taille, sizeof e));
+        touche = e.evtype == XI_KeyPress;
+        cran = e.evtype == XI_ButtonPress && e.detail >= 4 && e.detail <= 7;
+        if (touche && g_modificateurs.count(e.detail))
+            return false;
+        temps = e.time;
+    }
+    if (!touche && !cran)
+        return false;
+    const int64_t prise = g_tempsEntreePrise.load(std::memory_order_relaxed);
+    return prise < 0 || static_cast<int32_t>(temps - uint32_t(prise)) > 0;
+}
+
 // From the watching thread: what the server handed to this program.
 void Intercepte(XPointer, XRecordInterceptData* d)
 {
-    if (d->category == XRecordFromServer && d->data_len * 4 >= sizeof(xEvent)) {
+    if (d->category == XRecordFromServer && !d->client_swapped && d->data_len * 4 >= sizeof(xEvent) &&
+        !g_fin.load()) {
         xEvent e;
         std::memcpy(&e, d->data, sizeof e);
+        // A close seen between a paint given up for input and the paint
+        // asked again behind that input counts as one seen during a paint:
+        // the event loop may begin the paint before it delivers the close.
         if ((e.u.u.type & 0x7f) == ClientMessage && e.u.clientMessage.u.l.type == g_protocoles &&
-            static_cast<Atom>(e.u.clientMessage.u.l.longs0) == g_suppression && !g_fin.load() &&
-            PeintureEnCours()) {
+            static_cast<Atom>(e.u.clientMessage.u.l.longs0) == g_suppression && PeintureEnCoursOuReprise()) {
             DemanderFermeture();
             if (QCoreApplication* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(app, &FermetureVue, Qt::QueuedConnection);
+        } else if (PeintureEnCours() && EntreeEnAttente(d->data, d->data_len * 4)) {
+            DemanderReprise();
         }
     }
     XRecordFreeData(d);
@@ -198,9 +278,22 @@ private:
         if (donnees && XRecordQueryVersion(controle, &majeure, &mineure)) {
             g_protocoles = XInternAtom(controle, "WM_PROTOCOLS", False);
             g_suppression = XInternAtom(controle, "WM_DELETE_WINDOW", False);
+            int evenement = 0, erreur = 0;
+            if (!XQueryExtension(controle, "XInputExtension", &g_entreeX, &evenement, &erreur))
+                g_entreeX = -1;
+            if (XModifierKeymap* m = XGetModifierMapping(controle)) {
+                for (int i = 0; i < 8 * m->max_keypermod; ++i)
+                    if (m->modifiermap[i])
+                        g_modificateurs.insert(m->modifiermap[i]);
+                XFreeModifiermap(m);
+            }
+            // One range from the keys to the input extension's events: the
+            // server (Xvfb 21.1) given a second range for the close requests
+            // recorded the keys and not the closes. What else comes between
+            // is passed over in Intercepte.
             if (XRecordRange* r = XRecordAllocRange()) {
-                r->delivered_events.first = ClientMessage;
-                r->delivered_events.last = ClientMessage;
+                r->delivered_events.first = KeyPress;
+                r->delivered_events.last = GenericEvent;
                 XRecordClientSpec spec = client;
                 contexte = XRecordCreateContext(controle, 0, &spec, 1, &r, 1);
                 XFree(r);

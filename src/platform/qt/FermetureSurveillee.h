@@ -5,7 +5,10 @@
 // own watches, through the X server's record extension, the close requests
 // the server hands to this program; one seen while a paint is under way
 // makes the paints give up (InterruptionDemandee) so that the event loop
-// delivers the close at once.
+// delivers the close at once. The same watch sees the keys and wheel
+// notches that reach the program while a paint runs and that the event loop
+// has not taken yet: the paint gives up and is begun again at the view they
+// make (DemanderReprise), so that input during a paint is taken together.
 // Once the close was handled (the frame closed, or its question answered
 // "Annuler") the paints are whole again.
 //

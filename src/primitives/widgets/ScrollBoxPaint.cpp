@@ -10,6 +10,14 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/MaColorDialog.h"
 
+namespace {
+
+// Longer than the gap between the notches of a turned wheel or the repeats
+// of a held key, short beside a paint.
+constexpr int PauseEntree = 50;
+
+} // namespace
+
 uint8_t EtatShift(Qt::KeyboardModifiers modificateurs, Qt::MouseButtons boutons)
 {
     uint8_t s = 0;
@@ -26,6 +34,9 @@ TScrollBoxPaint::TScrollBoxPaint(QWidget* parent) : QAbstractScrollArea(parent)
 {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(PauseEntree);
+    connect(&m_pause, &QTimer::timeout, this, [this] { Invalider(); });
 }
 
 TScrollBoxPaint::~TScrollBoxPaint()
@@ -91,8 +102,26 @@ void TScrollBoxPaint::Peindre()
 
 void TScrollBoxPaint::paintEvent(QPaintEvent*)
 {
-    if (m_aPeindre || !m_canvas || m_tampon.size() != viewport()->size().expandedTo(QSize(1, 1)))
+    if (m_aPeindre || !m_canvas || m_tampon.size() != viewport()->size().expandedTo(QSize(1, 1))) {
+        if (m_enReprise && !m_enPeinture && platform::EntreeRecente(PauseEntree)) {
+            m_aPeindre = true;
+            if (!m_pause.isActive())
+                m_pause.start();
+            return;
+        }
+        m_enReprise = false;
         Peindre();
+        // Given up for a wheel notch or a key: the screen keeps the last
+        // whole paint, and the next one, queued behind the input that came
+        // meanwhile, draws the last view. (An update asked from within a
+        // paint may be dropped with the region just painted.)
+        if (!m_enPeinture && platform::RepriseFaite()) {
+            m_aPeindre = true;
+            m_enReprise = true;
+            QMetaObject::invokeMethod(this, [this] { Invalider(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     QPainter p(viewport());
     p.drawImage(0, 0, m_tampon);
 }

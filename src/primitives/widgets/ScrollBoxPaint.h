@@ -5,9 +5,12 @@
 // the buffer is cleared to the background and the OnPaint handler draws
 // through the canvas; then the buffer is shown. Drawing done on the canvas
 // outside OnPaint (ghosts of the tools) stays on the buffer and is shown by
-// Afficher without a repaint.
+// Afficher without a repaint. A paint given up for keys or wheel notches
+// that came meanwhile (platform/Interruption.h) leaves the screen as it was
+// and is begun again once the input pauses.
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -60,4 +63,9 @@ private:
     std::unique_ptr<platform::TCanvasQt> m_canvas;
     bool m_aPeindre = true;
     bool m_enPeinture = false;
+    // The last paint was given up for input: the next waits for a pause in
+    // the input (m_pause), so that a stream of keys or notches begins no
+    // paint that the next one would give up.
+    bool m_enReprise = false;
+    QTimer m_pause;
 };

@@ -67,8 +67,10 @@ void DessinerNomBrocheExt(TCanvas& Canvas, const TBroche& B)
     }
     if (!Genre(B, TGenreBroche::negat) && !Genre(B, TGenreBroche::neglc)) return;
 
-    // The inversion bar over the name.
+    // The inversion bar over the name, along it: a name off the picture is
+    // not measured.
     AffecterPoliceHoriExt(Canvas, f);
+    if (Canvas.TexteHorsVue(P.X, P.Y, B.Nom)) return;
     const int32_t W = Canvas.TextWidth(B.Nom);
     Canvas.Pen.Color = CouleurExt(f.Color);
     Canvas.Pen.Width = LargeurTrait();

@@ -327,6 +327,29 @@ TEST(Figure, ProgressionFenetreEtArret)
     EXPECT_EQ(c.ReseauDe(chaine[0]).size(), 200u);
 }
 
+// The count of figures found paints the wait window each time it is shown:
+// shown as the clock goes, not for every few figures, however many are
+// found in the meantime; the last count always.
+TEST(Figure, ProgressionAuRythmeDeLHorloge)
+{
+    Carte c;
+    double jours = 1;
+    c.Pro.Horloge = [&jours] { return jours; };
+    std::vector<TSegment*> chaine;
+    for (int i = 0; i < 3000; ++i) chaine.push_back(c.Segment({i * 100, 0}, {i * 100 + 100, 0}, i));
+    c.Figures.Init(c.Segments, c.Composants, nullptr, 1, true, false, false, nullptr);
+    c.Pro.Textes.clear();
+    EXPECT_EQ(c.ReseauDe(chaine[0]).size(), 3000u);
+    EXPECT_LE(c.Pro.Textes.size(), 3u);
+    EXPECT_EQ(c.Pro.Textes.back(), "3001 objets trouvés");
+
+    // A tenth of a second between two figures: each step of figures shows.
+    c.Pro.Horloge = [&jours] { return jours += 0.1 / 86400; };
+    c.Pro.Textes.clear();
+    EXPECT_EQ(c.ReseauDe(chaine[0]).size(), 3000u);
+    EXPECT_GE(c.Pro.Textes.size(), 3000u / 64);
+}
+
 TEST(Figure, Isolement)
 {
     Carte c;

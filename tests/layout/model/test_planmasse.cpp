@@ -6,6 +6,7 @@
 
 #include "AidesTest.h"
 #include "AidesTypon.h"
+#include "GenerateurCarte.h"
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/SectionTexte.h"
@@ -420,4 +421,104 @@ TEST(PlanMasse, RechercheDuReseauSansLesPistesLointaines)
     auto ensemble = [](const TListObjet& l) { return std::set<TObject*>(l.Elements().begin(), l.Elements().end()); };
     EXPECT_EQ(ensemble(segmentsToutes), ensemble(segments));
     EXPECT_EQ(ensemble(pastillesToutes), ensemble(pastilles));
+}
+
+namespace {
+
+// The net of a pad as the planes' search gives it and as a search over the
+// TFigures of all the copper gives it, each on its own copy of one board
+// (both tidy the tracks they are given): the pads and segments by their
+// places in the lists, and the journal's lines.
+struct TReseauTrouve {
+    std::vector<std::pair<int, int>> Pastilles; // component, pad
+    std::vector<int> Segments;
+    std::vector<std::string> Journal;
+    bool operator==(const TReseauTrouve&) const = default;
+};
+
+// Recherche null: the search over TFigures.
+TReseauTrouve ReseauDuPlan(const TListSeg& Segments, const TListCom& Composants, int Composant, int Pastille,
+                           TRechercheReseauCuivre* Recherche)
+{
+    Possede<TListSeg> segs;
+    Possede<TListCom> coms;
+    Segments.Dupliquer(segs);
+    Composants.Dupliquer(coms);
+    TComposant& c = *coms.GetComposant(Composant);
+    TPastille& pad = *c.GetPastille(Pastille);
+    TListObjet pastilles, segments;
+    TJournalEnregistreur journal;
+    {
+        TJournalTemporaire installe(journal);
+        if (!Recherche) {
+            TListFigure figures;
+            figures.Init(segs, coms, nullptr, 2, true, true, false, nullptr);
+            int32_t straps = 0;
+            figures.ChercherReseau(nullptr, &c, straps, nullptr, nullptr, &pastilles, segments, &pad);
+        } else {
+            Recherche->ChercherReseau(segs, coms, c, pad, pastilles, segments);
+        }
+    }
+    TReseauTrouve r;
+    for (int i = 0; i < pastilles.Count(); ++i)
+        for (int k = 0; k < coms.Count(); ++k)
+            if (const int j = coms.GetComposant(k)->LPa.IndexOf(pastilles.Items(i)); j >= 0) r.Pastilles.emplace_back(k, j);
+    for (int i = 0; i < segments.Count(); ++i) r.Segments.push_back(segs.IndexOf(segments.Items(i)));
+    for (const auto& l : journal.Lignes) r.Journal.push_back(l.Texte);
+    return r;
+}
+
+} // namespace
+
+// The planes' search runs on compact figures, of all the copper or of the
+// copper its net may reach: the same pads, segments and journal lines, in the
+// same order, as the search over the TFigures of every track, whether most of
+// the board may be reached (long tracks) or little of it (short ones).
+TEST(PlanMasse, RechercheDuReseauSurFiguresCompactesCommeSurFigures)
+{
+    struct Cas {
+        uint32_t graine;
+        int32_t longueurMax;
+    };
+    for (const Cas& k : {Cas{1, 300}, Cas{2, 300}, Cas{3, 3000}, Cas{4, 9000}, Cas{5, 9000}}) {
+        TGenerateurCarte g(k.graine);
+        g.LongueurMax = k.longueurMax;
+        Possede<TListSeg> segs;
+        Possede<TListCom> coms;
+        Possede<TListPlanM> plans;
+        g.Generer(400, 120, false, segs, coms, plans);
+        for (int c = 0; c < coms.Count(); c += 7) {
+            SCOPED_TRACE("graine " + std::to_string(k.graine) + ", composant " + std::to_string(c));
+            TRechercheReseauCuivre recherche;
+            EXPECT_EQ(ReseauDuPlan(segs, coms, c, 0, &recherche), ReseauDuPlan(segs, coms, c, 0, nullptr));
+            EXPECT_EQ(recherche.FiguresEntieres, 0u);
+        }
+    }
+}
+
+// Tracks that all cross each other, their boxes over the whole board, and a
+// net of a pad and one track among those boxes that touches none of them:
+// every track may be reached box by box, so the search runs over the figures
+// of them all, and makes no TFigure of any, whatever their number.
+TEST(PlanMasse, RechercheDuReseauSurDesPistesQuiSeCroisentSansFigureEntiere)
+{
+    for (const int nombre : {300, 1200}) {
+        SCOPED_TRACE(nombre);
+        const int32_t l = 100000;
+        Possede<TListSeg> segs;
+        // From the left edge low to the right edge high, each its own track:
+        // they all meet in the middle, far from the pad near the top left.
+        for (int i = 0; i < nombre; ++i)
+            segs.Add(NouveauSegment({0, 20 * i}, {l, l - 20 * i}, 10 + i));
+        segs.Add(NouveauSegment({10000, 90000}, {20000, 90000}, 1));
+        Possede<TListCom> coms;
+        coms.Add(NouveauComposant(1, "U1", {{10000, 90000}, {30000, 90000}}));
+        TRechercheReseauCuivre recherche;
+        const TReseauTrouve trouve = ReseauDuPlan(segs, coms, 0, 0, &recherche);
+        EXPECT_GE(recherche.FiguresFaites, 5 * nombre);
+        EXPECT_EQ(recherche.FiguresEntieres, 0u);
+        EXPECT_EQ(trouve.Pastilles, (std::vector<std::pair<int, int>>{{0, 0}}));
+        ASSERT_EQ(trouve.Segments.size(), 1u);
+        EXPECT_EQ(trouve, ReseauDuPlan(segs, coms, 0, 0, nullptr));
+    }
 }

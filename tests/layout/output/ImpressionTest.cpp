@@ -320,6 +320,46 @@ TEST_F(ImpressionTypon, PistesCarreesOuArrondiesSelonLeLissage)
     EXPECT_EQ(Autour("RoundRect", b).size(), 1u);
 }
 
+// At the largest scale the dialog takes, what lies wholly off the paper is
+// not sent to the printer: the shapes sent stay the same however many tracks
+// and pads lie beyond it, while a track that crosses the paper from ends
+// far outside it is kept.
+TEST_F(ImpressionTypon, ALaGrandeEchelleRienDeCeQuiEstHorsDeLaFeuille)
+{
+    ParamImpCAO.Zoom = 10;
+    auto appels = [&](int loin) {
+        auto t = CarteImpression();
+        // Along a row 3 m below the board's corner: 30 m on paper at this scale.
+        for (int k = 0; k < loin; ++k) {
+            const TPoint p{100000 + 1000 * k, 300000};
+            t->LSeg.Add(new TSegment(p, {p.X + 500, p.Y}, 0, 1, fCu, 100));
+            auto* c = new TComposant;
+            c->Divers.ID = 100 + k;
+            c->Champ(1).Visible = false;
+            c->Champ(2).Visible = false;
+            c->LPa.Add(Pad(1, {p.X, p.Y + 500}, {200, 200, fRonde}));
+            t->LCom.Add(c);
+        }
+        // From far left to far right of the paper, across it.
+        t->LSeg.Add(new TSegment({-500000, 3000}, {500000, 3000}, 0, 1, fCu, 100));
+        imp->canvas.Effacer();
+        ImprimerTypon(*t);
+        return imp->canvas.Appels().size();
+    };
+    const size_t sans = appels(0);
+    EXPECT_EQ(appels(100), sans);
+    EXPECT_EQ(appels(1000), sans);
+    // The crossing track is drawn: a body whose ends lie off the paper.
+    bool traversee = false;
+    for (const auto& x : imp->canvas.AppelsNommes("Polygon"))
+        traversee |= x.Args.size() == 8 && std::min({x.Args[0], x.Args[2], x.Args[4], x.Args[6]}) < -100000
+                     && std::max({x.Args[0], x.Args[2], x.Args[4], x.Args[6]}) > 100000;
+    EXPECT_TRUE(traversee);
+    // At the smallest scale the same row lies on the sheet, and is drawn.
+    ParamImpCAO.Zoom = 0.1;
+    EXPECT_GT(appels(100), appels(0));
+}
+
 TEST_F(ImpressionTypon, FacesPlansVidesEtJobPartage)
 {
     // Component face: its track only, no copper-side text.

@@ -11,6 +11,7 @@
 
 #include "CartesRouteur.h"
 #include "RouteurReference.h"
+#include "foundation/Progression.h"
 #include "layout/output/RouteurGrille.h"
 
 namespace {
@@ -474,6 +475,60 @@ TEST(RouteurGrille, GrilleTropGrandeRefusee)
     EXPECT_EQ(pads[1].Etat, 0);
     EXPECT_TRUE(segs.empty());
     EXPECT_FALSE(RouterGrille(-1, 5, pads, segs, 1.0, 0.5, false, false));
+}
+
+// A wave that floods the whole grid (its start in the far corner) keeps its
+// fronts, not a list of every cell it labelled: under the bound of the
+// listed marks and past it (at two sizes), what the router holds beyond the
+// grid, its flood's bits and its tiles stays within the same sum, and every
+// label is swept away before the next net is searched.
+TEST(RouteurGrille, OndeSurToutLaGrilleMemoireBornee)
+{
+    for (int32_t cote : {1000, 3000, 4000}) {
+        SCOPED_TRACE(cote);
+        std::vector<TPast> pads{Pad(2, 2, 1, 1), Pad(cote - 3, cote - 3, 1), Pad(2, 8, 2, 1), Pad(8, 2, 2)};
+        std::vector<TSeg> segs;
+        TRouteurGrille g(pads, segs, 1.0, 0.0, false);
+        ASSERT_TRUE(g.Allouer(cote - 1, cote - 1));
+        ASSERT_TRUE(g.RouterPastilles(false));
+        EXPECT_EQ(pads[1].Etat, 1);
+        EXPECT_EQ(pads[3].Etat, 1);
+        const size_t cellules = size_t(cote) * size_t(cote);
+        // The grid, the flood's bits and the tiles; the two fronts; the two
+        // lists of marks at their bound.
+        const size_t borne = cellules + cellules / 8 + cellules / 8 + 2 * 64 * size_t(cote) * sizeof(uint32_t)
+                             + 2 * MarquesListeesMax * sizeof(uint32_t);
+        EXPECT_LE(g.OctetsAlloues(), borne);
+        size_t etiquettes = 0;
+        for (int32_t j = 0; j < g.nrows; ++j)
+            for (int32_t i = 0; i < g.ncols; ++i) etiquettes += g.Cellule(i, j) >= cPremiereEtiquette;
+        EXPECT_EQ(etiquettes, 0u);
+    }
+}
+
+// Esc during one long wave stops it between two of its steps: the run says
+// it stopped, and the pad being searched is left unrouted.
+TEST(RouteurGrille, EchapPendantUneLongueOnde)
+{
+    TProgressionEnregistreur progression;
+    double jours = 0;
+    // A second passes at each reading of the clock.
+    progression.Horloge = [&jours] { return jours += 1.0 / 86400; };
+    DefinirProgression(&progression);
+    ArretCalcul = false;
+    // The pumps of the pad loop come first (two per pad): the tenth comes
+    // during the wave of the second pad.
+    progression.ArreterApres = 10;
+    std::vector<TPast> pads{Pad(2, 2, 1, 1), Pad(997, 997, 1)};
+    std::vector<TSeg> segs;
+    bool arrete = false;
+    EXPECT_TRUE(RouterGrille(999, 999, pads, segs, 1.0, 0.0, true, false, &arrete));
+    EXPECT_TRUE(arrete);
+    EXPECT_EQ(pads[1].Etat, 0);
+    EXPECT_TRUE(Nouveaux(segs).empty());
+    EXPECT_GE(progression.Pompages, 10);
+    DefinirProgression(nullptr);
+    ArretCalcul = false;
 }
 
 TEST(RouteurGrille, PeintureDesPrimitives)
