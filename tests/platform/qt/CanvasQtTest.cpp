@@ -709,7 +709,8 @@ TEST(CanvasQt, SmallArcsFromStampsAreThoseOfTheLentPainter)
 namespace {
 
 // Shapes of every kind the number mode keeps (filled rectangles, rounded
-// ones and ellipses, outlines, wide lines, circles and arcs, thin lines),
+// ones and ellipses, outlines, wide lines, circles and arcs, thin lines,
+// numbers of one to three digits of 40 to 140 pixels from their stamps),
 // overlapping at random over a picture of w x h.
 std::vector<std::function<void(TCanvasQt&)>> FormesMelees(int n, int w, int h)
 {
@@ -723,7 +724,10 @@ std::vector<std::function<void(TCanvasQt&)>> FormesMelees(int n, int w, int h)
         // Past the stamps' size (32 pixels): those are copied in place.
         const int x = hasard(w + 200) - 100, y = hasard(h + 200) - 100, l = 40 + hasard(300), t = 40 + hasard(200);
         const TColor couleur = static_cast<TColor>(0x10000 * hasard(256) + 0x100 * hasard(256) + hasard(256));
-        const int genre = i % 8;
+        const int genre = i % 9;
+        // Drawn twice, each shape the same: its number told now (a lambda that
+        // drew it at its drawing would read a seed long gone).
+        const std::string chiffre = std::to_string(hasard(i % 2 ? 10 : 1000));
         formes.push_back([=](TCanvasQt& c) {
             c.Pen = TPen{couleur, genre == 4 ? 1 + l / 20 : 1, psSolid, pmCopy};
             c.Brush = TBrush{couleur, bsSolid};
@@ -746,7 +750,7 @@ std::vector<std::function<void(TCanvasQt&)>> FormesMelees(int n, int w, int h)
                 c.Font.Color = couleur;
                 c.Brush.Style = bsClear;
                 c.TextAlign = AlignGauche | AlignHaut;
-                c.TextOut(std::max(x, 0), std::max(y, 0), std::to_string(hasard(10)));
+                c.TextOut(std::max(x, 0), std::max(y, 0), chiffre);
                 break;
             }
         });
