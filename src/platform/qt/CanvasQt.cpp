@@ -1472,6 +1472,14 @@ void TCanvasQt::RemplirLot() const
     vider();
 }
 
+bool TCanvasQt::RaterDessous() const
+{
+    if (!m_dessous)
+        return false;
+    m_dessousRate = true;
+    return true;
+}
+
 bool TCanvasQt::DebutDessous()
 {
     if (m_dessous)
@@ -2961,6 +2969,8 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     const bool fond = reference && FondOpaque();
     if (n == 0 && !fond)
         return true;
+    if (RaterDessous())
+        return true;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
     QPainter& peintre = *m_painter;
@@ -3092,6 +3102,9 @@ int TCanvasQt::LargeurEstimee(const std::string& texte) const
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
+    // Nothing drawn in a failed pass under is kept.
+    if (m_dessous && m_dessousRate)
+        return;
     // In number the shapes kept are filled only where the painter draws the
     // text: a text's stamp and streak are kept with them.
     const bool minuscule = TexteMinuscule();
@@ -3167,6 +3180,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                     pave((asc + desc - 1) / 2, 1, Font.Color);
                 return;
             }
+            if (RaterDessous())
+                return;
             ViderLot();
             p.save();
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -3263,7 +3278,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
-        if (glyphesDansVue(police, m, w))
+        if (glyphesDansVue(police, m, w) || RaterDessous())
             return;
         ViderLot();
         traces.fetch_add(1, std::memory_order_relaxed);
@@ -3282,7 +3297,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
-    if (glyphesDansVue(police, m, w))
+    if (glyphesDansVue(police, m, w) || RaterDessous())
         return;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);

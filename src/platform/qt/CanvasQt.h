@@ -251,6 +251,11 @@ private:
     // Fills the shapes kept, to make room for more or to answer
     // CouvertDessous: under what is written in a pass under.
     void RemplirLot() const;
+    // In a pass under, a text the painter would draw in place fails the pass
+    // before it is drawn (a digit past the stamps' size at a deep zoom): the
+    // picture is given back at FinDessous, so drawing it would be lost work.
+    // True where the caller is to draw nothing.
+    bool RaterDessous() const;
     // span(y, x0, x1, couleur) writes the pixels [x0, x1) of row y;
     // couverte(y, x0, x1) says whether they are all written already (filled
     // last first). Called per run or per pixel: both are inlined.

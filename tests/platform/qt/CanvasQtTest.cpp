@@ -818,6 +818,52 @@ TEST(CanvasQt, ShapesDrawnUnderAreThoseDrawnInOrder)
     EXPECT_FALSE(rate->DebutDessous());
 }
 
+// A text the painter can only draw in place (a digit past the stamps' size,
+// as pad numbers are at the deepest zooms; a number running out of the
+// picture's left edge) fails a pass under before it is drawn: no glyph
+// traced for a picture given back.
+TEST(CanvasQt, TextsDrawnInPlaceFailThePassUnderUndrawn)
+{
+    struct Cas {
+        const char* nom;
+        int hauteur, x, y;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"digit past the stamps", 6000, 100, -2000, "8"},
+        {"number across the left edge", 60, -20, 100, "123"},
+    };
+    const auto formes = FormesMelees(90, 640, 480);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto canvas = TCanvasQt::SurNouvelleImage(640, 480);
+        canvas->Brush = TBrush{clSilver, bsSolid};
+        canvas->FillRect({0, 0, 640, 480});
+        const QImage avant = canvas->ImageQt()->copy();
+        canvas->DessinEnNombre(true);
+        ASSERT_TRUE(canvas->DebutDessous());
+        for (const auto& f : formes)
+            f(*canvas);
+        EXPECT_FALSE(canvas->DessousRate());
+        canvas->Font.Name = "arial";
+        canvas->Font.Style = fsBold;
+        canvas->Font.Height = c.hauteur;
+        canvas->Font.Color = clYellow;
+        canvas->Brush.Style = bsClear;
+        canvas->TextAlign = AlignGauche | AlignHaut;
+        const uint64_t traces = TCanvasQt::TextesTraces();
+        canvas->TextOut(c.x, c.y, c.texte);
+        EXPECT_TRUE(canvas->DessousRate());
+        EXPECT_EQ(TCanvasQt::TextesTraces(), traces);
+        EXPECT_FALSE(canvas->FinDessous());
+        EXPECT_EQ(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
+        // Out of the pass, the same text is drawn.
+        canvas->TextOut(c.x, c.y, c.texte);
+        EXPECT_GT(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
+        canvas->DessinEnNombre(false);
+    }
+}
+
 // Pads with numbers wider than themselves over the whole picture, drawn
 // under one another with a look at their box first: once the picture is
 // covered, a pad costs that look, whatever their count.
