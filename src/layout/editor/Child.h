@@ -204,6 +204,10 @@ public:
     // draw again, the same pixels in the same colours, over them. Off, it
     // draws everything the plain way (tests compare both).
     bool PeintureEconome = true;
+    // A face's pads in number are drawn from the last to the first, each
+    // under those after it (see TCanvasQt::DebutDessous). Off, they are drawn
+    // in order (tests compare both).
+    bool PastillesDessous = true;
     // The pads of the face's components, in the order the face draws them,
     // whose number no later pad of the face wholly covers on the screen.
     std::unordered_set<const TPastille*> NumerosVisibles(const std::vector<const TComposant*>& composants,
@@ -227,7 +231,18 @@ public:
     // as a frame and a name, neither hide nor are hidden.
     std::vector<bool> LogosCaches(const TListObjet& images, int32_t face);
     void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout);
-    void DessinerPastille(const TPastille& p, uint8_t mode);
+    // dessous: under what is drawn already, in a pass under of the canvas
+    // (its number, its hole, then its shapes), and not at all where that
+    // covers every pixel it may write.
+    void DessinerPastille(const TPastille& p, uint8_t mode, bool dessous = false);
+    // The pads that DessinerComposant draws on face (every face with tout),
+    // in order.
+    template <class F>
+    void PourPastilles(const TComposant& c, int32_t face, bool tout, F&& f) const;
+    // The pads of the components on face, from the last to the first, each
+    // under those after it: false where the canvas could not draw them so
+    // (the picture as it was before them).
+    bool DessinerPastillesDessous(const std::vector<const TComposant*>& composants, int32_t face);
     void DessinerContour(const TContour& c, uint8_t mode, int32_t couleur);
     void DessinerArc(const TArc& a, uint8_t mode, int32_t couleur);
     void DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t couleur);

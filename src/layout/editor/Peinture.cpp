@@ -290,22 +290,31 @@ void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* pl
             return;
         DessinerSegment(*s, mode);
     }
-    // Pads by the hundred thousand cover each other's numbers: only those
-    // a later pad of the face leaves in sight are drawn.
-    std::unordered_set<const TPastille*> numeros;
+    // Pads by the hundred thousand cover each other and their numbers, each
+    // wider than its pad: drawn from the last to the first, each under the
+    // others, what lies under them costs a look. Where the canvas cannot,
+    // in order, with only the numbers a later pad of the face leaves in
+    // sight.
     const auto* qt = dynamic_cast<const TCanvasQt*>(&Cv());
-    const bool trier = face != 2 && mode == mdNormal && CV.Past_Num && qt && qt->DessinEnNombre();
-    if (trier)
-        numeros = NumerosVisibles(composants, face);
-    struct Remettre {
-        TChild* w;
-        ~Remettre() { w->m_numerosVisibles = nullptr; }
-    } remettre{this};
-    m_numerosVisibles = trier ? &numeros : nullptr;
-    for (const TComposant* co : composants) {
+    const bool enNombre = face != 2 && mode == mdNormal && qt && qt->DessinEnNombre();
+    if (enNombre && PastillesDessous && DessinerPastillesDessous(composants, face)) {
         if (InterruptionDemandee())
             return;
-        DessinerComposant(*co, mode, face, false);
+    } else {
+        std::unordered_set<const TPastille*> numeros;
+        const bool trier = enNombre && CV.Past_Num;
+        if (trier)
+            numeros = NumerosVisibles(composants, face);
+        struct Remettre {
+            TChild* w;
+            ~Remettre() { w->m_numerosVisibles = nullptr; }
+        } remettre{this};
+        m_numerosVisibles = trier ? &numeros : nullptr;
+        for (const TComposant* co : composants) {
+            if (InterruptionDemandee())
+                return;
+            DessinerComposant(*co, mode, face, false);
+        }
     }
     if (textes)
         for (int i = 0; i < textes->Count() && !InterruptionDemandee(); ++i)

@@ -3,6 +3,7 @@
 // the drawing modes of the window. Pad shapes are sized through the integer
 // pixels per pitch, as the window has always sized them.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,6 +21,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/InterieurPastille.h"
 #include "layout/model/Pastille.h"
+#include "platform/Interruption.h"
 #include "platform/qt/DessinEnNombre.h"
 #include "layout/output/impression.h"
 #include "platform/Conversions.h"
@@ -46,20 +48,26 @@ int32_t TChild::CouleurContour(const TComposant& c) const
     return c.Divers.Face == fCu ? Couleur(7) : Couleur(5);
 }
 
+template <class F>
+void TChild::PourPastilles(const TComposant& c, int32_t face, bool tout, F&& f) const
+{
+    if (!tout && face == 2)
+        return;
+    const uint8_t placement = c.Divers.Face;
+    if (placement == fMixte) {
+        for (int i = 0; i < c.LPa.Count(); ++i)
+            if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
+                f(*p);
+    } else if ((tout || face == placement || placement == fCuCo) && c.IsVisibleP(CV)) {
+        for (int i = 0; i < c.LPa.Count(); ++i)
+            if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i))
+                f(*p);
+    }
+}
+
 void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout)
 {
-    if (tout || face != 2) {
-        const uint8_t placement = c.Divers.Face;
-        if (placement == fMixte) {
-            for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
-                    DessinerPastille(*p, mode);
-        } else if ((tout || face == placement || placement == fCuCo) && c.IsVisibleP(CV)) {
-            for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i))
-                    DessinerPastille(*p, mode);
-        }
-    }
+    PourPastilles(c, face, tout, [&](const TPastille& p) { DessinerPastille(p, mode); });
     if (!tout && face != 2)
         return;
     if (c.IsVisibleC(CV)) {
@@ -245,48 +253,102 @@ std::vector<const TComposant*> ComposantsAPastillesVisibles(const TChild& w,
     return visibles;
 }
 
-void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
+void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool dessous)
 {
     TPoint centre;
     if (PastilleHorsEcran(*this, p, centre))
         return;
     TCanvas& c = Cv();
+    auto* qt = dessous ? dynamic_cast<platform::TCanvasQt*>(&c) : nullptr;
+    if (qt) {
+        // Its shapes and its number lie within the bound PastilleHorsEcran
+        // looks at: once what is drawn covers it (the whole view, most of
+        // the time), the pad costs that look.
+        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+        const int64_t m = std::min<int64_t>(d * Vue.Pas / 254 + Conversion_100mm_ecran(static_cast<double>(d)) * 6 + 4,
+                                            1 << 30);
+        const QRect boite = platform::BoiteDansEcran(centre.X - m, centre.Y - m, centre.X + m, centre.Y + m,
+                                                     qt->Largeur(), qt->Hauteur());
+        if (boite.isEmpty() || qt->CouvertDessous(boite))
+            return;
+    }
     const TFace couche = p.FaceDessin();
     const int32_t cCu = Couleur(11), cCo = Couleur(12), cNo = Couleur(6);
     const bool brille = mode == mdRoutage || mode == mdBrille;
     const int32_t cBrille = mode == mdRoutage ? Couleur(15) : Couleur(13);
-    auto forme = [&](int32_t couleur, const TDimPastille& d) {
-        DessinerFormePastille(brille ? cBrille : couleur, d, centre, mode);
-    };
+    // What the pad draws, in order: its shapes, its hole, its number; under
+    // what is drawn already, the other way round.
+    enum class Etape : uint8_t { Cuivre, Composant, Commune, Trou, Numero };
+    std::array<Etape, 4> etapes;
+    size_t n = 0;
     switch (couche) {
     case fCu:
-        forme(cCu, p.DimCu);
+        etapes[n++] = Etape::Cuivre;
         break;
     case fCo:
-        forme(cCo, p.DimCo);
+        etapes[n++] = Etape::Composant;
         break;
     case fCuCo:
         if (p.FaceIdem) {
-            forme(cNo, p.DimCu);
+            etapes[n++] = Etape::Commune;
         } else {
             if (FaceDans(fCu, CV.Face))
-                forme(cCu, p.DimCu);
+                etapes[n++] = Etape::Cuivre;
             if (FaceDans(fCo, CV.Face))
-                forme(cCo, p.DimCo);
+                etapes[n++] = Etape::Composant;
         }
         break;
     default:
         break;
     }
-    if (mode != mdNormal && mode != mdRoutage)
-        return;
-    // The hole shows the background, also under a routing highlight.
-    if (CV.Past_Trou)
-        DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal);
-    if (CV.Past_Num && (!m_numerosVisibles || m_numerosVisibles->count(&p))) {
-        const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
-        EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10), true);
+    if (mode == mdNormal || mode == mdRoutage) {
+        // The hole shows the background, also under a routing highlight.
+        if (CV.Past_Trou)
+            etapes[n++] = Etape::Trou;
+        if (CV.Past_Num && (!m_numerosVisibles || m_numerosVisibles->count(&p)))
+            etapes[n++] = Etape::Numero;
     }
+    auto faire = [&](Etape e) {
+        auto forme = [&](int32_t couleur, const TDimPastille& d) {
+            DessinerFormePastille(brille ? cBrille : couleur, d, centre, mode);
+        };
+        switch (e) {
+        case Etape::Cuivre: forme(cCu, p.DimCu); break;
+        case Etape::Composant: forme(cCo, p.DimCo); break;
+        case Etape::Commune: forme(cNo, p.DimCu); break;
+        case Etape::Trou: DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal); break;
+        case Etape::Numero: {
+            const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
+            EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10), true);
+            break;
+        }
+        }
+    };
+    if (qt)
+        for (size_t i = n; i-- > 0;)
+            faire(etapes[i]);
+    else
+        for (size_t i = 0; i < n; ++i)
+            faire(etapes[i]);
+}
+
+bool TChild::DessinerPastillesDessous(const std::vector<const TComposant*>& composants, int32_t face)
+{
+    auto* qt = dynamic_cast<platform::TCanvasQt*>(&Cv());
+    if (!qt || !qt->DebutDessous())
+        return false;
+    std::vector<const TPastille*> pastilles;
+    for (auto co = composants.rbegin(); co != composants.rend(); ++co) {
+        // Given up as the paint in order would be (see Interruption.h), or
+        // failed: the rest is not drawn.
+        if (platform::InterruptionDemandee() || qt->DessousRate())
+            break;
+        pastilles.clear();
+        PourPastilles(**co, face, false, [&](const TPastille& p) { pastilles.push_back(&p); });
+        for (auto p = pastilles.rbegin(); p != pastilles.rend() && !qt->DessousRate(); ++p)
+            DessinerPastille(**p, mdNormal, true);
+    }
+    return qt->FinDessous();
 }
 
 std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<const TComposant*>& composants,
@@ -353,18 +415,8 @@ std::unordered_set<const TPastille*> TChild::NumerosVisibles(const std::vector<c
                 forme = QRect(QPoint(i.l, i.t), QPoint(i.r, i.b)).intersected(ecran);
         vues.push_back({&p, numero, forme});
     };
-    for (const TComposant* c : composants) {
-        const uint8_t placement = c->Divers.Face;
-        if (placement == fMixte) {
-            for (int i = 0; i < c->LPa.Count(); ++i)
-                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && p->IsSurFace(face) && p->IsVisible(CV))
-                    voir(*p);
-        } else if ((face == placement || placement == fCuCo) && c->IsVisibleP(CV)) {
-            for (int i = 0; i < c->LPa.Count(); ++i)
-                if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i))
-                    voir(*p);
-        }
-    }
+    for (const TComposant* c : composants)
+        PourPastilles(*c, face, false, voir);
     std::vector<std::pair<QRect, QRect>> traces;
     traces.reserve(vues.size());
     for (const Trace& v : vues)

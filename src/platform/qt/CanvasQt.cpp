@@ -1294,10 +1294,24 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
         PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
     } else if (f.genre == Genre::Traits) {
         const Trait* t = m_traitsLot.data() + f.ax;
+        // A stamp's runs come row by row: those of a band whose columns of
+        // its ink are written already are passed at a look (a large digit
+        // half under later ones).
+        const QRect& encre = m_encresLot[static_cast<size_t>(f.ry)];
+        int finBande = std::numeric_limits<int>::min();
         for (int32_t i = 0; i < f.ay; ++i, ++t) {
             const int y = f.by + t->y;
             if (y < zone.top() || y > zone.bottom())
                 continue;
+            if constexpr (Couverte::ParBandes)
+                if (y > finBande) {
+                    finBande = couverte.FinBande(y);
+                    if (couverte.Bande(y, encre.left(), encre.right() + 1)) {
+                        while (i + 1 < f.ay && f.by + t[1].y >= y && f.by + t[1].y <= finBande)
+                            ++i, ++t;
+                        continue;
+                    }
+                }
             const int x0 = std::max(f.bx + t->x, zone.left()), x1 = std::min(f.bx + t->x + t->n, zone.right() + 1);
             if (x0 < x1)
                 span(y, x0, x1, t->couleur);
@@ -1331,10 +1345,21 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
 
 void TCanvasQt::ViderLot() const
 {
+    // What comes now is drawn in place or reads the picture: it cannot go
+    // under what a pass under wrote.
+    if (m_dessous)
+        m_dessousRate = true;
+    RemplirLot();
+}
+
+void TCanvasQt::RemplirLot() const
+{
     if (m_lot.empty())
         return;
-    QRect zone = m_image->rect();
-    if (m_clip)
+    // A pass under fills within the zone of its start (a clip changed since
+    // failed it).
+    QRect zone = m_dessous ? m_couverture.Zone() : m_image->rect();
+    if (m_clip && !m_dessous)
         zone = zone.intersected(m_rectClip);
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
@@ -1347,7 +1372,7 @@ void TCanvasQt::ViderLot() const
     };
     // A few shapes are filled in order; the run table is worth it for many.
     constexpr size_t FormesParTable = 64;
-    if (m_lot.size() < FormesParTable || zone.isEmpty()) {
+    if (!m_dessous && (m_lot.size() < FormesParTable || zone.isEmpty())) {
         auto remplir = [&](int y, int x0, int x1, QRgb couleur) {
             auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
             std::fill(ligne + x0, ligne + x1, couleur);
@@ -1359,9 +1384,11 @@ void TCanvasQt::ViderLot() const
         return;
     }
     // Last first: a pixel takes the colour of the first shape to reach it
-    // and is skipped by all the others.
+    // and is skipped by all the others. A pass under keeps what it wrote
+    // from one filling to the next, and its shapes come first to last.
     TCouverture& couverte = m_couverture;
-    couverte.Preparer(zone);
+    if (!m_dessous)
+        couverte.Preparer(zone);
     // The box a shape may write in, or none where it takes longer to say
     // (outlines: these look at their own rows).
     auto boite = [this](const FormeEnNombre& f) -> std::optional<QRect> {
@@ -1408,28 +1435,92 @@ void TCanvasQt::ViderLot() const
         const FormeEnNombre& g = *p->second;
         return !nouveau && g.ay == f.ay && g.largeur == f.largeur && std::equal(s, s + f.ay, m_sommetsLot.data() + g.ax);
     };
-    for (auto f = m_lot.rbegin(); f != m_lot.rend() && couverte.Restants() > 0; ++f) {
+    // False once the shapes left are to be dropped.
+    auto remplirForme = [&](const FormeEnNombre& f) {
+        if (couverte.Restants() == 0)
+            return false;
         // A request to end the program or to close the window gives the
         // paint up (see Interruption.h): the shapes left are dropped, the
         // picture is painted again whole by the next paint. A shape costs
         // at most its rows of the picture, so a look per shape answers
         // within a fraction of a second.
         if (InterruptionDemandee())
-            break;
-        if (const std::optional<QRect> b = boite(*f)) {
+            return false;
+        if (const std::optional<QRect> b = boite(f)) {
             const QRect dedans = b->intersected(zone);
             // Shapes by the hundred thousand over the same part of the
             // screen are passed by a look per band of their box.
             if (dedans.isEmpty() || couverte.Rectangle(dedans))
-                continue;
+                return true;
             // Small outlines (hexagonal pads by the hundred thousand) cost
             // their few rows: only those across a band are looked up.
-            if (dedans.height() >= TCouverture::Pas && dejaRempli(*f))
-                continue;
+            if (dedans.height() >= TCouverture::Pas && dejaRempli(f))
+                return true;
         }
-        RemplirForme(*f, zone, remplir, couverte);
+        RemplirForme(f, zone, remplir, couverte);
+        return true;
+    };
+    if (m_dessous) {
+        for (const FormeEnNombre& f : m_lot)
+            if (!remplirForme(f))
+                break;
+    } else {
+        for (auto f = m_lot.rbegin(); f != m_lot.rend(); ++f)
+            if (!remplirForme(*f))
+                break;
     }
     vider();
+}
+
+bool TCanvasQt::RaterDessous() const
+{
+    if (!m_dessous)
+        return false;
+    m_dessousRate = true;
+    return true;
+}
+
+bool TCanvasQt::DebutDessous()
+{
+    if (m_dessous)
+        return false;
+    ViderLot();
+    if (!m_enNombre || !m_painterPropre || !m_image || !m_painter->worldTransform().isIdentity())
+        return false;
+    const QImage::Format f = m_image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // A copy of the picture kept from one paint to the next.
+    if (m_avantDessous.size() != m_image->size() || m_avantDessous.format() != f)
+        m_avantDessous = QImage(m_image->size(), f);
+    std::memcpy(m_avantDessous.bits(), m_image->constBits(), static_cast<size_t>(m_image->sizeInBytes()));
+    m_couverture.Preparer(ZoneEcrite());
+    m_dessous = true;
+    m_dessousRate = false;
+    return true;
+}
+
+bool TCanvasQt::CouvertDessous(const QRect& q)
+{
+    if (!m_dessous || m_dessousRate)
+        return false;
+    // What was kept so far lies over q: it is filled first.
+    RemplirLot();
+    const QRect r = q.intersected(m_couverture.Zone());
+    return r.isEmpty() || m_couverture.Restants() == 0 || m_couverture.Rectangle(r);
+}
+
+bool TCanvasQt::FinDessous()
+{
+    if (!m_dessous)
+        return false;
+    RemplirLot();
+    m_dessous = false;
+    if (!m_dessousRate)
+        return true;
+    m_dessousRate = false;
+    std::memcpy(m_image->bits(), m_avantDessous.constBits(), static_cast<size_t>(m_image->sizeInBytes()));
+    return false;
 }
 
 void TCanvasQt::DebutGroupeInverse()
@@ -2281,8 +2372,14 @@ bool TCanvasQt::PochoirEnNombre(const Pochoir& p, QPoint coin)
         return false;
     if (!QRect(coin, p.taille).intersects(ZoneEcrite()))
         return true;
+    // In a pass under, a stamp under what is written costs a look.
+    if (m_dessous && !m_dessousRate) {
+        const QRect encre = p.encre.translated(coin).intersected(m_couverture.Zone());
+        if (encre.isEmpty() || m_couverture.Restants() == 0 || m_couverture.Rectangle(encre))
+            return true;
+    }
     if (m_traitsLot.size() + p.traits.size() > TraitsLotMax)
-        ViderLot();
+        RemplirLot();
     m_lot.push_back({static_cast<int32_t>(m_traitsLot.size()), static_cast<int32_t>(p.traits.size()), coin.x(),
                      coin.y(), 0, 0, Genre::Traits, static_cast<int32_t>(m_encresLot.size())});
     m_encresLot.push_back(p.encre.translated(coin));
@@ -2887,6 +2984,8 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     const bool fond = reference && FondOpaque();
     if (n == 0 && !fond)
         return true;
+    if (RaterDessous())
+        return true;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
     QPainter& peintre = *m_painter;
@@ -3018,6 +3117,9 @@ int TCanvasQt::LargeurEstimee(const std::string& texte) const
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
+    // Nothing drawn in a failed pass under is kept.
+    if (m_dessous && m_dessousRate)
+        return;
     // In number the shapes kept are filled only where the painter draws the
     // text: a text's stamp and streak are kept with them.
     const bool minuscule = TexteMinuscule();
@@ -3101,6 +3203,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                     pave((asc + desc - 1) / 2, 1, Font.Color);
                 return;
             }
+            if (RaterDessous())
+                return;
             ViderLot();
             p.save();
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -3199,7 +3303,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
-        if (glyphesDansVue(police, m, w))
+        if (glyphesDansVue(police, m, w) || RaterDessous())
             return;
         ViderLot();
         traces.fetch_add(1, std::memory_order_relaxed);
@@ -3218,7 +3322,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
-    if (glyphesDansVue(police, m, w))
+    if (glyphesDansVue(police, m, w) || RaterDessous())
         return;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);

@@ -92,6 +92,25 @@ public:
         m_enNombre = actif;
     }
     bool DessinEnNombre() const { return m_enNombre; }
+    // Pads by the hundred thousand over the whole view, each under its
+    // number: drawn in order, the shapes kept are filled some thousands at a
+    // time (their numbers' stamps bound what is kept), each time over the
+    // whole picture again. Between DebutDessous and FinDessous, in number,
+    // each shape drawn goes under those drawn since DebutDessous: drawn from
+    // the last to the first, every pixel is written once, by the shape that
+    // would have been drawn last over it, and what lies under written pixels
+    // costs a look (CouvertDessous). Anything the canvas cannot put under
+    // (drawn in place, read back, the clip changed) makes the pass fail
+    // (DessousRate): FinDessous then gives the picture back as it was at
+    // DebutDessous and answers false, and the caller draws the same in
+    // order. DebutDessous answers false where the canvas draws nothing in
+    // number (no picture of its own).
+    bool DebutDessous();
+    // Whether every pixel of q that may be written is written since
+    // DebutDessous: what lies under it need not be drawn.
+    bool CouvertDessous(const QRect& q);
+    bool DessousRate() const { return m_dessousRate; }
+    bool FinDessous();
 
     int32_t Largeur() const override;
     int32_t Hauteur() const override;
@@ -228,8 +247,17 @@ private:
     mutable std::vector<QPoint> m_sommetsLot;
     // Start and extent of each arc kept, in 1/16 degree.
     mutable std::vector<std::pair<int32_t, int32_t>> m_anglesLot;
-    // Fills the shapes kept, before anything else is drawn or read.
+    // Fills the shapes kept, before anything else is drawn or read (which
+    // fails a pass under, see DebutDessous).
     void ViderLot() const;
+    // Fills the shapes kept, to make room for more or to answer
+    // CouvertDessous: under what is written in a pass under.
+    void RemplirLot() const;
+    // In a pass under, a text the painter would draw in place fails the pass
+    // before it is drawn (a digit past the stamps' size at a deep zoom): the
+    // picture is given back at FinDessous, so drawing it would be lost work.
+    // True where the caller is to draw nothing.
+    bool RaterDessous() const;
     // span(y, x0, x1, couleur) writes the pixels [x0, x1) of row y;
     // couverte(y, x0, x1) says whether they are all written already (filled
     // last first). Called per run or per pixel: both are inlined.
@@ -526,6 +554,11 @@ private:
     bool m_clip = false;
     QRect m_rectClip;
     bool m_enNombre = false;
+    // A pass under (see DebutDessous): m_couverture holds what it wrote,
+    // m_avantDessous the picture before it.
+    bool m_dessous = false;
+    mutable bool m_dessousRate = false;
+    QImage m_avantDessous;
     // The inverted group under way: its mask, the size of the picture and
     // kept between groups, the painter drawing on it and the pixels touched.
     QImage m_masqueGroupe;

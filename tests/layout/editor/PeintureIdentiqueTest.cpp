@@ -289,3 +289,52 @@ TEST_F(PeintureIdentique, NumerosCachesParLesPastillesSuivantes)
         numeros.insert(p->Numero);
     EXPECT_EQ(numeros, (std::set<int>{seule->Numero}));
 }
+
+// Pads by the tens of thousand (the number mode), each with a number wider
+// than itself and a hole, of every shape, on one face or both with two
+// shapes: drawn from the last to the first, each under the others, they give
+// the very pixels of the same pads drawn in order, at fit and closer.
+TEST_F(PeintureIdentique, PastillesDessousCommeDansLOrdre)
+{
+    TChild& w = Ouvrir("Zoduv 1", 1200, 700, gcNouveau);
+    TTypon& d = w.Zoduv();
+    static const uint8_t formes[] = {fRonde, fRect, fRA, fCarre, fEli, fHexa, fOcto, fExcReG, fExcRaH, fExcReB};
+    uint32_t graine = 777;
+    auto hasard = [&graine](int32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int32_t>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int k = 0; k < 26; ++k) {
+        auto* c = new TComposant();
+        c->Divers.Face = fCuCo;
+        for (int i = 0; i < 2000; ++i) {
+            auto* p = new TPastille();
+            p->Pos = {hasard(16000), hasard(11000)};
+            p->Numero = k * 2000 + i + 1;
+            p->Face = sfCuCo;
+            p->FaceIdem = i % 3 != 0;
+            p->DimCu = {3000 + hasard(4000), 2000 + hasard(3000), formes[hasard(10)]};
+            p->DimCo = p->FaceIdem ? p->DimCu : TDimPastille{p->DimCu.H, p->DimCu.L, formes[hasard(10)]};
+            p->DimTP = {1500, 1500, fRonde};
+            c->LPa.Add(p);
+        }
+        d.LCom.AddNew(c);
+    }
+    w.CV.Past_Trou = true;
+    w.CV.Past_Num = true;
+    for (const int zoom : {0, 1}) {
+        if (zoom == 0) {
+            w.Btn_VueEntier();
+        } else {
+            w.ChangerZoom(false, false, zoom);
+            w.CentrerSurPoint({8000, 5500});
+        }
+        w.PastillesDessous = true;
+        const QImage dessous = Peindre(w, false, 1);
+        w.PastillesDessous = false;
+        const QImage ordre = Peindre(w, false, 1);
+        w.PastillesDessous = true;
+        EXPECT_EQ(PixelsDifferents(dessous, ordre), 0) << zoom;
+        EXPECT_NE(dessous.pixel(dessous.width() / 2, dessous.height() / 2), dessous.pixel(0, 0)) << zoom;
+    }
+}

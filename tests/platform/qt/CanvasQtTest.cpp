@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -703,4 +704,196 @@ TEST(CanvasQt, SmallArcsFromStampsAreThoseOfTheLentPainter)
         dessiner(prete);
     }
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+}
+
+namespace {
+
+// Shapes of every kind the number mode keeps (filled rectangles, rounded
+// ones and ellipses, outlines, wide lines, circles and arcs, thin lines,
+// numbers of one to three digits of 40 to 140 pixels from their stamps),
+// overlapping at random over a picture of w x h.
+std::vector<std::function<void(TCanvasQt&)>> FormesMelees(int n, int w, int h)
+{
+    std::vector<std::function<void(TCanvasQt&)>> formes;
+    uint32_t graine = 97;
+    auto hasard = [&graine](int m) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int>((graine >> 8) % static_cast<uint32_t>(m));
+    };
+    for (int i = 0; i < n; ++i) {
+        // Past the stamps' size (32 pixels): those are copied in place.
+        const int x = hasard(w + 200) - 100, y = hasard(h + 200) - 100, l = 40 + hasard(300), t = 40 + hasard(200);
+        const TColor couleur = static_cast<TColor>(0x10000 * hasard(256) + 0x100 * hasard(256) + hasard(256));
+        const int genre = i % 9;
+        // Drawn twice, each shape the same: its number told now (a lambda that
+        // drew it at its drawing would read a seed long gone).
+        const std::string chiffre = std::to_string(hasard(i % 2 ? 10 : 1000));
+        formes.push_back([=](TCanvasQt& c) {
+            c.Pen = TPen{couleur, genre == 4 ? 1 + l / 20 : 1, psSolid, pmCopy};
+            c.Brush = TBrush{couleur, bsSolid};
+            switch (genre) {
+            case 0: c.Rectangle(x, y, x + l, y + t); break;
+            case 1: c.RoundRect(x, y, x + l, y + t, l / 2, t / 2); break;
+            case 2: c.Ellipse(x, y, x + l, y + t); break;
+            case 3: c.Polygon({{x, y}, {x + l, y + t / 3}, {x + l / 2, y + t}, {x - l / 4, y + t / 2}}); break;
+            case 4: c.MoveTo(x, y); c.LineTo(x + l, y + t); break;
+            case 5:
+                c.Pen.Width = 3 + l / 30;
+                c.Arc(x, y, x + l, y + l, x + l, y + l / 2, x + l, y + l / 2);
+                break;
+            case 6: c.Pen.Width = 5; c.Arc(x, y, x + l, y + l, x + l, y, x, y + l); break;
+            case 7: c.MoveTo(x, y); c.LineTo(x + l, y - t); break;
+            default:
+                c.Font.Name = "arial";
+                c.Font.Style = fsBold;
+                c.Font.Height = 20 + t / 2;
+                c.Font.Color = couleur;
+                c.Brush.Style = bsClear;
+                c.TextAlign = AlignGauche | AlignHaut;
+                c.TextOut(std::max(x, 0), std::max(y, 0), chiffre);
+                break;
+            }
+        });
+    }
+    return formes;
+}
+
+} // namespace
+
+// Shapes drawn from the last to the first, each under those drawn before it,
+// give the very pixels of the same shapes drawn in order; what can only be
+// drawn in place (a dashed line) fails the pass, which gives the picture
+// back as it was.
+TEST(CanvasQt, ShapesDrawnUnderAreThoseDrawnInOrder)
+{
+    const auto formes = FormesMelees(900, 640, 480);
+    auto fond = [](TCanvasQt& c) {
+        c.Brush = TBrush{clSilver, bsSolid};
+        c.FillRect({0, 0, 640, 480});
+        c.Pen = TPen{clBlack, 1, psSolid, pmCopy};
+        c.MoveTo(0, 0);
+        c.LineTo(640, 480);
+    };
+    // A text is drawn from its stamp from its second drawing on: each
+    // canvas draws them all once first.
+    auto preparer = [&](TCanvasQt& c) {
+        c.DessinEnNombre(true);
+        for (const auto& f : formes)
+            f(c);
+        fond(c);
+    };
+    const auto ordre = TCanvasQt::SurNouvelleImage(640, 480);
+    preparer(*ordre);
+    for (const auto& f : formes)
+        f(*ordre);
+    const QImage attendu = ordre->ImageQt()->copy();
+
+    const auto dessous = TCanvasQt::SurNouvelleImage(640, 480);
+    preparer(*dessous);
+    ASSERT_TRUE(dessous->DebutDessous());
+    for (auto f = formes.rbegin(); f != formes.rend(); ++f)
+        (*f)(*dessous);
+    EXPECT_FALSE(dessous->DessousRate());
+    EXPECT_TRUE(dessous->FinDessous());
+    EXPECT_EQ(outils::PartDifferente(*dessous->ImageQt(), attendu, 0), 0.0);
+
+    const auto rate = TCanvasQt::SurNouvelleImage(640, 480);
+    fond(*rate);
+    const QImage avant = rate->ImageQt()->copy();
+    rate->DessinEnNombre(true);
+    ASSERT_TRUE(rate->DebutDessous());
+    for (size_t i = 0; i < 300; ++i) {
+        formes[formes.size() - 1 - i](*rate);
+        // Kept shapes filled at times, as a pad's look does.
+        EXPECT_FALSE(rate->CouvertDessous(QRect(0, 0, 640, 480)));
+    }
+    rate->Pen = TPen{clBlue, 1, psDash, pmCopy};
+    rate->MoveTo(0, 10);
+    rate->LineTo(600, 400);
+    EXPECT_TRUE(rate->DessousRate());
+    EXPECT_FALSE(rate->FinDessous());
+    EXPECT_EQ(outils::PartDifferente(*rate->ImageQt(), avant, 0), 0.0);
+    // Out of number, no pass under.
+    rate->DessinEnNombre(false);
+    EXPECT_FALSE(rate->DebutDessous());
+}
+
+// A text the painter can only draw in place (a digit past the stamps' size,
+// as pad numbers are at the deepest zooms; a number running out of the
+// picture's left edge) fails a pass under before it is drawn: no glyph
+// traced for a picture given back.
+TEST(CanvasQt, TextsDrawnInPlaceFailThePassUnderUndrawn)
+{
+    struct Cas {
+        const char* nom;
+        int hauteur, x, y;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"digit past the stamps", 6000, 100, -2000, "8"},
+        {"number across the left edge", 60, -20, 100, "123"},
+    };
+    const auto formes = FormesMelees(90, 640, 480);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto canvas = TCanvasQt::SurNouvelleImage(640, 480);
+        canvas->Brush = TBrush{clSilver, bsSolid};
+        canvas->FillRect({0, 0, 640, 480});
+        const QImage avant = canvas->ImageQt()->copy();
+        canvas->DessinEnNombre(true);
+        ASSERT_TRUE(canvas->DebutDessous());
+        for (const auto& f : formes)
+            f(*canvas);
+        EXPECT_FALSE(canvas->DessousRate());
+        canvas->Font.Name = "arial";
+        canvas->Font.Style = fsBold;
+        canvas->Font.Height = c.hauteur;
+        canvas->Font.Color = clYellow;
+        canvas->Brush.Style = bsClear;
+        canvas->TextAlign = AlignGauche | AlignHaut;
+        const uint64_t traces = TCanvasQt::TextesTraces();
+        canvas->TextOut(c.x, c.y, c.texte);
+        EXPECT_TRUE(canvas->DessousRate());
+        EXPECT_EQ(TCanvasQt::TextesTraces(), traces);
+        EXPECT_FALSE(canvas->FinDessous());
+        EXPECT_EQ(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
+        // Out of the pass, the same text is drawn.
+        canvas->TextOut(c.x, c.y, c.texte);
+        EXPECT_GT(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
+        canvas->DessinEnNombre(false);
+    }
+}
+
+// Pads with numbers wider than themselves over the whole picture, drawn
+// under one another with a look at their box first: once the picture is
+// covered, a pad costs that look, whatever their count.
+TEST(CanvasQt, PadsDrawnUnderCostTheirLookOnceThePictureIsCovered)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto pastilles = [&](int n) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(1600, 1000)).get();
+        return [c, n] {
+            c->DessinEnNombre(true);
+            ASSERT_TRUE(c->DebutDessous());
+            for (int i = n; i-- > 0;) {
+                const int x = (i * 7919) % 1600, y = (i * 104729) % 1000;
+                if (c->CouvertDessous(QRect(x - 700, y - 300, 1400, 600)))
+                    continue;
+                c->Font.Name = "arial";
+                c->Font.Style = fsBold;
+                c->Font.Height = 250;
+                c->Font.Color = clYellow;
+                c->Brush.Style = bsClear;
+                c->TextAlign = AlignGauche | AlignHaut;
+                const std::string numero = std::to_string(100000 + i);
+                c->TextOut(std::max(x - 600, 0), y - 125, numero);
+                c->Pen = TPen{clBlue, 1, psSolid, pmCopy};
+                c->Brush = TBrush{clBlue, bsSolid};
+                c->Rectangle(x - 250, y - 150, x + 250, y + 150);
+            }
+            EXPECT_TRUE(c->FinDessous());
+            c->DessinEnNombre(false);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(pastilles(2000), pastilles(64000)), 4.0);
 }
