@@ -824,16 +824,21 @@ class Ecran:
     manager, as a user's desktop (scripts/run starts the same)."""
 
     def __enter__(self):
-        n = 90
-        while os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
-            n += 1
-        self.display = ":%d" % n
-        self.annexes = [subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        # The server picks a free display and says which once it listens:
+        # runs started side by side never share one.
+        lu, ecrit = os.pipe()
+        self.annexes = [subprocess.Popen(["Xvfb", "-displayfd", str(ecrit), "-screen", "0", "1600x1000x24",
+                                          "-nolisten", "tcp"], pass_fds=(ecrit,),
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
-        for _ in range(200):
-            if os.path.exists("/tmp/.X11-unix/X%d" % n):
-                break
-            time.sleep(0.05)
+        os.close(ecrit)
+        numero = b""
+        with os.fdopen(lu, "rb") as f:
+            while not numero.endswith(b"\n"):
+                c = f.read(1)
+                if not c:
+                    raise RuntimeError("Xvfb did not start")
+                numero += c
+        self.display = ":%d" % int(numero)
         self.annexes.append(subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.display),
                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.5)
