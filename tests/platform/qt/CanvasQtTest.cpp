@@ -876,7 +876,7 @@ TEST(CanvasQt, PadsDrawnUnderCostTheirLookOnceThePictureIsCovered)
             c->DessinEnNombre(true);
             ASSERT_TRUE(c->DebutDessous());
             for (int i = n; i-- > 0;) {
-                const int x = (i * 7919) % 1600, y = (i * 104729) % 1000;
+                const int x = static_cast<int>(int64_t{i} * 7919 % 1600), y = static_cast<int>(int64_t{i} * 104729 % 1000);
                 if (c->CouvertDessous(QRect(x - 700, y - 300, 1400, 600)))
                     continue;
                 c->Font.Name = "arial";
