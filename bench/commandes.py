@@ -121,6 +121,17 @@ def typon_section_n(chemin, section, objets):
     return D.ecrire_document(chemin, D.TETE_TYPON() + [E(section)], objets, [E("#FIN")], D.TAILLE_DOCUMENT)
 
 
+def tete_composant(k, x, y):
+    """The lines of component k (ID k + 1, named R<k + 1>, its fields about
+    (x, y)) up to its pads' section."""
+    return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
+            C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+            C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+            C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+            C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
+            E("#Pastille")]
+
+
 def typon_composants_pastilles(chemin, r):
     """60,000 components of five round pads each (300,000 pads), each pad of
     its own net, on a grid: the pads 0.67 mm apart, nothing closer than the
@@ -131,12 +142,7 @@ def typon_composants_pastilles(chemin, r):
         x, y = 1000 + (k % colonnes) * pas_x, 1000 + (k // colonnes) * pas_y
         pads = [C(x + 127 * j, y, j + 1, 5 * k + j + 1, 0, "", 0, 3, 1, 60, 60, 0, 60, 60, 0, 30, 30, 0, 0, 0, 0,
                   0) for j in range(5)]
-        return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
-                C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
-                C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
-                C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
-                C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
-                E("#Pastille")] + pads + [E("#FIN")]
+        return tete_composant(k, x, y) + pads + [E("#FIN")]
     n = 60000
     tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
     return D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), [E("#FIN")], D.TAILLE_DOCUMENT)
@@ -148,12 +154,8 @@ def typon_segments_plan(chemin, r):
     its computation searches the pad's net over every track."""
     l, h = D.LARGEUR, D.HAUTEUR
     tete = D.TETE_TYPON() + [
-        E("#NombreComposant"), C(1), E("#Composant\xb70"), E("#Autre"), C(0, 0),
-        C(1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
-        C("R1", l // 2, h // 2 - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
-        C("10k", l // 2, h // 2 + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
-        C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0), C("", l // 2, h // 2, 0, 0, "arial", 100, 0, 0, 0, 0),
-        E("#Pastille"), C(l // 2, h // 2, 1, 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
+        E("#NombreComposant"), C(1)] + tete_composant(0, l // 2, h // 2) + [
+        C(l // 2, h // 2, 1, 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
         E("#FIN"),
         E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 100, 100, 2, 1, "R1"),
         C(4, 0, 0, 0, l, 0, l, h, 0, h), E("#FIN"),
@@ -167,12 +169,7 @@ def composant_deux_pastilles(k, x, y, pas):
     """Component k (ID k + 1) of two round pads, 1.6 mm, pas apart."""
     pads = [C(x + pas * j, y, j + 1, 0, 0, "", 0, 3, 1, 160, 160, 0, 160, 160, 0, 80, 80, 0, 0, 0, 0, 0)
             for j in range(2)]
-    return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
-            C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
-            C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
-            C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
-            C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
-            E("#Pastille")] + pads + [E("#FIN")]
+    return tete_composant(k, x, y) + pads + [E("#FIN")]
 
 
 def connexion(a, na, b, nb):
