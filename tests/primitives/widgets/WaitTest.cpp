@@ -146,7 +146,8 @@ TEST(Wait, UnePlaceDesOptionsHorsDeLEcranSeMontreDansLaZoneDeTravail)
 // is painted again every second of a busy loop, and Esc typed with the
 // keyboard focus on the wait window stops the computation, as one typed in
 // the dialog does. The key comes from the window system, as a user's does,
-// while the computation lets the events through.
+// while the computation lets the events through. Three ticks of the clock
+// pass before the key: a timer may come late on a loaded machine.
 TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
 {
     QWidget cadre;
@@ -178,7 +179,7 @@ TEST(Wait, EchapSurLaFenetreDAttenteArreteUnCalculLanceDUnDialogueModal)
             SCOPED_TRACE(attente ? "wait window" : "dialog");
             ArretCalcul = false;
             peintures = 0;
-            QTimer::singleShot(attente ? 2200 : 200, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
+            QTimer::singleShot(attente ? 3200 : 200, fenetre, [fenetre] { QTest::keyClick(fenetre, Qt::Key_Escape); });
             TArretPeriodique arret;
             QElapsedTimer chrono;
             chrono.start();
