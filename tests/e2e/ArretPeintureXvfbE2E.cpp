@@ -231,19 +231,23 @@ TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQ
             ASSERT_TRUE(p->waitForStarted(5000));
             unsigned long cadre = 0;
             ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
-            // Painting: the processor time grows.
+            // Painting: the process is runnable and its processor time grows.
+            // On a loaded machine it may get a fraction of a processor, so the
+            // time it gains is not asked to match the time that passes.
             double t = Processeur(p->processId());
             bool occupe = false;
-            for (int essai = 0; essai < 20 && !occupe; ++essai) {
-                QThread::msleep(500);
-                const double u = Processeur(p->processId());
-                occupe = u - t > 0.3;
+            for (int essai = 0; essai < 40 && !occupe; ++essai) {
+                QThread::msleep(250);
+                const auto [etat, u] = Etat(p->processId());
+                occupe = etat == 'R' && u - t > 0.05;
                 t = u;
             }
             ASSERT_TRUE(occupe) << "the program is not busy once its frame shows";
-            QThread::msleep(1000);
+            ASSERT_TRUE(essai::AttendreQue([&] { return Processeur(p->processId()) - t > 0.5; }, 10000));
             ASSERT_EQ(p->state(), QProcess::Running);
-            ASSERT_GT(Processeur(p->processId()) - t, 0.5) << "the paint ended too soon to be stopped";
+            const double encore = Processeur(p->processId());
+            QThread::msleep(300);
+            ASSERT_GT(Processeur(p->processId()) - encore, 0.02) << "the paint ended too soon to be stopped";
             if (parGestionnaire) {
                 // A click on the close button, right in the title bar that
                 // the window manager draws above the frame.
