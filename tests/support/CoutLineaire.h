@@ -5,16 +5,26 @@
 // longer, quadratic work k² times; the bound between them leaves room for a
 // busy machine and the sanitizer build.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace essai {
 
+// The processor time of the whole process, in seconds: on a loaded machine
+// the wall clock also counts the time others took the processors, which two
+// sizes timed apart do not share alike.
+inline double Processeur()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 inline double Duree(const std::function<void()>& f)
 {
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = Processeur();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    return Processeur() - debut;
 }
 
 // The quicker of three runs of f, in seconds: a pause of the machine does
@@ -23,10 +33,7 @@ inline double DureeMin(const std::function<void()>& f)
 {
     double meilleure = 1e9;
     for (int fois = 0; fois < 3; ++fois) {
-        const auto debut = std::chrono::steady_clock::now();
-        f();
-        meilleure = std::min(meilleure,
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        meilleure = std::min(meilleure, Duree(f));
     }
     return meilleure;
 }

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ConstructionReseau.h"
+#include "support/CoutLineaire.h"
 #include "support/NomsHachageStandard.h"
 
 using namespace reseau;
@@ -60,16 +60,16 @@ TEST(HachageSchema, UnSchemaDeNomsDeMemeHachageStandardSeLitEtSeVerifieEnTempsLi
         const std::string chemin = (dossier / "schema.dr5").string();
         EcrireSchema(chemin, noms);
         // The quicker of two rounds, so that a pause of the machine does not count.
-        auto meilleure = std::chrono::steady_clock::duration::max();
+        double meilleure = 1e9;
         for (int fois = 0; fois < 2; ++fois) {
             TSchema s;
             s.FileName = chemin;
             ListeProprietaire<TListObjet> alertes;
             int32_t avertissements = 0, erreurs = 0;
-            const auto debut = std::chrono::steady_clock::now();
+            const double debut = essai::Processeur();
             s.LireFichier();
             s.LancerVRE(alertes, avertissements, erreurs);
-            meilleure = std::min(meilleure, std::chrono::steady_clock::now() - debut);
+            meilleure = std::min(meilleure, essai::Processeur() - debut);
             EXPECT_EQ(s.ListS.Count(), int(n));
             EXPECT_EQ(s.ListLa.Count(), int(n));
             EXPECT_EQ(erreurs, 0);
@@ -80,7 +80,5 @@ TEST(HachageSchema, UnSchemaDeNomsDeMemeHachageStandardSeLitEtSeVerifieEnTempsLi
     const auto ordinaire = duree(hasard);
     const auto meme = duree(pareils);
     // Each name compared with every one before it took many times longer.
-    EXPECT_LT(meme, 3 * ordinaire + std::chrono::milliseconds(20))
-        << std::chrono::duration<double>(meme).count() << " s contre "
-        << std::chrono::duration<double>(ordinaire).count() << " s";
+    EXPECT_LT(meme, 3 * ordinaire + 0.02) << meme << " s contre " << ordinaire << " s";
 }
