@@ -231,12 +231,11 @@ public:
     // as a frame and a name, neither hide nor are hidden.
     std::vector<bool> LogosCaches(const TListObjet& images, int32_t face);
     void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout);
-    // What a paint in number leaves out of a component's outlines: per outline
-    // the box of its pixels that later outlines do not surely paint over
-    // (empty: none), or of int's least left edge where it lies off the
-    // screen; nothing for an ordinary component (drawn whole). pointilleOmis:
-    // a dotted outline is left out (it would have left the background colour
-    // in the brush).
+    // What the paint leaves out of a component's outlines: per outline the
+    // box of its pixels that later outlines do not surely paint over (empty:
+    // none), or of int's least left edge where it lies off the screen;
+    // nothing for an ordinary component (drawn whole). pointilleOmis: a
+    // dotted outline is left out.
     struct TContoursRecouverts {
         std::vector<TEcranRecouvert::TBoite> boites;
         bool pointilleOmis = false;

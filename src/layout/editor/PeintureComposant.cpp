@@ -87,6 +87,8 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         if (!recouverts && !seul.empty())
             recouverts = &seul.front();
         const std::vector<TEcranRecouvert::TBoite>* boites = recouverts ? &recouverts->boites : nullptr;
+        // A dotted outline leaves the background colour in the brush, which
+        // a field's opaque text then takes: the brush is left as it would be.
         if (recouverts && recouverts->pointilleOmis)
             Cv().Brush.Color = Couleur(0);
         for (int i = 0; i < c.LCo.Count(); ++i) {

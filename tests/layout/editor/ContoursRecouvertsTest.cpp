@@ -47,7 +47,7 @@ TComposant& Composant(TTypon& d, int n, bool recouvrante, uint32_t graine = 97, 
 }
 
 // A last outline as wide as the view is high, across it, of that style (a
-// dashed one of the shortest dashes reaches past the view with its first).
+// dashed one of the shortest dashes: its first dash reaches past the view).
 void Recouvrir(TComposant& c, TStyloStyle style = pSolid)
 {
     auto* s = new TContour({-300000, 4500}, {300000, 4500});
