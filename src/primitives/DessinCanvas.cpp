@@ -49,25 +49,36 @@ void DessinerTexteVertical(TCanvas& Canvas, TPoint P, const std::string& Texte, 
                 Canvas.SetPixel(P.X + x, P.Y + y, Couleur);
 }
 
-void DessinerPointille(TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur)
+int32_t TiretPointille(int32_t Facteur, int32_t LargeurPlume)
 {
-    int32_t tiret = MultiplierVerifie(Facteur, Canvas.Pen.Width);
-    if (tiret == 0)
-        tiret = 1;
-    Canvas.Pen.Style = psSolid;
+    const int32_t tiret = MultiplierVerifie(Facteur, LargeurPlume);
+    return tiret == 0 ? 1 : tiret;
+}
+
+void PourTiretsPointille(TPoint A, TPoint B, int32_t Tiret, const std::function<void(TPoint, TPoint)>& Tirer)
+{
     const double dx = static_cast<double>(B.X) - A.X, dy = static_cast<double>(B.Y) - A.Y;
     const double longueur = std::sqrt(dx * dx + dy * dy);
-    const int32_t n = Round(longueur / (2.0 * tiret));
+    const int32_t n = Round(longueur / (2.0 * Tiret));
     if (n <= 0)
         return;
     const double alpha = GetAlpha(A, B);
     const double c = std::cos(alpha), s = std::sin(alpha);
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t sx = Round(A.X + 2.0 * i * tiret * c);
-        const int32_t sy = Round(A.Y + 2.0 * i * tiret * s);
-        Canvas.MoveTo(sx, sy);
-        Canvas.LineTo(Round(sx + tiret * c), Round(sy + tiret * s));
+        const int32_t sx = Round(A.X + 2.0 * i * Tiret * c);
+        const int32_t sy = Round(A.Y + 2.0 * i * Tiret * s);
+        Tirer({sx, sy}, {Round(sx + Tiret * c), Round(sy + Tiret * s)});
     }
+}
+
+void DessinerPointille(TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur)
+{
+    const int32_t tiret = TiretPointille(Facteur, Canvas.Pen.Width);
+    Canvas.Pen.Style = psSolid;
+    PourTiretsPointille(A, B, tiret, [&Canvas](TPoint a, TPoint b) {
+        Canvas.MoveTo(a.X, a.Y);
+        Canvas.LineTo(b.X, b.Y);
+    });
 }
 
 void EcrireNombreParChiffres(platform::TCanvas& Canvas, int32_t X, int32_t Haut, const std::string& Chiffres)

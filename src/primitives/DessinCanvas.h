@@ -2,6 +2,7 @@
 // Drawings the canvas lacks: text turned a quarter turn (written upwards), a
 // dashed line whose dashes follow the pen width, a number drawn digit by digit.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/Types.h"
@@ -21,6 +22,10 @@ void DessinerTexteVertical(platform::TCanvas& Canvas, TPoint P, const std::strin
 // Dashes and gaps of Facteur x pen width (at least 1), starting with a dash at
 // A, drawn with a solid pen; the pattern is not stretched to end at B.
 void DessinerPointille(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur);
+// Its dashes' length for that pen width, and the dashes themselves, from A:
+// what a paint of it surely covers is told by the same dashes.
+int32_t TiretPointille(int32_t Facteur, int32_t LargeurPlume);
+void PourTiretsPointille(TPoint A, TPoint B, int32_t Tiret, const std::function<void(TPoint, TPoint)>& Tirer);
 
 // A number centred on X, its top at Haut, in the canvas's font, drawn digit
 // by digit each at its place in the whole number: a screen canvas keeps the

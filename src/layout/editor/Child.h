@@ -231,6 +231,19 @@ public:
     // as a frame and a name, neither hide nor are hidden.
     std::vector<bool> LogosCaches(const TListObjet& images, int32_t face);
     void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout);
+    // What the paint leaves out of a component's outlines: per outline the
+    // box of its pixels that later outlines do not surely paint over (empty:
+    // none), or of int's least left edge where it lies off the screen;
+    // nothing for an ordinary component (drawn whole). pointilleOmis: a
+    // dotted outline is left out.
+    struct TContoursRecouverts {
+        std::vector<TEcranRecouvert::TBoite> boites;
+        bool pointilleOmis = false;
+    };
+    // recouverts: as ContoursRecouverts gave them for c, or null (computed
+    // for c alone).
+    void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout,
+                           const TContoursRecouverts* recouverts);
     // dessous: under what is drawn already, in a pass under of the canvas
     // (its number, its hole, then its shapes), and not at all where that
     // covers every pixel it may write.
@@ -246,11 +259,12 @@ public:
     void DessinerContour(const TContour& c, uint8_t mode, int32_t couleur);
     void DessinerArc(const TArc& a, uint8_t mode, int32_t couleur);
     void DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t couleur);
-    // Where a component holds so many outlines that a look at each pays,
-    // per outline the box of its pixels that later ones of it do not surely
-    // paint over (empty: none), or of int's least left edge where it lies off
-    // the screen; nothing for an ordinary component.
-    std::vector<TEcranRecouvert::TBoite> ContoursRecouverts(const TComposant& c, uint8_t mode);
+    // For components whose outlines are drawn in that order, one per
+    // component: where a component holds so many outlines that a look at
+    // each pays, the outlines that later ones (of it or of the components
+    // after it) paint over. Empty when none holds so many.
+    std::vector<TContoursRecouverts> ContoursRecouverts(const std::vector<const TComposant*>& composants,
+                                                        uint8_t mode);
     static constexpr int ContoursRecouvrables = 1000;
     void DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode);
     int32_t CouleurContour(const TComposant& c) const;

@@ -1,6 +1,7 @@
 #include "EcranRecouvert.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr double Infini = std::numeric_limits<double>::infinity();
+
+std::atomic<uint64_t> rangeesTravaillees{0};
 
 // On the row of height yc, the x of the points at most r across the line
 // from a (unit direction u) and from debut to fin along it: [g, d], or g > d
@@ -84,6 +87,16 @@ TEcranRecouvert::TEcranRecouvert(int largeur, int hauteur)
                 static_cast<uint16_t>(l * h);
         }
     }
+}
+
+TEcranRecouvert::~TEcranRecouvert()
+{
+    rangeesTravaillees.fetch_add(m_rangees, std::memory_order_relaxed);
+}
+
+uint64_t TEcranRecouvert::RangeesTravaillees()
+{
+    return rangeesTravaillees.load(std::memory_order_relaxed);
 }
 
 int TEcranRecouvert::Suivant(int32_t* s, int x)
@@ -174,6 +187,7 @@ void TEcranRecouvert::Peindre(double ax, double ay, double bx, double by, double
     // corner or its centre.
     constexpr double Marge = 2;
     const double r = largeur / 2 - Marge;
+    static_assert(LargeurPeinte / 2.0 - Marge >= 0.5);
     const double l = std::hypot(bx - ax, by - ay);
     if (r < 0.5 || l <= 2 * Marge || m_restants == 0)
         return;

@@ -26,8 +26,14 @@ public:
     // whichever way it is stroked or filled: those within its width less an
     // edge pixel, between its ends (whatever its caps).
     void Peindre(double ax, double ay, double bx, double by, double largeur);
-    // Rows of pixels worked since the start (tests bound it).
-    uint64_t RangeesTravaillees() const { return m_rangees; }
+    // The narrowest pen whose line Peindre counts (a pixel inside its edges).
+    static constexpr int LargeurPeinte = 5;
+    ~TEcranRecouvert();
+    TEcranRecouvert(const TEcranRecouvert&) = delete;
+    TEcranRecouvert& operator=(const TEcranRecouvert&) = delete;
+    // Rows of pixels worked by every screen of the process, counted at its
+    // end (tests bound it).
+    static uint64_t RangeesTravaillees();
 
 private:
     static constexpr int Cote = 16;

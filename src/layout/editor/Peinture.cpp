@@ -310,10 +310,15 @@ void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* pl
             ~Remettre() { w->m_numerosVisibles = nullptr; }
         } remettre{this};
         m_numerosVisibles = trier ? &numeros : nullptr;
-        for (const TComposant* co : composants) {
+        // The outlines, on their face: those that later ones of any
+        // component paint over are left out.
+        const std::vector<TContoursRecouverts> recouverts =
+            face == 2 ? ContoursRecouverts(composants, mode) : std::vector<TContoursRecouverts>();
+        const TContoursRecouverts entiers;
+        for (size_t k = 0; k < composants.size(); ++k) {
             if (InterruptionDemandee())
                 return;
-            DessinerComposant(*co, mode, face, false);
+            DessinerComposant(*composants[k], mode, face, false, recouverts.empty() ? &entiers : &recouverts[k]);
         }
     }
     if (textes)

@@ -67,6 +67,12 @@ void TChild::PourPastilles(const TComposant& c, int32_t face, bool tout, F&& f) 
 
 void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout)
 {
+    DessinerComposant(c, mode, face, tout, nullptr);
+}
+
+void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout,
+                               const TContoursRecouverts* recouverts)
+{
     PourPastilles(c, face, tout, [&](const TPastille& p) { DessinerPastille(p, mode); });
     if (!tout && face != 2)
         return;
@@ -75,14 +81,24 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         const int32_t couleur = CouleurContour(c);
         // Those that later ones paint over are drawn within the box of what
         // they still reach, or not at all.
-        const std::vector<TEcranRecouvert::TBoite> boites = ContoursRecouverts(c, mode);
+        std::vector<TContoursRecouverts> seul;
+        if (!recouverts && c.LCo.Count() >= ContoursRecouvrables)
+            seul = ContoursRecouverts({&c}, mode);
+        if (!recouverts && !seul.empty())
+            recouverts = &seul.front();
+        const std::vector<TEcranRecouvert::TBoite>* boites = recouverts ? &recouverts->boites : nullptr;
+        // A dotted outline leaves the background colour in the brush, which
+        // a field's opaque text then takes: the brush is left as it would be.
+        if (recouverts && recouverts->pointilleOmis)
+            Cv().Brush.Color = Couleur(0);
         for (int i = 0; i < c.LCo.Count(); ++i) {
             const auto* s = ObjetExact<TContour>(c.LCo, i);
             if (!s)
                 continue;
-            if (static_cast<size_t>(i) >= boites.size() || boites[static_cast<size_t>(i)].l == std::numeric_limits<int>::min()) {
+            if (!boites || static_cast<size_t>(i) >= boites->size()
+                || (*boites)[static_cast<size_t>(i)].l == std::numeric_limits<int>::min()) {
                 DessinerContour(*s, mode, couleur);
-            } else if (const TEcranRecouvert::TBoite& b = boites[static_cast<size_t>(i)]; !b.Vide()) {
+            } else if (const TEcranRecouvert::TBoite& b = (*boites)[static_cast<size_t>(i)]; !b.Vide()) {
                 Cv().SetClipRect({b.l, b.t, b.r + 1, b.b + 1});
                 DessinerContour(*s, mode, couleur);
                 Cv().ResetClip();
@@ -101,43 +117,64 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
                 DessinerChamp(c.Champ(i), mode);
 }
 
-std::vector<TEcranRecouvert::TBoite> TChild::ContoursRecouverts(const TComposant& c, uint8_t mode)
+std::vector<TChild::TContoursRecouverts> TChild::ContoursRecouverts(const std::vector<const TComposant*>& composants,
+                                                                     uint8_t mode)
 {
     // Copies only: what a later outline paints over is lost whatever it
-    // held. An ordinary component is drawn whole.
-    if (!PeintureEconome || mode != mdNormal || c.LCo.Count() < ContoursRecouvrables)
+    // held. An ordinary component is drawn whole, and adds nothing to what
+    // is painted over.
+    auto nombreux = [this](const TComposant* c) {
+        return c->LCo.Count() >= ContoursRecouvrables && c->IsVisibleC(CV);
+    };
+    if (!PeintureEconome || mode != mdNormal || std::none_of(composants.begin(), composants.end(), nombreux))
         return {};
     auto* qt = dynamic_cast<platform::TCanvasQt*>(&Cv());
     if (!qt || !qt->ImageQt() || qt->Decoupee() || !qt->Painter().worldTransform().isIdentity())
         return {};
+    std::vector<TContoursRecouverts> recouverts(composants.size());
     TEcranRecouvert ecran(qt->Largeur(), qt->Hauteur());
     // Off the screen: drawn (or not) as it would be.
     const TEcranRecouvert::TBoite tout{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0};
-    std::vector<TEcranRecouvert::TBoite> boites(static_cast<size_t>(c.LCo.Count()), tout);
-    bool pointilleOmis = false;
-    for (int i = c.LCo.Count() - 1; i >= 0 && !platform::InterruptionDemandee(); --i) {
-        const auto* s = ObjetExact<TContour>(c.LCo, i);
-        if (!s)
+    // Components drawn one after the other paint over each other's outlines
+    // as a component's own do: one screen for them all, the last first.
+    for (size_t k = composants.size(); k-- > 0 && !platform::InterruptionDemandee();) {
+        const TComposant& c = *composants[k];
+        if (!nombreux(&c))
             continue;
-        const double largeur = Conversion_100mm_ecran(s->Width);
-        const TPoint a = GrilleToScreen(s->A1), b = GrilleToScreen(s->A2);
-        // Every style writes within half its pen's width of the line, round
-        // ends included, and an edge pixel (the dots of one pixel within two).
-        bool hors = false;
-        const TEcranRecouvert::TBoite boite = ecran.NonRecouverts(a.X, a.Y, b.X, b.Y, largeur / 2 + 2, hors);
-        if (hors)
-            continue;
-        boites[static_cast<size_t>(i)] = boite;
-        if (boite.Vide())
-            pointilleOmis = pointilleOmis || s->Style == pDot || s->Style == pDashDot;
-        else if (s->Style == pSolid)
-            ecran.Peindre(a.X, a.Y, b.X, b.Y, largeur);
+        std::vector<TEcranRecouvert::TBoite>& boites = recouverts[k].boites;
+        boites.assign(static_cast<size_t>(c.LCo.Count()), tout);
+        for (int i = c.LCo.Count() - 1; i >= 0 && !platform::InterruptionDemandee(); --i) {
+            const auto* s = ObjetExact<TContour>(c.LCo, i);
+            if (!s)
+                continue;
+            // A style of none draws nothing.
+            if (s->Style > pDashDot) {
+                boites[static_cast<size_t>(i)] = {};
+                continue;
+            }
+            const int32_t largeur = Conversion_100mm_ecran(s->Width);
+            const TPoint a = GrilleToScreen(s->A1), b = GrilleToScreen(s->A2);
+            // Every style writes within half its pen's width of the line,
+            // round ends included, and an edge pixel (the dots of one pixel
+            // within two).
+            bool hors = false;
+            const TEcranRecouvert::TBoite boite = ecran.NonRecouverts(a.X, a.Y, b.X, b.Y, largeur / 2.0 + 2, hors);
+            if (hors)
+                continue;
+            boites[static_cast<size_t>(i)] = boite;
+            if (boite.Vide()) {
+                recouverts[k].pointilleOmis = recouverts[k].pointilleOmis || s->Style == pDot || s->Style == pDashDot;
+            } else if (s->Style == pSolid) {
+                ecran.Peindre(a.X, a.Y, b.X, b.Y, largeur);
+            } else if (s->Style != pDot && s->Style != pDashDot && largeur >= TEcranRecouvert::LargeurPeinte) {
+                // Dashes of the pen's width: each paints as a line does.
+                PourTiretsPointille(a, b, TiretPointille(4 * s->Style, largeur), [&](TPoint u, TPoint v) {
+                    ecran.Peindre(u.X, u.Y, v.X, v.Y, largeur);
+                });
+            }
+        }
     }
-    // A dotted outline leaves the background colour in the brush, which a
-    // field's opaque text then takes: the brush is left as it would be.
-    if (pointilleOmis)
-        Cv().Brush.Color = Couleur(0);
-    return boites;
+    return recouverts;
 }
 
 void TChild::DessinerContour(const TContour& s, uint8_t mode, int32_t couleur)
