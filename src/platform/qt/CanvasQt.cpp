@@ -3244,6 +3244,11 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
                                                  static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
     }
+    // A small text's glyphs are not kept with its measure: tens of thousands
+    // of long texts would hold their glyphs' places, which its font's table
+    // gives again at little cost, and one drawn again straight is stamped whole.
+    if (!*p.glyphesTraces)
+        m.glyphes.reset();
     return true;
 }
 
