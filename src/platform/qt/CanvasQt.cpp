@@ -2746,7 +2746,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         }
         it = m_polices
                  .emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, ligneDeBase, Chiffres::AVerifier, {}, {}, {},
-                                                     {}, 0, {}, {}, {}, {}, em, reference, {}})
+                                                     {}, 0, {}, {}, {}, {}, em, reference, {}, {}, 0})
                  .first;
     }
     m_police = &it->second;
@@ -2838,7 +2838,7 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
                                .first->second);
         }
     int w = LargeurParAvances(p, texte);
-    if (w < 0) {
+    if (w < 0 && !PoserParTable(p, s, nullptr, w)) {
         misesEnPage.fetch_add(1, std::memory_order_relaxed);
         w = p.metriques.horizontalAdvance(s);
     }
@@ -2929,10 +2929,144 @@ bool TCanvasQt::PoserGlyphes(PoliceMesuree& p, TexteMesure& m)
         if (c.unicode() < 0x20)
             return false;
     std::vector<GlyphePose> glyphes;
-    double avance = 0;
-    if (!PoserLigne(m.texte, p.police, m_painter->device(), p.facesGlyphes, glyphes, avance))
-        return false;
+    int largeur = 0;
+    if (!PoserParTable(p, m.texte, &glyphes, largeur)) {
+        glyphes.clear();
+        double avance = 0;
+        if (!PoserLigne(m.texte, p.police, m_painter->device(), p.facesGlyphes, glyphes, avance))
+            return false;
+    }
     m.glyphes = std::move(glyphes);
+    return true;
+}
+
+void TCanvasQt::PoserSeul(const QFont& police, const QPaintDevice* device, std::vector<QRawFont>& faces, char16_t c,
+                          CaracterePose& pose)
+{
+    std::vector<GlyphePose> glyphes;
+    double avance = 0;
+    if (!PoserLigne(QString(QChar(c)), police, device, faces, glyphes, avance) || glyphes.size() != 1
+        || glyphes[0].x != 0) {
+        pose.etat = Pose::Refusee;
+        return;
+    }
+    pose = {glyphes[0].face, glyphes[0].glyphe, static_cast<int32_t>(std::llround(avance * 64)), glyphes[0].y,
+            Pose::Faite};
+}
+
+TCanvasQt::PairesFamille& TCanvasQt::PairesDeFamille(const PoliceMesuree& p)
+{
+    // Families are those of the system, each in four styles at most.
+    thread_local std::map<std::tuple<std::string, bool, uint8_t>, PairesFamille> familles;
+    const auto cle = std::tuple{std::get<0>(m_clePolice), std::get<1>(m_clePolice),
+                                static_cast<uint8_t>(std::get<3>(m_clePolice) & (fsBold | fsItalic))};
+    auto it = familles.find(cle);
+    if (it == familles.end()) {
+        it = familles.emplace(cle, PairesFamille{}).first;
+        QFont f = p.police;
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        // A font unit of the usual 2,048 to the em is a pixel: any kerning shows.
+        f.setPixelSize(2048);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        it->second.police = f;
+    }
+    return it->second;
+}
+
+const TCanvasQt::CaracterePose& TCanvasQt::CaractereDe(PoliceMesuree& p, char16_t c)
+{
+    CaracterePose& pose = p.table->caracteres[c - PremierCaractere];
+    if (pose.etat == Pose::AFaire)
+        PoserSeul(p.police, m_painter->device(), p.facesGlyphes, c, pose);
+    return pose;
+}
+
+int32_t TCanvasQt::Crenage(PoliceMesuree& p, char16_t a, char16_t b)
+{
+    TableCaracteres& t = *p.table;
+    PairesFamille& f = *t.famille;
+    Pose& paire = f.paires[size_t(a - PremierCaractere) * Caracteres + size_t(b - PremierCaractere)];
+    // Whether the layout of the pair is its two glyphs, the second at the
+    // first one's advance, and its advance theirs; the shift of the second
+    // (its kerning) told apart.
+    auto poserPaire = [a, b](const QFont& police, const QPaintDevice* device, std::vector<QRawFont>& faces,
+                             const CaracterePose& pa, const CaracterePose& pb, int32_t& crenage) {
+        std::vector<GlyphePose> g;
+        double avance = 0;
+        const QString texte = QString(QChar(a)) + QChar(b);
+        if (!PoserLigne(texte, police, device, faces, g, avance) || g.size() != 2 || g[0].face != pa.face
+            || g[0].glyphe != pa.glyphe || g[1].face != pb.face || g[1].glyphe != pb.glyphe || g[0].x != 0
+            || g[0].y != pa.y || g[1].y != pb.y)
+            return false;
+        const int64_t second = std::llround(g[1].x * 64.0);
+        crenage = static_cast<int32_t>(second - pa.avance);
+        return std::llround(avance * 64) == second + pb.avance;
+    };
+    if (paire == Pose::AFaire) {
+        CaracterePose& pa = f.seuls[a - PremierCaractere];
+        CaracterePose& pb = f.seuls[b - PremierCaractere];
+        if (pa.etat == Pose::AFaire)
+            PoserSeul(f.police, nullptr, f.faces, a, pa);
+        if (pb.etat == Pose::AFaire)
+            PoserSeul(f.police, nullptr, f.faces, b, pb);
+        int32_t crenage = 0;
+        paire = pa.etat == Pose::Faite && pb.etat == Pose::Faite
+                     && poserPaire(f.police, nullptr, f.faces, pa, pb, crenage) && crenage == 0
+                    ? Pose::Faite
+                    : Pose::Refusee;
+    }
+    if (paire == Pose::Faite)
+        return 0;
+    const uint32_t cle = uint32_t{a} << 16 | b;
+    auto it = t.crenages.find(cle);
+    if (it == t.crenages.end()) {
+        int32_t crenage = 0;
+        if (!poserPaire(p.police, m_painter->device(), p.facesGlyphes, t.caracteres[a - PremierCaractere],
+                        t.caracteres[b - PremierCaractere], crenage))
+            crenage = CrenageRefuse;
+        it = t.crenages.emplace(cle, crenage).first;
+    }
+    return it->second;
+}
+
+bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vector<GlyphePose>* glyphes, int& largeur)
+{
+    if (texte.isEmpty())
+        return false;
+    for (const QChar c : texte)
+        if (c.unicode() < PremierCaractere || c.unicode() >= PremierCaractere + Caracteres)
+            return false;
+    if (!p.table) {
+        if (p.textesPoses < TextesAvantTable) {
+            ++p.textesPoses;
+            return false;
+        }
+        p.table = std::make_shared<TableCaracteres>();
+        p.table->famille = &PairesDeFamille(p);
+    }
+    int64_t x = 0;
+    char16_t avant = 0;
+    for (const QChar q : texte) {
+        const char16_t c = q.unicode();
+        const CaracterePose& pose = CaractereDe(p, c);
+        if (pose.etat != Pose::Faite)
+            return false;
+        if (avant) {
+            const int32_t crenage = Crenage(p, avant, c);
+            if (crenage == CrenageRefuse)
+                return false;
+            x += crenage;
+        }
+        if (glyphes)
+            glyphes->push_back({pose.face, pose.glyphe, static_cast<float>(x / 64.0), pose.y});
+        x += pose.avance;
+        avant = c;
+    }
+    if (x < 0 || x > (int64_t{1} << 36))
+        return false;
+    // Rounded as the layout rounds its total.
+    largeur = static_cast<int>((x + 32) >> 6);
     return true;
 }
 
@@ -3014,7 +3148,7 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     return true;
 }
 
-bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy)
+bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy, bool petits)
 {
     if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
         || m.texte.isEmpty())
@@ -3028,7 +3162,17 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         const QRawFont face = QRawFont::fromFont(p.police);
         p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
     }
-    if (!*p.glyphesTraces || (!m.reference && !PoserGlyphes(p, m)))
+    if (!*p.glyphesTraces) {
+        // Glyphs Qt keeps rendered are stamped where the caller asks (a text
+        // drawn once, which a stamp of its own would cost more than its
+        // drawing): at whole pixels only, where a stamp put at the rounded
+        // position is what the painter puts at the exact one.
+        if (!petits || m.reference || GlyphesGeants(p) || !PoserGlyphes(p, m)
+            || !std::all_of(m.glyphes->begin(), m.glyphes->end(), [](const GlyphePose& g) {
+                   return g.x == std::floor(g.x) && g.y == std::floor(g.y);
+               }))
+            return false;
+    } else if (!m.reference && !PoserGlyphes(p, m))
         return false;
     // A reference layout's glyphs are stamped from its family's faces at
     // this size, its positions scaled to it.
@@ -3100,6 +3244,11 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
                                                  static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
     }
+    // A small text's glyphs are not kept with its measure: tens of thousands
+    // of long texts would hold their glyphs' places, which its font's table
+    // gives again at little cost, and one drawn again straight is stamped whole.
+    if (!*p.glyphesTraces)
+        m.glyphes.reset();
     return true;
 }
 
@@ -3248,8 +3397,10 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // drawing on (see its stamp below). A short one (a name, a value) is
     // drawn from stamps at once.
     constexpr qsizetype CourtDroit = 32;
+    // A turned text has no stamp of its own: its glyphs are stamped at
+    // every size (a pin's name turned by a quarter, by the hundred thousand).
     if ((Font.Escapement != 0 || m.dessine || m.texte.size() <= CourtDroit)
-        && GlyphesEnPochoirs(police, m, x, y, dx, dy))
+        && GlyphesEnPochoirs(police, m, x, y, dx, dy, Font.Escapement != 0))
         return;
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
@@ -3284,7 +3435,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             // In number a text is stamped at once: drawn in place it would
             // fill the shapes kept.
             enPlace = it == liste.end() && !m.dessine && !m_enNombre;
+            // In number, a text drawn for the first time is stamped glyph by
+            // glyph, its font's glyphs shared by all its texts: a hundred
+            // thousand names drawn once each would cost a stamp each.
+            const bool premiere = it == liste.end() && !m.dessine && m_enNombre;
             m.dessine = true;
+            if (premiere && GlyphesEnPochoirs(police, m, x, y, dx, dy, true))
+                return;
             if (enPlace) {
                 // Drawn in place below: stamped only if drawn again.
             } else if (it == liste.end()) {

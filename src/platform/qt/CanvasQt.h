@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QStaticText>
 #include <array>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -388,6 +389,36 @@ private:
     // Whether a text of digits alone is laid out as the sum of its digits'
     // advances in that font: no kerning or ligature between any two of them.
     enum class Chiffres : uint8_t { AVerifier, Additifs, Formes };
+    // A printable ASCII character in a font, laid out alone once: its glyph,
+    // its advance in 1/64 pixel and its pen height off the baseline.
+    enum class Pose : uint8_t { AFaire, Faite, Refusee };
+    struct CaracterePose {
+        uint32_t face = 0;
+        uint32_t glyphe = 0;
+        int32_t avance = 0;
+        float y = 0;
+        Pose etat = Pose::AFaire;
+    };
+    static constexpr int PremierCaractere = 0x20;
+    static constexpr int Caracteres = 0x7F - PremierCaractere;
+    // A family and style at a size where a font unit is a pixel or more,
+    // unhinted: which pairs of characters its layout lays out as their two
+    // glyphs side by side (no kerning, no ligature, no substitution), told
+    // once per pair. Those pairs are so at every size.
+    struct PairesFamille {
+        QFont police;
+        std::vector<QRawFont> faces;
+        std::array<CaracterePose, Caracteres> seuls{};
+        std::vector<Pose> paires = std::vector<Pose>(size_t{Caracteres} * Caracteres, Pose::AFaire);
+    };
+    // A font's characters, and the kerning in 1/64 pixel of the pairs its
+    // family does not lay out side by side (Refusee where their glyphs change).
+    struct TableCaracteres {
+        std::array<CaracterePose, Caracteres> caracteres{};
+        std::unordered_map<uint32_t, int32_t> crenages;
+        PairesFamille* famille = nullptr;
+    };
+    static constexpr int32_t CrenageRefuse = INT32_MIN;
     struct PoliceMesuree {
         QFont police;
         QFontMetrics metriques;
@@ -425,7 +456,13 @@ private:
         double em = 0;
         FamilleReference* reference = nullptr;
         std::vector<QRawFont> facesReference;
+        // Its characters laid out alone (see PoserParTable), made once it
+        // laid out TextesAvantTable texts whole: a font of a text or two
+        // costs less laid out text by text than character by character.
+        std::shared_ptr<TableCaracteres> table;
+        uint32_t textesPoses = 0;
     };
+    static constexpr uint32_t TextesAvantTable = 16;
     // A font is kept by the family it resolves to (whether it is the suite's
     // own font as well, whose texts change), not by the name asked for: a
     // document may name thousands of fonts no system has, all drawn with one.
@@ -454,12 +491,28 @@ private:
     // straight or turned by quarter turns, on our own picture: each glyph
     // is copied from its stamp, drawn once per face, size, colour and turn
     // as the painter draws it. Quarter turns and whole pixel positions
-    // keep the painter's very pixels. False where the painter must draw it.
-    bool GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy);
+    // keep the painter's very pixels. With petits, the glyphs of smaller
+    // fonts too, where the layout puts them at whole pixels. False where the
+    // painter must draw it.
+    bool GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy,
+                           bool petits = false);
     // Whether the font's cell is past CelluleGlypheMax, asked for or measured.
     bool GlyphesGeants(const PoliceMesuree& p) const;
     // The text's glyphs as the layout places them (m.glyphes), laid out once.
     bool PoserGlyphes(PoliceMesuree& p, TexteMesure& m);
+    // A text of printable ASCII characters laid out from its font's table of
+    // characters, each laid out alone once, and the kerning of the pairs its
+    // family kerns: the glyphs (when asked) and the advance in pixels that
+    // the layout gives, without a layout of the text. False where a pair's
+    // glyphs change or a character is not in the table.
+    bool PoserParTable(PoliceMesuree& p, const QString& texte, std::vector<GlyphePose>* glyphes, int& largeur);
+    const CaracterePose& CaractereDe(PoliceMesuree& p, char16_t c);
+    static void PoserSeul(const QFont& police, const QPaintDevice* device, std::vector<QRawFont>& faces, char16_t c,
+                          CaracterePose& pose);
+    // The kerning of the pair (a, b) in the font in 1/64 pixel, or CrenageRefuse.
+    int32_t Crenage(PoliceMesuree& p, char16_t a, char16_t b);
+    // The family's pairs, on this thread (a canvas paints on its own).
+    PairesFamille& PairesDeFamille(const PoliceMesuree& p);
     // A text on one line, left to right: its glyphs with their faces (an
     // index in faces, added there, 64 at most) and pen positions from its
     // origin on the baseline, and its advance. False where the line is not

@@ -127,8 +127,9 @@ TEST(MesureTextes, NTextesDifferentsCoutentNMisesEnPage)
               }),
               200u);
 
-    // Names: one layout for each new one, none for one measured again.
-    EXPECT_EQ(misesEnPage([&] {
+    // Names: one layout for each new one at most (its characters' table
+    // lays most out with none), none for one measured again.
+    EXPECT_LE(misesEnPage([&] {
                   for (int i = 0; i < 3000; ++i)
                       c->TextWidth("U" + std::to_string(i));
               }),
@@ -147,7 +148,7 @@ TEST(MesureTextes, NTextesDifferentsCoutentNMisesEnPage)
     for (const auto& t : courants)
         c->TextWidth(t);
     for (int tour = 0; tour < 3; ++tour) {
-        EXPECT_EQ(misesEnPage([&] {
+        EXPECT_LE(misesEnPage([&] {
                       for (int i = 0; i < 2500; ++i)
                           c->TextWidth("V" + std::to_string(tour) + "_" + std::to_string(i));
                   }),
@@ -276,8 +277,8 @@ TEST(MesureTextes, LaMesureDesDocumentsEstFaiteUneFoisParTextePoliceEtTaille)
     };
     const auto [petit, petitEncore] = couts(3000);
     const auto [grand, grandEncore] = couts(12000);
-    EXPECT_EQ(petit, 3000u);
-    EXPECT_EQ(grand, 12000u);
+    EXPECT_LE(petit, 3000u);
+    EXPECT_LE(grand, 12000u);
     EXPECT_EQ(petitEncore, 0u);
     EXPECT_EQ(grandEncore, 0u);
 }
