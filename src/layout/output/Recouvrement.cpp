@@ -78,26 +78,35 @@ bool TRecouvrement::Montrer(TPoint A, TPoint B, int32_t Largeur, bool Arrondie)
     const double ax = A.X, ay = A.Y, bx = B.X, by = B.Y;
     const double demi = Arrondie ? Largeur / 2 : Largeur / 2.0;
     // Everything it may paint: its pen's half dot beyond the outline, and
-    // the rounding of the body's corners and of the curves; square ends
-    // reach half the width on both axes from each end.
-    const double exterieur = (Arrondie ? demi : demi * std::numbers::sqrt2) + 2;
-    if (Couvert(ax, ay, bx, by, exterieur))
+    // the rounding of the body's corners and of the curves. Square ends
+    // reach half the width beyond each end: the axis lengthened by as much,
+    // widened across it only.
+    double ex = 1, ey = 0;
+    if (A != B) {
+        const double l = std::hypot(bx - ax, by - ay);
+        ex = (bx - ax) / l;
+        ey = (by - ay) / l;
+    }
+    const bool couvert = Arrondie ? Couvert(ax, ay, bx, by, demi + 2, demi + 2)
+                                  : Couvert(ax - demi * ex, ay - demi * ey, bx + demi * ex, by + demi * ey,
+                                            demi * std::abs(ey) + 2, demi * std::abs(ex) + 2);
+    if (couvert)
         return false;
     // What it surely paints: its discs, or the body, a dot and a half within.
     Couvrir(ax, ay, bx, by, demi - 1.5);
     return true;
 }
 
-bool TRecouvrement::Couvert(double ax, double ay, double bx, double by, double rayon) const
+bool TRecouvrement::Couvert(double ax, double ay, double bx, double by, double rx, double ry) const
 {
     const double c = m_cellule;
-    const double haut = std::min(ay, by) - rayon, bas = std::max(ay, by) + rayon;
+    const double haut = std::min(ay, by) - ry, bas = std::max(ay, by) + ry;
     const int64_t r0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor((haut - m_y0) / c)));
     const int64_t r1 = std::min<int64_t>(m_rangees - 1, static_cast<int64_t>(std::floor((bas - m_y0) / c)));
     for (int64_t r = r0; r <= r1; ++r) {
-        // The axis within rayon of the row's band, widened by rayon: a box
-        // of what the track may paint in the band.
-        const double y0 = m_y0 + r * c - rayon, y1 = m_y0 + (r + 1) * c + rayon;
+        // The axis within ry of the row's band, widened by rx: a box of
+        // what the track may paint in the band.
+        const double y0 = m_y0 + r * c - ry, y1 = m_y0 + (r + 1) * c + ry;
         double t0 = 0, t1 = 1;
         if (ay == by) {
             if (ay < y0 || ay > y1)
@@ -114,9 +123,9 @@ bool TRecouvrement::Couvert(double ax, double ay, double bx, double by, double r
         }
         const double xa = ax + (bx - ax) * t0, xb = ax + (bx - ax) * t1;
         const int64_t c0 =
-            std::max<int64_t>(0, static_cast<int64_t>(std::floor((std::min(xa, xb) - rayon - m_x0) / c)));
+            std::max<int64_t>(0, static_cast<int64_t>(std::floor((std::min(xa, xb) - rx - m_x0) / c)));
         const int64_t c1 = std::min<int64_t>(m_colonnes - 1,
-                                             static_cast<int64_t>(std::floor((std::max(xa, xb) + rayon - m_x0) / c)));
+                                             static_cast<int64_t>(std::floor((std::max(xa, xb) + rx - m_x0) / c)));
         if (c0 > c1)
             continue;
         const uint64_t* ligne = m_bits.data() + static_cast<size_t>(r) * m_mots;

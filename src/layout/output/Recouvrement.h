@@ -37,8 +37,9 @@ public:
     int32_t Marge() const { return m_marge; }
 
 private:
-    // Whether every cell the track within Rayon of its axis may touch is covered.
-    bool Couvert(double ax, double ay, double bx, double by, double rayon) const;
+    // Whether every cell is covered that the axis a-b may touch once widened
+    // by rx on either side and ry above and below (the track within them).
+    bool Couvert(double ax, double ay, double bx, double by, double rx, double ry) const;
     // Counts covered the cells whose widened square lies within Rayon of the axis.
     void Couvrir(double ax, double ay, double bx, double by, double rayon);
 
