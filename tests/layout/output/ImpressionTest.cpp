@@ -428,16 +428,7 @@ std::unique_ptr<TTypon> PistesEntassees(int n)
     auto t = std::make_unique<TTypon>();
     for (int k = 0; k < 15; ++k)
         t->LSeg.Add(new TSegment({15000, 18000 + 3000 * k}, {65000, 18000 + 3000 * k}, 0, 1, fCu, 5000));
-    uint64_t graine = 12345;
-    auto hasard = [&graine](int32_t borne) {
-        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int32_t>((graine >> 33) % static_cast<uint64_t>(borne));
-    };
-    for (int k = 0; k < n; ++k) {
-        const TPoint a{25000 + hasard(30000), 25000 + hasard(30000)};
-        const TPoint b{25000 + hasard(30000), 25000 + hasard(30000)};
-        t->LSeg.Add(new TSegment(a, b, 0, 1, fCu, 5000));
-    }
+    PistesAuHasard(*t, n, {25000, 25000}, 30000);
     return t;
 }
 

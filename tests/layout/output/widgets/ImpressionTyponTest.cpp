@@ -637,30 +637,6 @@ TEST_F(ImpressionPdf, EchapArreteLImpressionSansToucherAuFichier)
     ArretCalcul = false;
 }
 
-namespace {
-
-// n tracks 50 mm wide between points drawn at random in a square of 25 cm,
-// 2.5 cm on paper at a tenth of the scale: from a few hundred on, each lies
-// under others.
-std::unique_ptr<TTypon> PistesEntassees(int n)
-{
-    auto t = std::make_unique<TTypon>();
-    t->NomFichier = "entassees.pv5";
-    uint64_t graine = 2024;
-    auto hasard = [&graine](int32_t borne) {
-        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int32_t>((graine >> 33) % static_cast<uint64_t>(borne));
-    };
-    for (int k = 0; k < n; ++k) {
-        const TPoint a{20000 + hasard(25000), 20000 + hasard(25000)};
-        const TPoint b{20000 + hasard(25000), 20000 + hasard(25000)};
-        t->LSeg.Add(new TSegment(a, b, 0, 1, fCu, 5000));
-    }
-    return t;
-}
-
-} // namespace
-
 // The tracks left out under the others (see TParamImpPV::SeuilRecouvrement)
 // leave the printed page as it was, smoothed tracks and square-ended ones: at
 // 300 and 1200 dpi its pixels are those of the page where every track is
@@ -669,11 +645,15 @@ std::unique_ptr<TTypon> PistesEntassees(int n)
 TEST_F(ImpressionPdf, PistesRecouvertesLaPageResteLaMeme)
 {
     if (!OutilsPdf()) GTEST_SKIP() << "pdftoppm absent";
-    auto t = PistesEntassees(400);
-    // The square and the tracks' ends on paper: 10 to 45 mm from its corner.
+    // 400 tracks in a square of 25 cm: its tracks' ends on paper, at a tenth
+    // of the scale, lie 10 to 45 mm from its corner.
+    auto t = std::make_unique<TTypon>();
+    t->NomFichier = "entassees.pv5";
+    PistesAuHasard(*t, 400, {20000, 20000}, 25000);
     auto rendre = [&](int dpi) {
         const QString base = QString::fromStdString((env.racine / "page").string());
-        const int debut = dpi * 8 / 25.4, cote = dpi * 40 / 25.4;
+        // The whole square at 300 dpi, its top left corner at 1200.
+        const int debut = dpi * 8 / 25.4, cote = dpi * (dpi > 300 ? 20 : 40) / 25.4;
         QProcess p;
         p.start("pdftoppm", {"-r", QString::number(dpi), "-x", QString::number(debut), "-y", QString::number(debut), "-W",
                              QString::number(cote), "-H", QString::number(cote), "-gray", "-singlefile", pdf, base});
