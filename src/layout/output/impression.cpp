@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "layout/model/Bordure.h"
@@ -13,6 +14,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
+#include "layout/output/Recouvrement.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
 #include "primitives/DessinCanvas.h"
@@ -104,6 +106,19 @@ TPapierTypon PapierTypon()
     return p;
 }
 
+// The sheet in canvas dots (the canvas's origin is the printable area's
+// corner), or nothing when the printer does not tell it.
+std::optional<TRecouvrement> RecouvrementFeuille()
+{
+    try {
+        const TPointCanvas papier = Printer().TaillePhysique(), decalage = Printer().DecalagePhysique();
+        if (papier.X <= 0 || papier.Y <= 0) return std::nullopt;
+        return TRecouvrement({-decalage.X, -decalage.Y}, papier.X, papier.Y, ResolutionImprimante);
+    } catch (const EPrinterError&) {
+        return std::nullopt;
+    }
+}
+
 // The largest extent of a pad around its centre, on either face.
 double EtenduePastille(const TPastille& p)
 {
@@ -129,17 +144,28 @@ void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
             if (const TPlanMasse* p = t.LPlanM.GetPlan(i)) DessinerPlanMasseExt(c, *p, false, f);
         }
         const int32_t couleur = CouleurExt(CouleurFacePV(f));
+        auto surFeuille = [&](const TSegment* s) {
+            return s && s->Face == f && !papier.Dehors(s->A1, s->A2, s->Largeur);
+        };
+        size_t pistes = 0;
+        for (int i = 0; i < t.LSeg.Count() && pistes < ParamImpPV.SeuilRecouvrement; ++i)
+            pistes += surFeuille(t.LSeg.GetSegment(i));
+        std::optional<TRecouvrement> recouvrement;
+        if (pistes >= ParamImpPV.SeuilRecouvrement)
+            recouvrement = RecouvrementFeuille();
         for (int i = 0; i < t.LSeg.Count(); ++i) {
             arret();
             const TSegment* s = t.LSeg.GetSegment(i);
-            if (!s || s->Face != f || papier.Dehors(s->A1, s->A2, s->Largeur)) continue;
+            if (!surFeuille(s)) continue;
+            const int32_t w = Conversion_100mm_Ext(s->Largeur);
+            const TPoint a = GrilleExt(s->A1), b = GrilleExt(s->A2);
+            if (recouvrement && !recouvrement->Montrer(a, b, w, ParamImpPV.Lisser)) continue;
             c.Pen = TPen{couleur, 1, psSolid, pmCopy};
             c.Brush = TBrush{couleur, bsSolid};
-            const int32_t w = Conversion_100mm_Ext(s->Largeur);
             if (ParamImpPV.Lisser)
-                DessinerPisteArrondie(c, GrilleExt(s->A1), GrilleExt(s->A2), w, true);
+                DessinerPisteArrondie(c, a, b, w, true);
             else
-                DessinerPisteCarree(c, GrilleExt(s->A1), GrilleExt(s->A2), w);
+                DessinerPisteCarree(c, a, b, w);
         }
     }
     for (int i = 0; i < t.LCom.Count(); ++i) {

@@ -5,6 +5,7 @@
 // drawers (canvasExt_PV) with the canvas scale set to the printer's dots per
 // millimetre times the print scale and the offset to the page offsets, so a
 // point lands where GrilleImp puts it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,10 @@ struct TParamImpPV {
         std::string Text;
         TPositionTitre Pos = tNone;
     } Titre;
+    // From this many tracks of the face on the sheet on, a track that would
+    // only paint over what the tracks sent before it painted is not sent
+    // (TRecouvrement): a board of ordinary size prints every track.
+    size_t SeuilRecouvrement = 50000;
 };
 
 extern TParamImpPV ParamImpPV;

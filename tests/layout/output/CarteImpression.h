@@ -109,4 +109,21 @@ inline std::unique_ptr<TTypon> CarteImpression()
     return t;
 }
 
+// n copper tracks 50 mm wide between points drawn at random (the same each
+// time) in the square of side cote at coin: at a tenth of the scale, from a
+// few hundred on, each lies under others.
+inline void PistesAuHasard(TTypon& t, int n, TPoint coin, int32_t cote)
+{
+    uint64_t graine = 12345;
+    auto hasard = [&graine, cote] {
+        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>((graine >> 33) % static_cast<uint64_t>(cote));
+    };
+    for (int k = 0; k < n; ++k) {
+        const TPoint a{coin.X + hasard(), coin.Y + hasard()};
+        const TPoint b{coin.X + hasard(), coin.Y + hasard()};
+        t.LSeg.Add(new TSegment(a, b, 0, 1, fCu, 5000));
+    }
+}
+
 } // namespace impression_essai

@@ -417,3 +417,49 @@ TEST_F(ImpressionTypon, ImplantationDesCmsSelonLeurCote)
     ImprimerTypon(*carte);
     EXPECT_FALSE(contour());
 }
+
+namespace {
+
+// A bed of fifteen horizontal tracks 50 mm wide, 30 mm apart, covering a
+// square of 50 cm (5 cm on paper at a tenth of the scale), then n tracks as
+// wide between points drawn at random well inside it.
+std::unique_ptr<TTypon> PistesEntassees(int n)
+{
+    auto t = std::make_unique<TTypon>();
+    for (int k = 0; k < 15; ++k)
+        t->LSeg.Add(new TSegment({15000, 18000 + 3000 * k}, {65000, 18000 + 3000 * k}, 0, 1, fCu, 5000));
+    PistesAuHasard(*t, n, {25000, 25000}, 30000);
+    return t;
+}
+
+} // namespace
+
+// At the smallest scale tracks by the thousand lie over one another on a few
+// square centimetres of the sheet: past the threshold, what is sent to the
+// printer is bounded by the sheet's dots the tracks cover, not by the tracks
+// piled there, with round ends and square ones. Below it every track is sent.
+TEST_F(ImpressionTypon, PistesRecouvertesNonEnvoyeesPasseLeSeuil)
+{
+    ParamImpCAO.Zoom = 0.1;
+    auto formes = [&](int n) {
+        auto t = PistesEntassees(n);
+        imp->canvas.Effacer();
+        ImprimerTypon(*t);
+        return imp->canvas.Appels().size();
+    };
+    for (bool lisser : {true, false}) {
+        SCOPED_TRACE(lisser ? "arrondies" : "carrees");
+        ParamImpPV.Lisser = lisser;
+        // Two discs and a body, or one body (a track of no length on the
+        // paper's dots is one disc).
+        const size_t parPiste = lisser ? 3 : 1;
+        // Below the threshold (an ordinary board): every track.
+        EXPECT_GE(formes(2000), 2015 * parPiste - 10);
+        ParamImpPV.SeuilRecouvrement = 1000;
+        const size_t deuxMille = formes(2000), huitMille = formes(8000);
+        // The bed, and none of the tracks under it, however many.
+        EXPECT_LE(deuxMille, 15 * parPiste);
+        EXPECT_EQ(huitMille, deuxMille);
+        ParamImpPV.SeuilRecouvrement = TParamImpPV{}.SeuilRecouvrement;
+    }
+}

@@ -18,6 +18,7 @@
 #include "foundation/EchecCommande.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
+#include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/model/widgets/OutilsDialogue.h"
@@ -28,6 +29,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/ApercuImpression.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
@@ -39,6 +41,19 @@ using dialogue::Nomme;
 using dialogue::Q;
 
 namespace {
+
+// The shapes of the board the preview draws, counted up to the number
+// mode's threshold.
+size_t FormesApercu(const TTypon& t)
+{
+    size_t n = static_cast<size_t>(t.LSeg.Count()) + static_cast<size_t>(t.LTexte.Count())
+               + static_cast<size_t>(t.LBor.Count());
+    for (int i = 0; i < t.LCom.Count() && n < FormesDessinEnNombre; ++i)
+        if (const TComposant* k = t.LCom.GetComposant(i))
+            n += 1 + static_cast<size_t>(k->LPa.Count()) + static_cast<size_t>(k->LCo.Count())
+                 + static_cast<size_t>(k->LAr.Count());
+    return n;
+}
 
 constexpr int TailleApercu = 297;
 
@@ -390,7 +405,13 @@ void TDlg116::DessinerApercu()
             ParamExtPV.Contour.FaceCu = OptionDessinPV.ncolor[7];
             ParamExtPV.Contour.FaceCo = OptionDessinPV.ncolor[5];
             c.SetClipRect({0, 0, wpx, hpx});
-            DessinerTyponExt(c, Typon);
+            {
+                // A board of a million tracks fits in the preview's few
+                // hundred pixels: drawn as the window draws such a board.
+                const TDessinEnNombre enNombre(c, FormesApercu(Typon));
+                ParamExtPV.Pastille.ParChiffres = c.DessinEnNombre();
+                DessinerTyponExt(c, Typon);
+            }
             c.ResetClip();
 
             TPage margesImp;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -634,4 +635,73 @@ TEST_F(ImpressionPdf, EchapArreteLImpressionSansToucherAuFichier)
         EXPECT_EQ(t->LSeg.Count(), segments);
     }
     ArretCalcul = false;
+}
+
+// The tracks left out under the others (see TParamImpPV::SeuilRecouvrement)
+// leave the printed page as it was, smoothed tracks and square-ended ones: at
+// 300 and 1200 dpi its pixels are those of the page where every track is
+// sent, but for the smoothing of a few edge pixels where fewer tracks
+// overlap; the file is smaller.
+TEST_F(ImpressionPdf, PistesRecouvertesLaPageResteLaMeme)
+{
+    if (!OutilsPdf()) GTEST_SKIP() << "pdftoppm absent";
+    // 400 tracks in a square of 25 cm: its tracks' ends on paper, at a tenth
+    // of the scale, lie 10 to 45 mm from its corner.
+    auto t = std::make_unique<TTypon>();
+    t->NomFichier = "entassees.pv5";
+    PistesAuHasard(*t, 400, {20000, 20000}, 25000);
+    auto rendre = [&](int dpi) {
+        const QString base = QString::fromStdString((env.racine / "page").string());
+        // The whole square at 300 dpi, its top left corner at 1200.
+        const int debut = dpi * 8 / 25.4, cote = dpi * (dpi > 300 ? 20 : 40) / 25.4;
+        QProcess p;
+        p.start("pdftoppm", {"-r", QString::number(dpi), "-x", QString::number(debut), "-y", QString::number(debut), "-W",
+                             QString::number(cote), "-H", QString::number(cote), "-gray", "-singlefile", pdf, base});
+        p.waitForFinished(120000);
+        return QImage(base + ".pgm").convertToFormat(QImage::Format_Grayscale8);
+    };
+    for (bool lisser : {true, false}) {
+        SCOPED_TRACE(lisser ? "arrondies" : "carrees");
+        std::vector<QImage> pages[2];
+        qint64 octets[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            QFile::remove(pdf);
+            Installer();
+            ParamImpPV.SeuilRecouvrement = k == 0 ? SIZE_MAX : 0;
+            {
+                TDlg116 d(*t);
+                d.show();
+                if (d.CB21->isChecked()) d.CB21->click();
+                d.SN1->SetValeurR(0.1);
+                if (d.CB20->isChecked() != lisser) d.CB20->click();
+                QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+            }
+            ASSERT_TRUE(QFile::exists(pdf));
+            octets[k] = QFileInfo(pdf).size();
+            for (int dpi : {300, 1200}) pages[k].push_back(rendre(dpi));
+        }
+        EXPECT_LT(octets[1], octets[0]);
+        for (size_t i = 0; i < 2; ++i) {
+            const QImage &tout = pages[0][i], &sans = pages[1][i];
+            ASSERT_EQ(tout.size(), sans.size());
+            ASSERT_FALSE(tout.isNull());
+            int encre = 0, lisses = 0, autres = 0;
+            for (int y = 0; y < tout.height(); ++y) {
+                const uchar* a = tout.constScanLine(y);
+                const uchar* b = sans.constScanLine(y);
+                for (int x = 0; x < tout.width(); ++x) {
+                    encre += a[x] < 128;
+                    const int ecart = std::abs(a[x] - b[x]);
+                    // Where a pixel is partly covered, each track over it
+                    // darkens it a little more.
+                    lisses += ecart > 0 && ecart <= 64 && a[x] > 0 && a[x] < 255;
+                    autres += ecart > 64 || (ecart > 0 && (a[x] == 0 || a[x] == 255));
+                }
+            }
+            SCOPED_TRACE(i == 0 ? "300 dpi" : "1200 dpi");
+            EXPECT_GT(encre, tout.width() * tout.height() / 4);
+            EXPECT_EQ(autres, 0);
+            EXPECT_LT(lisses, tout.width() * tout.height() / 1000);
+        }
+    }
 }
