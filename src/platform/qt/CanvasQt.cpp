@@ -498,6 +498,41 @@ void PixelsLigneFine(const QRect& cadre, const QRect& clip, double x1, double y1
                [&](int colonne, int ligne) { point(colonne, ligne); });
 }
 
+// The same line under the shapes drawn after it (a zone's outline of a
+// hundred thousand edges across the view, whose edges cover one another
+// over and over): a band of rows whose columns the line may reach there are
+// all written is passed at a look, the others are walked as the whole line
+// would be, so that the line costs its bands, and its pixels only where they
+// are still free.
+template <class Point, class Couverte>
+void PixelsLigneFineSous(const QRect& cadre, const QRect& zone, int x1, int y1, int x2, int y2, Couverte& couverte,
+                         Point point)
+{
+    // A pixel of the line lies within one of the line itself: two of margin.
+    constexpr int Marge = 2;
+    const int haut = static_cast<int>(std::max<int64_t>(zone.top(), int64_t{std::min(y1, y2)} - Marge));
+    const int bas = static_cast<int>(std::min<int64_t>(zone.bottom(), int64_t{std::max(y1, y2)} + Marge));
+    auto colonne = [&](double y) {
+        const double t = y1 == y2 ? 0 : std::clamp((y - y1) / (double(y2) - y1), 0.0, 1.0);
+        return x1 + t * (double(x2) - x1);
+    };
+    for (int y = haut; y <= bas;) {
+        const int fin = std::min(couverte.FinBande(y), bas);
+        double g = std::min(x1, x2), d = std::max(x1, x2);
+        if (y1 != y2) {
+            g = colonne(y - Marge);
+            d = colonne(fin + Marge);
+            if (g > d)
+                std::swap(g, d);
+        }
+        const int x0 = static_cast<int>(std::max<double>(zone.left(), std::floor(g) - Marge));
+        const int x3 = static_cast<int>(std::min<double>(zone.right(), std::ceil(d) + Marge));
+        if (x0 <= x3 && !couverte.Bande(y, x0, x3 + 1))
+            PixelsLigneFine(cadre, QRect(QPoint(x0, y), QPoint(x3, fin)), x1, y1, x2, y2, point);
+        y = fin + 1;
+    }
+}
+
 // The same line written straight into the picture, without a call and a
 // blended span per pixel. Each pixel of the line is reached once, so ecrire
 // may invert it as the painter's mask would.
@@ -1291,7 +1326,10 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
     } else if (f.genre == Genre::Polygone) {
         RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
     } else if (f.genre == Genre::Fine) {
-        PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
+        if constexpr (Couverte::ParBandes)
+            PixelsLigneFineSous(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, couverte, pixel);
+        else
+            PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
     } else if (f.genre == Genre::Traits) {
         const Trait* t = m_traitsLot.data() + f.ax;
         // A stamp's runs come row by row: those of a band whose columns of

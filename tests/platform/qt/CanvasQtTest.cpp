@@ -577,16 +577,18 @@ std::vector<TPointCanvas> SommetsAuHasard(uint32_t graine, int n, int cx, int cy
 // A polygon of many vertices filled within a small part of the picture (the
 // view of a close zoom), most of its edges wholly left, right, above or
 // below it, gives there the very pixels of the whole polygon filled at once,
-// with its outline thin, wide or none.
+// with its outline thin, wide or none, drawn at once or in number (its
+// edges under one another).
 TEST(CanvasQt, AFillCutToTheViewIsTheWholeFillThere)
 {
-    const QRect vue(1300, 900, 320, 170);
+    const QRect vue(900, 600, 320, 170);
     for (const int largeurPen : {0, 1, 4})
         for (uint32_t graine = 1; graine <= 3; ++graine) {
             SCOPED_TRACE(testing::Message() << "pen " << largeurPen << " graine " << graine);
-            const std::vector<TPointCanvas> sommets = SommetsAuHasard(graine, 800, 1500, 1000, 2980, 1980);
-            auto remplir = [&](bool coupe) {
-                auto c = TCanvasQt::SurNouvelleImage(3000, 2000);
+            const std::vector<TPointCanvas> sommets = SommetsAuHasard(graine, 500, 1000, 700, 1980, 1380);
+            auto remplir = [&](bool coupe, bool enNombre) {
+                auto c = TCanvasQt::SurNouvelleImage(2000, 1400);
+                c->DessinEnNombre(enNombre);
                 c->Pen = TPen{clBlue, std::max(largeurPen, 1), largeurPen ? psSolid : psClear, pmCopy};
                 c->Brush = TBrush{clBlue, bsSolid};
                 if (coupe)
@@ -594,8 +596,14 @@ TEST(CanvasQt, AFillCutToTheViewIsTheWholeFillThere)
                 c->Polygon(sommets);
                 return c->ImageQt()->copy(vue);
             };
-            const QImage coupe = remplir(true), entier = remplir(false);
+            const QImage coupe = remplir(true, false), entier = remplir(false, false);
             EXPECT_EQ(outils::PartDifferente(coupe, entier, 0), 0.0);
+            const QImage entierEnNombre = remplir(false, true);
+            EXPECT_EQ(outils::PartDifferente(remplir(true, true), entierEnNombre, 0), 0.0);
+            // A thin outline in number is the one drawn at once.
+            if (largeurPen <= 1) {
+                EXPECT_EQ(outils::PartDifferente(entierEnNombre, entier, 0), 0.0);
+            }
             // Holes and fill both within the view.
             const int bleus = [&] {
                 int n = 0;
