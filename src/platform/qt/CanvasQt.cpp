@@ -503,10 +503,11 @@ void PixelsLigneFine(const QRect& cadre, const QRect& clip, double x1, double y1
 // over and over): a band of rows whose columns the line may reach there are
 // all written is passed at a look, the others are walked as the whole line
 // would be, so that the line costs its bands, and its pixels only where they
-// are still free.
-template <class Point, class Couverte>
+// are still free. ecrire(y, a, b) gets its pixels by runs [a, b) of a row:
+// those of a flat line written already are passed at a look each.
+template <class Ecrire, class Couverte>
 void PixelsLigneFineSous(const QRect& cadre, const QRect& zone, int x1, int y1, int x2, int y2, Couverte& couverte,
-                         Point point)
+                         Ecrire ecrire)
 {
     // A pixel of the line lies within one of the line itself: two of margin.
     constexpr int Marge = 2;
@@ -527,8 +528,23 @@ void PixelsLigneFineSous(const QRect& cadre, const QRect& zone, int x1, int y1, 
         }
         const int x0 = static_cast<int>(std::max<double>(zone.left(), std::floor(g) - Marge));
         const int x3 = static_cast<int>(std::min<double>(zone.right(), std::ceil(d) + Marge));
-        if (x0 <= x3 && !couverte.Bande(y, x0, x3 + 1))
-            PixelsLigneFine(cadre, QRect(QPoint(x0, y), QPoint(x3, fin)), x1, y1, x2, y2, point);
+        if (x0 <= x3 && !couverte.Bande(y, x0, x3 + 1)) {
+            // Its pixels come along the major axis, a flat line's row by row.
+            int ligne = 0, debut = 0, bout = 0;
+            PixelsLigneFine(cadre, QRect(QPoint(x0, y), QPoint(x3, fin)), x1, y1, x2, y2, [&](int x, int r) {
+                if (r == ligne && x == bout) {
+                    ++bout;
+                    return;
+                }
+                if (debut < bout)
+                    ecrire(ligne, debut, bout);
+                ligne = r;
+                debut = x;
+                bout = x + 1;
+            });
+            if (debut < bout)
+                ecrire(ligne, debut, bout);
+        }
         y = fin + 1;
     }
 }
@@ -1327,7 +1343,7 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
         RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
     } else if (f.genre == Genre::Fine) {
         if constexpr (Couverte::ParBandes)
-            PixelsLigneFineSous(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, couverte, pixel);
+            PixelsLigneFineSous(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, couverte, ecrire);
         else
             PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
     } else if (f.genre == Genre::Traits) {
