@@ -498,6 +498,57 @@ void PixelsLigneFine(const QRect& cadre, const QRect& clip, double x1, double y1
                [&](int colonne, int ligne) { point(colonne, ligne); });
 }
 
+// The same line under the shapes drawn after it (a zone's outline of a
+// hundred thousand edges across the view, whose edges cover one another
+// over and over): a band of rows whose columns the line may reach there are
+// all written is passed at a look, the others are walked as the whole line
+// would be, so that the line costs its bands, and its pixels only where they
+// are still free. ecrire(y, a, b) gets its pixels by runs [a, b) of a row:
+// those of a flat line written already are passed at a look each.
+template <class Ecrire, class Couverte>
+void PixelsLigneFineSous(const QRect& cadre, const QRect& zone, int x1, int y1, int x2, int y2, Couverte& couverte,
+                         Ecrire ecrire)
+{
+    // A pixel of the line lies within one of the line itself: two of margin.
+    constexpr int Marge = 2;
+    const int haut = static_cast<int>(std::max<int64_t>(zone.top(), int64_t{std::min(y1, y2)} - Marge));
+    const int bas = static_cast<int>(std::min<int64_t>(zone.bottom(), int64_t{std::max(y1, y2)} + Marge));
+    auto colonne = [&](double y) {
+        const double t = y1 == y2 ? 0 : std::clamp((y - y1) / (double(y2) - y1), 0.0, 1.0);
+        return x1 + t * (double(x2) - x1);
+    };
+    for (int y = haut; y <= bas;) {
+        const int fin = std::min(couverte.FinBande(y), bas);
+        double g = std::min(x1, x2), d = std::max(x1, x2);
+        if (y1 != y2) {
+            g = colonne(y - Marge);
+            d = colonne(fin + Marge);
+            if (g > d)
+                std::swap(g, d);
+        }
+        const int x0 = static_cast<int>(std::max<double>(zone.left(), std::floor(g) - Marge));
+        const int x3 = static_cast<int>(std::min<double>(zone.right(), std::ceil(d) + Marge));
+        if (x0 <= x3 && !couverte.Bande(y, x0, x3 + 1)) {
+            // Its pixels come along the major axis, a flat line's row by row.
+            int ligne = 0, debut = 0, bout = 0;
+            PixelsLigneFine(cadre, QRect(QPoint(x0, y), QPoint(x3, fin)), x1, y1, x2, y2, [&](int x, int r) {
+                if (r == ligne && x == bout) {
+                    ++bout;
+                    return;
+                }
+                if (debut < bout)
+                    ecrire(ligne, debut, bout);
+                ligne = r;
+                debut = x;
+                bout = x + 1;
+            });
+            if (debut < bout)
+                ecrire(ligne, debut, bout);
+        }
+        y = fin + 1;
+    }
+}
+
 // The same line written straight into the picture, without a call and a
 // blended span per pixel. Each pixel of the line is reached once, so ecrire
 // may invert it as the painter's mask would.
@@ -1291,7 +1342,10 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
     } else if (f.genre == Genre::Polygone) {
         RemplirPolygone(m_sommetsLot.data() + f.ax, static_cast<size_t>(f.ay), f.largeur, zone, ecrire, couverte);
     } else if (f.genre == Genre::Fine) {
-        PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
+        if constexpr (Couverte::ParBandes)
+            PixelsLigneFineSous(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, couverte, ecrire);
+        else
+            PixelsLigneFine(m_image->rect(), zone, f.ax, f.ay, f.bx, f.by, pixel);
     } else if (f.genre == Genre::Traits) {
         const Trait* t = m_traitsLot.data() + f.ax;
         // A stamp's runs come row by row: those of a band whose columns of
@@ -1910,6 +1964,12 @@ namespace {
 // takes it minutes. So a row costs its crossings, or its pixels when they
 // are fewer, never the pixels of the polygon's box: a plane over the board
 // at a close zoom costs the rows of the view and the edges crossing them.
+// An edge is first cut to the rows of zone, and one that stays left of zone
+// over all of them only turns the rows it crosses inside out, one that stays
+// right of it changes nothing: a zone of a hundred thousand random vertices
+// at a close zoom, whose edges cross the rows of the view by the ten
+// thousand but its pixels by the dozen, costs a look per vertex and those
+// dozens.
 // span(ligne, x0, x1) is called for each run of inside pixels [x0, x1).
 template <class Span>
 void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span span)
@@ -1925,6 +1985,10 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         int64_t xfp, pente;
     };
     std::vector<Arete> aretes;
+    // Rows (from haut) where the edges left of zone turn the parity of the
+    // rows below them; hauteur + 1 of them, built at the first such edge.
+    std::vector<uint8_t> parGauche;
+    int premiere = haut + hauteur, derniere = haut;
     for (size_t i = 0; i < p.size(); ++i) {
         QPoint a = p[i], b = p[(i + 1) % p.size()];
         if (a.y() == b.y())
@@ -1941,24 +2005,47 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
         int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1;
         xfp += (pente * ((int64_t(y0 - a.y()) << 16) + (int64_t(1) << 15))) >> 16;
-        aretes.push_back({y0, y1, xfp, pente});
+        // Its crossings are linear in the row: those of its first and last
+        // rows bound them (the same sums of steps as the walk below makes).
+        const int64_t x0 = (xfp >> 16) - gauche, x1 = ((xfp + pente * (y1 - 1 - y0)) >> 16) - gauche;
+        // A crossing at the right end of the row or past it starts no run
+        // within it; one at its left end or before it starts a run there.
+        if (std::min(x0, x1) >= largeur)
+            continue;
+        if (std::max(x0, x1) <= 0) {
+            if (parGauche.empty())
+                parGauche.assign(static_cast<size_t>(hauteur) + 1, 0);
+            parGauche[static_cast<size_t>(y0 - haut)] ^= 1;
+            parGauche[static_cast<size_t>(y1 - haut)] ^= 1;
+        } else
+            aretes.push_back({y0, y1, xfp, pente});
+        premiere = std::min(premiere, y0);
+        derniere = std::max(derniere, y1);
     }
-    if (aretes.empty())
+    if (premiere >= derniere)
         return;
     std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
     std::vector<Arete> actives;
     std::vector<int> croisements;
     std::vector<uint8_t> bascules;
     size_t suivante = 0;
-    for (int y = aretes.front().debut; y < haut + hauteur;) {
+    // Inside at the row's left end: the parity of the edges left of it.
+    bool dedansGauche = false;
+    for (int y = premiere; y < derniere; ++y) {
+        if (!parGauche.empty())
+            dedansGauche ^= parGauche[static_cast<size_t>(y - haut)] != 0;
         while (suivante < aretes.size() && aretes[suivante].debut == y)
             actives.push_back(aretes[suivante++]);
         std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
         if (actives.empty()) {
+            if (dedansGauche)
+                span(y, gauche, gauche + largeur);
             // Rows between two parts of the polygon cost nothing.
-            if (suivante == aretes.size())
-                break;
-            y = aretes[suivante].debut;
+            else if (parGauche.empty()) {
+                if (suivante == aretes.size())
+                    break;
+                y = aretes[suivante].debut - 1;
+            }
             continue;
         }
         croisements.clear();
@@ -1970,13 +2057,22 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
         // A sort costs about n log n, the walk of the row its pixels.
         if (n * static_cast<size_t>(std::bit_width(n)) <= static_cast<size_t>(largeur)) {
             std::sort(croisements.begin(), croisements.end());
-            for (size_t i = 0; i + 1 < n; i += 2)
-                if (croisements[i] < croisements[i + 1])
-                    span(y, gauche + croisements[i], gauche + croisements[i + 1]);
+            bool dedans = dedansGauche;
+            int debut = 0;
+            for (const int c : croisements) {
+                dedans = !dedans;
+                if (dedans)
+                    debut = c;
+                else if (debut < c)
+                    span(y, gauche + debut, gauche + c);
+            }
+            if (dedans && debut < largeur)
+                span(y, gauche + debut, gauche + largeur);
         } else {
             bascules.assign(static_cast<size_t>(largeur) + 1, 0);
             for (const int c : croisements)
                 bascules[static_cast<size_t>(c)] ^= 1;
+            bascules[0] ^= dedansGauche ? 1 : 0;
             bool dedans = false;
             int debut = 0;
             for (int x = 0; x < largeur; ++x)
@@ -1990,7 +2086,6 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
             if (dedans)
                 span(y, gauche + debut, gauche + largeur);
         }
-        ++y;
     }
 }
 

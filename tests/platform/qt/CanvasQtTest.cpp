@@ -557,6 +557,94 @@ TEST(CanvasQt, APlanesFillCostsItsRowsNotItsBox)
 
 namespace {
 
+// n random vertices over the box of sides largeur x hauteur centred on
+// (cx, cy): their edges cross all over it and leave holes, filled odd-even.
+std::vector<TPointCanvas> SommetsAuHasard(uint32_t graine, int n, int cx, int cy, int largeur, int hauteur)
+{
+    uint32_t x = graine;
+    auto hasard = [&x](int n) {
+        x = x * 1664525u + 1013904223u;
+        return static_cast<int>(((x >> 4) * uint64_t(n)) >> 28);
+    };
+    std::vector<TPointCanvas> p;
+    for (int i = 0; i < n; ++i)
+        p.push_back({cx - largeur / 2 + hasard(largeur), cy - hauteur / 2 + hasard(hauteur)});
+    return p;
+}
+
+} // namespace
+
+// A polygon of many vertices filled within a small part of the picture (the
+// view of a close zoom), most of its edges wholly left, right, above or
+// below it, gives there the very pixels of the whole polygon filled at once,
+// with its outline thin, wide or none, drawn at once or in number (its
+// edges under one another).
+TEST(CanvasQt, AFillCutToTheViewIsTheWholeFillThere)
+{
+    const QRect vue(900, 600, 320, 170);
+    for (const int largeurPen : {0, 1, 4})
+        for (uint32_t graine = 1; graine <= 3; ++graine) {
+            SCOPED_TRACE(testing::Message() << "pen " << largeurPen << " graine " << graine);
+            const std::vector<TPointCanvas> sommets = SommetsAuHasard(graine, 500, 1000, 700, 1980, 1380);
+            auto remplir = [&](bool coupe, bool enNombre) {
+                auto c = TCanvasQt::SurNouvelleImage(2000, 1400);
+                c->DessinEnNombre(enNombre);
+                c->Pen = TPen{clBlue, std::max(largeurPen, 1), largeurPen ? psSolid : psClear, pmCopy};
+                c->Brush = TBrush{clBlue, bsSolid};
+                if (coupe)
+                    c->SetClipRect({vue.left(), vue.top(), vue.right() + 1, vue.bottom() + 1});
+                c->Polygon(sommets);
+                return c->ImageQt()->copy(vue);
+            };
+            const QImage coupe = remplir(true, false), entier = remplir(false, false);
+            EXPECT_EQ(outils::PartDifferente(coupe, entier, 0), 0.0);
+            const QImage entierEnNombre = remplir(false, true);
+            EXPECT_EQ(outils::PartDifferente(remplir(true, true), entierEnNombre, 0), 0.0);
+            // A thin outline in number is the one drawn at once.
+            if (largeurPen <= 1) {
+                EXPECT_EQ(outils::PartDifferente(entierEnNombre, entier, 0), 0.0);
+            }
+            // Holes and fill both within the view.
+            const int bleus = [&] {
+                int n = 0;
+                for (int y = 0; y < coupe.height(); ++y)
+                    for (int x = 0; x < coupe.width(); ++x)
+                        n += coupe.pixel(x, y) == qRgb(0, 0, 255);
+                return n;
+            }();
+            EXPECT_GT(bleus, vue.width() * vue.height() / 10);
+            EXPECT_LT(bleus, vue.width() * vue.height() * 19 / 20);
+        }
+}
+
+// A zone of random vertices over a box far larger than the view (a close
+// zoom) costs a look at each vertex and the rows of the view with the edges
+// that cross the view there, not the edges that cross its rows left or right
+// of it: at both view sizes, a hundred times the vertices over a hundred
+// times the sides cost about as much as the zone within the view.
+TEST(CanvasQt, AFillCostsItsVerticesAndTheViewNotItsBox)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto zone = [&](int largeur, int hauteur, int sommets, int fois) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(largeur, hauteur)).get();
+        c->Pen = TPen{clRed, 1, psClear, pmCopy};
+        c->Brush = TBrush{clRed, bsSolid};
+        return [c, p = SommetsAuHasard(7, sommets, largeur / 2, hauteur / 2, largeur * fois, hauteur * fois)] {
+            for (int i = 0; i < 4; ++i)
+                c->Polygon(p);
+            c->ImageQt();
+        };
+    };
+    for (const QSize vue : {QSize(400, 250), QSize(1600, 1000)}) {
+        SCOPED_TRACE(testing::Message() << vue.width() << "x" << vue.height());
+        EXPECT_LT(essai::RapportDurees(zone(vue.width(), vue.height(), 1000, 1),
+                                       zone(vue.width(), vue.height(), 100000, 100)),
+                  16.0);
+    }
+}
+
+namespace {
+
 // An ellipse of n vertices about (cx, cy), turning one way or the other.
 std::vector<TPointCanvas> Ovale(int cx, int cy, int rx, int ry, int n, bool inverse = false)
 {
