@@ -481,9 +481,15 @@ public:
     // drawn as it is. Empty when the list is drawn whole (a small one, a
     // ghost, another canvas than the window's picture).
     std::vector<TEcranRecouvert::TBoite> DessinsRecouverts(const TListObjet& dst, const std::function<bool(int)>& dessine);
-    // Past this many drawings in the list (tests lower it, or raise it to
-    // draw every drawing whole).
+    // Past this many drawings in the list (tests lower it).
     int DessinsRecouvrables = 1000;
+    // Off, drawings and pictures are all drawn in order, whole (tests
+    // compare both).
+    bool PeintureEconome = true;
+    // What the paints cost since the window opened, tests read it: the
+    // drawings drawn, and the rows of pixels the walk looked at.
+    uint64_t DessinsTraces = 0;
+    uint64_t RangeesRecouvertes = 0;
     // The outline and fill of a shape drawing (rectangle, ellipse ...) in
     // its style; the pen's colour and mode are the caller's.
     void AffecterStyleForme(const TTraitStyle& st, uint8_t mode);

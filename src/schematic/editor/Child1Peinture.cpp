@@ -181,7 +181,7 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     };
     // A picture within a later one's box is painted over whole.
     std::vector<bool> logosCaches;
-    if (images && mode == mdNormal) {
+    if (images && mode == mdNormal && PeintureEconome) {
         std::vector<std::optional<QRect>> boites(static_cast<size_t>(images->Count()));
         for (int i = 0; i < images->Count(); ++i) {
             const auto* l = images->Objet<TLogoDR>(i);
@@ -209,6 +209,7 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     pour(dst, [&](int i) {
         const TDessinDsT& d = *dst->Objet<TDessinDsT>(i);
         const TEcranRecouvert::TBoite* b = boites.empty() ? nullptr : &boites[static_cast<size_t>(i)];
+        DessinsTraces += !b || !b->Vide();
         if (!b || b->l == std::numeric_limits<int>::min()) {
             DessinerDessinDst(d, mode);
         } else if (b->Vide()) {
@@ -449,7 +450,7 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode, bool tracer)
 std::vector<TEcranRecouvert::TBoite> TChild::DessinsRecouverts(const TListObjet& dst,
                                                               const std::function<bool(int)>& dessine)
 {
-    if (dst.Count() < DessinsRecouvrables)
+    if (!PeintureEconome || dst.Count() < DessinsRecouvrables)
         return {};
     auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
     if (!qt || !qt->ImageQt() || qt->Decoupee() || !qt->Painter().worldTransform().isIdentity())
@@ -564,6 +565,7 @@ std::vector<TEcranRecouvert::TBoite> TChild::DessinsRecouverts(const TListObjet&
             couvert = couvert || peints[k].largeur >= 5;
         }
     }
+    RangeesRecouvertes += ecran.RangeesTravaillees();
     return boites;
 }
 
