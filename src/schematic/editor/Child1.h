@@ -480,7 +480,11 @@ public:
     // (empty: it is painted over whole), or none (l == INT_MIN) for one
     // drawn as it is. Empty when the list is drawn whole (a small one, a
     // ghost, another canvas than the window's picture).
-    std::vector<TEcranRecouvert::TBoite> DessinsRecouverts(const TListObjet& dst, const std::function<bool(int)>& dessine);
+    const std::vector<TEcranRecouvert::TBoite>& DessinsRecouverts(const TListObjet& dst,
+                                                                 const std::function<bool(int)>& dessine);
+    // Kept from one paint to the next: a million drawings' boxes are
+    // fresh pages otherwise, each paint.
+    std::vector<TEcranRecouvert::TBoite> m_boitesDessins;
     // Past this many drawings in the list (tests lower it).
     int DessinsRecouvrables = 1000;
     // Off, drawings and pictures are all drawn in order, whole (tests

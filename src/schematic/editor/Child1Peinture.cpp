@@ -203,9 +203,11 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     pour(entrees, [&](int i) { DessinerEntreBus(*entrees->Objet<TEntreBus>(i), mode); });
     pour(jonctions, [&](int i) { DessinerJonction(*jonctions->Objet<TJonction>(i), mode); });
     pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
-    std::vector<TEcranRecouvert::TBoite> boites;
+    static const std::vector<TEcranRecouvert::TBoite> aucune;
+    const std::vector<TEcranRecouvert::TBoite>* boitesDst = &aucune;
     if (dst && mode == mdNormal)
-        boites = DessinsRecouverts(*dst, [&](int i) { return dst->Items(i) && (tous || !Caches.count(dst->Items(i))); });
+        boitesDst = &DessinsRecouverts(*dst, [&](int i) { return dst->Items(i) && (tous || !Caches.count(dst->Items(i))); });
+    const std::vector<TEcranRecouvert::TBoite>& boites = *boitesDst;
     pour(dst, [&](int i) {
         const TDessinDsT& d = *dst->Objet<TDessinDsT>(i);
         const TEcranRecouvert::TBoite* b = boites.empty() ? nullptr : &boites[static_cast<size_t>(i)];
@@ -447,17 +449,19 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode, bool tracer)
     c.Pen.Style = psSolid;
 }
 
-std::vector<TEcranRecouvert::TBoite> TChild::DessinsRecouverts(const TListObjet& dst,
-                                                              const std::function<bool(int)>& dessine)
+const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TListObjet& dst,
+                                                                     const std::function<bool(int)>& dessine)
 {
+    std::vector<TEcranRecouvert::TBoite>& boites = m_boitesDessins;
+    boites.clear();
     if (!PeintureEconome || dst.Count() < DessinsRecouvrables)
-        return {};
+        return boites;
     auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
     if (!qt || !qt->ImageQt() || qt->Decoupee() || !qt->Painter().worldTransform().isIdentity())
-        return {};
+        return boites;
     TEcranRecouvert ecran(qt->Largeur(), qt->Hauteur());
     const TEcranRecouvert::TBoite tout{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0};
-    std::vector<TEcranRecouvert::TBoite> boites(static_cast<size_t>(dst.Count()), tout);
+    boites.assign(static_cast<size_t>(dst.Count()), tout);
     // The last one drawn is drawn whole: the pen and brush after the list
     // are those it leaves.
     bool dernier = true;
