@@ -20,7 +20,7 @@
 #include "editing/ModeOutil.h"
 #include "editing/SelectionBloc.h"
 #include "layout/editor/Dial131.h"
-#include "layout/editor/EcranRecouvert.h"
+#include "editing/EcranRecouvert.h"
 #include "layout/editor/UndoPV.h"
 #include "layout/model/Figure.h"
 #include "layout/model/Faces.h"

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include "editing/TamponDessin.h"
+#include "editing/ImagesRecouvertes.h"
 #include "platform/Interruption.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/ObjetExact.h"
@@ -727,33 +728,16 @@ void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
 
 std::vector<bool> TChild::LogosCaches(const TListObjet& images, int32_t face)
 {
-    std::vector<bool> caches(static_cast<size_t>(images.Count()), false);
-    // The largest pictures met after this one: piles are found at once,
-    // scattered pictures cost a few comparisons each.
-    constexpr size_t Gardees = 8;
-    auto aire = [](const QRect& r) { return int64_t{r.width()} * r.height(); };
-    std::vector<QRect> dessus;
-    for (int i = images.Count() - 1; i >= 0; --i) {
+    std::vector<std::optional<QRect>> boites(static_cast<size_t>(images.Count()));
+    for (int i = 0; i < images.Count(); ++i) {
         const auto* l = images.Objet<TLogoPV>(i);
         if (!l || !FaceDans(face, l->Face) || !l->EstVisible(CV) || !l->FichierValide || !l->Gra || l->Gra->Vide())
             continue;
         // The very pixels StretchDraw covers.
         const TPoint a = GrilleToScreen(l->Pos), b = GrilleToScreen({l->Pos.X + l->L, l->Pos.Y + l->H});
-        const QRect boite = QRect(QPoint(a.X, a.Y), QPoint(b.X - 1, b.Y - 1)).normalized();
-        if (std::any_of(dessus.begin(), dessus.end(), [&](const QRect& d) { return d.contains(boite); })) {
-            caches[static_cast<size_t>(i)] = true;
-            continue;
-        }
-        if (dessus.size() < Gardees) {
-            dessus.push_back(boite);
-        } else {
-            auto plusPetite = std::min_element(dessus.begin(), dessus.end(),
-                                               [&](const QRect& p, const QRect& q) { return aire(p) < aire(q); });
-            if (aire(*plusPetite) < aire(boite))
-                *plusPetite = boite;
-        }
+        boites[static_cast<size_t>(i)] = QRect(QPoint(a.X, a.Y), QPoint(b.X - 1, b.Y - 1)).normalized();
     }
-    return caches;
+    return ImagesRecouvertes(boites);
 }
 
 void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tout)

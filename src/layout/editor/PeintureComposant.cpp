@@ -14,7 +14,7 @@
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
-#include "layout/editor/EcranRecouvert.h"
+#include "editing/EcranRecouvert.h"
 #include "layout/editor/ObjetExact.h"
 #include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"

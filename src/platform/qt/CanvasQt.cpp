@@ -2250,13 +2250,17 @@ bool TCanvasQt::ContourEnNombre(const QRect& q, int32_t rx, int32_t ry)
         --m1;
     for (int y = y0; y <= y1; ++y) {
         if (y == m0) {
-            for (; y <= m1; ++y) {
-                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-                if (xg0 < xg1)
-                    std::fill(ligne + xg0, ligne + xg1, trait);
-                if (xd0 < xd1)
-                    std::fill(ligne + xd0, ligne + xd1, trait);
-            }
+            // Sides off the zone (a drawing about the view) cost no row.
+            if (xg0 < xg1 || xd0 < xd1)
+                for (; y <= m1; ++y) {
+                    auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                    if (xg0 < xg1)
+                        std::fill(ligne + xg0, ligne + xg1, trait);
+                    if (xd0 < xd1)
+                        std::fill(ligne + xd0, ligne + xd1, trait);
+                }
+            else
+                y = std::max(y, m1 + 1);
             if (y > y1)
                 break;
         }

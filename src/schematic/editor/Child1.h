@@ -15,6 +15,7 @@
 
 #include "editing/Accrochage.h"
 #include "editing/Annulation.h"
+#include "editing/EcranRecouvert.h"
 #include "editing/EtendueTextes.h"
 #include "editing/FenetreFeuille.h"
 #include "editing/ModeOutil.h"
@@ -471,7 +472,28 @@ public:
     // A drawing's start: false when it is not on the visible sheet; else its
     // corners on the screen and the pen in its outline colour.
     bool CommencerDessin(const TCustomDessin& d, uint8_t mode, TPoint& p1, TPoint& p2);
-    void DessinerDessinDst(const TDessinDsT& d, uint8_t mode);
+    // Without tracer, only the pen and brush are left as the drawing
+    // leaves them (a drawing painted over, see DessinsRecouverts).
+    void DessinerDessinDst(const TDessinDsT& d, uint8_t mode, bool tracer = true);
+    // Drawings by the thousand across the sheet cover one another: walked
+    // from the last to the first, the box of the pixels each still reaches
+    // (empty: it is painted over whole), or none (l == INT_MIN) for one
+    // drawn as it is. Empty when the list is drawn whole (a small one, a
+    // ghost, another canvas than the window's picture).
+    const std::vector<TEcranRecouvert::TBoite>& DessinsRecouverts(const TListObjet& dst,
+                                                                 const std::function<bool(int)>& dessine);
+    // Kept from one paint to the next: a million drawings' boxes are
+    // fresh pages otherwise, each paint.
+    std::vector<TEcranRecouvert::TBoite> m_boitesDessins;
+    // Past this many drawings in the list (tests lower it).
+    int DessinsRecouvrables = 1000;
+    // Off, drawings and pictures are all drawn in order, whole (tests
+    // compare both).
+    bool PeintureEconome = true;
+    // What the paints cost since the window opened, tests read it: the
+    // drawings drawn, and the rows of pixels the walk looked at.
+    uint64_t DessinsTraces = 0;
+    uint64_t RangeesRecouvertes = 0;
     // The outline and fill of a shape drawing (rectangle, ellipse ...) in
     // its style; the pen's colour and mode are the caller's.
     void AffecterStyleForme(const TTraitStyle& st, uint8_t mode);

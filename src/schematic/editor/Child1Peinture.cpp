@@ -3,8 +3,14 @@
 // labels, bus entries and arrowheads comes from the any-canvas units, and
 // symbols are drawn by the model's any-canvas routine at the screen's scale,
 // so the screen and the printer can never disagree on a shape.
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
+#include <QRect>
+
+#include "editing/ImagesRecouvertes.h"
 #include "editing/TamponDessin.h"
 #include "foundation/NomsFichiers.h"
 #include "platform/Canvas.h"
@@ -173,13 +179,49 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
                 if (l->Items(i) && (tous || !Caches.count(l->Items(i))))
                     f(i);
     };
-    pour(images, [&](int i) { DessinerLogo(*images->Objet<TLogoDR>(i), mode); });
+    // A picture within a later one's box is painted over whole.
+    std::vector<bool> logosCaches;
+    if (images && mode == mdNormal && PeintureEconome) {
+        std::vector<std::optional<QRect>> boites(static_cast<size_t>(images->Count()));
+        for (int i = 0; i < images->Count(); ++i) {
+            const auto* l = images->Objet<TLogoDR>(i);
+            if (!l || !(tous || !Caches.count(l)) || !DansFolio(l->Folio) || !l->FichierValide || !l->Gra
+                || l->Gra->Vide())
+                continue;
+            // The very pixels StretchDraw covers.
+            const TPoint a = GrilleToScreen(l->Pos), b = GrilleToScreen({l->Pos.X + l->L, l->Pos.Y + l->H});
+            boites[static_cast<size_t>(i)] = QRect(QPoint(a.X, a.Y), QPoint(b.X - 1, b.Y - 1)).normalized();
+        }
+        logosCaches = ImagesRecouvertes(boites);
+    }
+    pour(images, [&](int i) {
+        if (static_cast<size_t>(i) >= logosCaches.size() || !logosCaches[static_cast<size_t>(i)])
+            DessinerLogo(*images->Objet<TLogoDR>(i), mode);
+    });
     pour(symboles, [&](int i) { DessinerSymbole(*symboles->Objet<TSymbole>(i), mode); });
     pour(fils, [&](int i) { DessinerFilBus(*fils->Objet<TFilBus>(i), mode); });
     pour(entrees, [&](int i) { DessinerEntreBus(*entrees->Objet<TEntreBus>(i), mode); });
     pour(jonctions, [&](int i) { DessinerJonction(*jonctions->Objet<TJonction>(i), mode); });
     pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
-    pour(dst, [&](int i) { DessinerDessinDst(*dst->Objet<TDessinDsT>(i), mode); });
+    static const std::vector<TEcranRecouvert::TBoite> aucune;
+    const std::vector<TEcranRecouvert::TBoite>* boitesDst = &aucune;
+    if (dst && mode == mdNormal)
+        boitesDst = &DessinsRecouverts(*dst, [&](int i) { return dst->Items(i) && (tous || !Caches.count(dst->Items(i))); });
+    const std::vector<TEcranRecouvert::TBoite>& boites = *boitesDst;
+    pour(dst, [&](int i) {
+        const TDessinDsT& d = *dst->Objet<TDessinDsT>(i);
+        const TEcranRecouvert::TBoite* b = boites.empty() ? nullptr : &boites[static_cast<size_t>(i)];
+        DessinsTraces += !b || !b->Vide();
+        if (!b || b->l == std::numeric_limits<int>::min()) {
+            DessinerDessinDst(d, mode);
+        } else if (b->Vide()) {
+            DessinerDessinDst(d, mode, false);
+        } else {
+            Cv().SetClipRect({b->l, b->t, b->r + 1, b->b + 1});
+            DessinerDessinDst(d, mode);
+            Cv().ResetClip();
+        }
+    });
     pour(dat, [&](int i) { DessinerDessinDat(*dat->Objet<TDessinDaT>(i), mode); });
     pour(textes, [&](int i) { DessinerTexte(*textes->Objet<TTexte>(i), mode); });
     pour(zones, [&](int i) { DessinerZoneTexte(*zones->Objet<TZoneTexte>(i), mode); });
@@ -374,7 +416,7 @@ bool TChild::CommencerDessin(const TCustomDessin& d, uint8_t mode, TPoint& p1, T
     return true;
 }
 
-void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
+void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode, bool tracer)
 {
     TPoint p1, p2;
     if (!CommencerDessin(d, mode, p1, p2))
@@ -386,6 +428,8 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
     case ::rectA:
         AffecterStyleForme(st, mode);
         c.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
+        if (!tracer)
+            break;
         if (d.Tipe == ::rect)
             c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
         else
@@ -393,11 +437,140 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
         break;
     case ::lign:
         c.Pen.Width = Conversion_100mm_ecran(st.Width);
-        DessinerTraitStyle(c, static_cast<TStyloStyle>(st.StyleL), p1, p2, Option.Couleur[coFond], false);
+        if (tracer)
+            DessinerTraitStyle(c, static_cast<TStyloStyle>(st.StyleL), p1, p2, Option.Couleur[coFond], false);
+        else if (st.StyleL == pDot || st.StyleL == pDashDot)
+            // The background of the dots, which the next dotted line's
+            // gaps take.
+            c.Brush.Color = Option.Couleur[coFond];
         break;
     default: break;
     }
     c.Pen.Style = psSolid;
+}
+
+const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TListObjet& dst,
+                                                                     const std::function<bool(int)>& dessine)
+{
+    std::vector<TEcranRecouvert::TBoite>& boites = m_boitesDessins;
+    boites.clear();
+    if (!PeintureEconome || dst.Count() < DessinsRecouvrables)
+        return boites;
+    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
+    if (!qt || !qt->ImageQt() || qt->Decoupee() || !qt->Painter().worldTransform().isIdentity())
+        return boites;
+    TEcranRecouvert ecran(qt->Largeur(), qt->Hauteur());
+    const TEcranRecouvert::TBoite tout{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0};
+    boites.assign(static_cast<size_t>(dst.Count()), tout);
+    // The last one drawn is drawn whole: the pen and brush after the list
+    // are those it leaves.
+    bool dernier = true;
+    bool couvert = false;
+    for (int i = dst.Count() - 1; i >= 0 && !platform::InterruptionDemandee(); --i) {
+        const auto* d = dessine(i) ? dst.Objet<TDessinDsT>(i) : nullptr;
+        if (!d || !DansFolio(d->Folio))
+            continue;
+        const TTraitStyle& st = d->Style;
+        const TPoint p1 = GrilleToScreen(d->A1), p2 = GrilleToScreen(d->A2);
+        const double l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X), t = std::min(p1.Y, p2.Y),
+                     b = std::max(p1.Y, p2.Y), cy = (t + b) / 2;
+        // What the drawing may write: within portee of its segments (an
+        // edge pixel, the dots of one pixel within two); then what it
+        // surely paints over, its solid pen's straight strokes and its
+        // solid fill.
+        struct Segment {
+            double ax, ay, bx, by, largeur;
+        };
+        std::array<Segment, 4> portees{};
+        std::array<Segment, 6> peints{};
+        size_t nPortees = 0, nPeints = 0;
+        double portee = 0;
+        if (d->Tipe == ::rect || d->Tipe == ::rectA) {
+            const double w = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
+            // The corner's half axis (RoundRect's at most).
+            const double coin = d->Tipe == ::rectA ? 2.0 * Vue.Pas : 0;
+            portee = w / 2 + 2 + coin / 2;
+            if (st.Rempli != bsClear) {
+                portees[nPortees++] = {l, cy, r, cy, (b - t) / 2 + portee};
+            } else {
+                for (const Segment& s : {Segment{l, t, r, t, 0}, Segment{l, b, r, b, 0}, Segment{l, t, l, b, 0},
+                                         Segment{r, t, r, b, 0}})
+                    portees[nPortees++] = {s.ax, s.ay, s.bx, s.by, portee};
+            }
+            if (st.StyleR == psSolid && w >= 2) {
+                if (r - l > 2 * coin) {
+                    peints[nPeints++] = {l + coin, t, r - coin, t, w};
+                    peints[nPeints++] = {l + coin, b, r - coin, b, w};
+                }
+                if (b - t > 2 * coin) {
+                    peints[nPeints++] = {l, t + coin, l, b - coin, w};
+                    peints[nPeints++] = {r, t + coin, r, b - coin, w};
+                }
+            }
+        } else if (d->Tipe == ::lign) {
+            const double w = Conversion_100mm_ecran(st.Width);
+            portees[nPortees++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y), std::max(w, 1.0) / 2 + 2};
+            if (st.StyleL == pSolid)
+                peints[nPeints++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y), w};
+        } else {
+            continue;
+        }
+        // A solid fill, less its corners when rounded.
+        if ((d->Tipe == ::rect || d->Tipe == ::rectA) && st.Rempli == bsSolid) {
+            const double coin = d->Tipe == ::rectA ? 2.0 * Vue.Pas : 0;
+            if (r - l > 2 * coin)
+                peints[nPeints++] = {l + coin, cy, r - coin, cy, b - t};
+            if (b - t > 2 * coin)
+                peints[nPeints++] = {l, cy, r, cy, b - t - 2 * coin};
+        }
+        // The box it may reach, cut to the screen.
+        double gx = std::numeric_limits<double>::infinity(), gy = gx, dx = -gx, dy = -gx;
+        for (size_t k = 0; k < nPortees; ++k) {
+            const Segment& s = portees[k];
+            gx = std::min(gx, std::min(s.ax, s.bx) - s.largeur);
+            gy = std::min(gy, std::min(s.ay, s.by) - s.largeur);
+            dx = std::max(dx, std::max(s.ax, s.bx) + s.largeur);
+            dy = std::max(dy, std::max(s.ay, s.by) + s.largeur);
+        }
+        gx = std::max(gx, 0.0);
+        gy = std::max(gy, 0.0);
+        dx = std::min(dx, qt->Largeur() - 1.0);
+        dy = std::min(dy, qt->Hauteur() - 1.0);
+        const bool premier = dernier;
+        dernier = false;
+        // Off the screen: drawn (or not) as it would be.
+        if (gx > dx || gy > dy)
+            continue;
+        // Until a drawing paints over some pixels, there is nothing to look for.
+        if (couvert) {
+            TEcranRecouvert::TBoite boite{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1};
+            for (size_t k = 0; k < nPortees; ++k) {
+                const Segment& s = portees[k];
+                bool hors = false;
+                const TEcranRecouvert::TBoite u = ecran.NonRecouverts(s.ax, s.ay, s.bx, s.by, s.largeur, hors);
+                if (!u.Vide()) {
+                    boite.l = std::min(boite.l, u.l);
+                    boite.t = std::min(boite.t, u.t);
+                    boite.r = std::max(boite.r, u.r);
+                    boite.b = std::max(boite.b, u.b);
+                }
+            }
+            // Painted over whole, what it would paint is painted already.
+            // A clip pays where it leaves out much of the drawing.
+            const double aire = (boite.r - boite.l + 1.0) * (boite.b - boite.t + 1.0);
+            if (!premier && (boite.Vide() || 2 * aire < (dx - gx + 1) * (dy - gy + 1)))
+                boites[static_cast<size_t>(i)] = boite;
+            if (boite.Vide())
+                continue;
+        }
+        for (size_t k = 0; k < nPeints; ++k) {
+            ecran.Peindre(peints[k].ax, peints[k].ay, peints[k].bx, peints[k].by, peints[k].largeur);
+            // Peindre keeps two pixels inside every edge.
+            couvert = couvert || peints[k].largeur >= 5;
+        }
+    }
+    RangeesRecouvertes += ecran.RangeesTravaillees();
+    return boites;
 }
 
 void TChild::AffecterStyleForme(const TTraitStyle& st, uint8_t mode)
