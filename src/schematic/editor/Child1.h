@@ -490,10 +490,9 @@ public:
     // Off, drawings and pictures are all drawn in order, whole (tests
     // compare both).
     bool PeintureEconome = true;
-    // What the paints cost since the window opened, tests read it: the
-    // drawings drawn, and the rows of pixels the walk looked at.
+    // The drawings the paints drew since the window opened (tests read it;
+    // the rows the walk looked at are the covered screen's own count).
     uint64_t DessinsTraces = 0;
-    uint64_t RangeesRecouvertes = 0;
     // The outline and fill of a shape drawing (rectangle, ellipse ...) in
     // its style; the pen's colour and mode are the caller's.
     void AffecterStyleForme(const TTraitStyle& st, uint8_t mode);

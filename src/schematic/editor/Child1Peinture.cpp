@@ -566,10 +566,9 @@ const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TLis
         for (size_t k = 0; k < nPeints; ++k) {
             ecran.Peindre(peints[k].ax, peints[k].ay, peints[k].bx, peints[k].by, peints[k].largeur);
             // Peindre keeps two pixels inside every edge.
-            couvert = couvert || peints[k].largeur >= 5;
+            couvert = couvert || peints[k].largeur >= TEcranRecouvert::LargeurPeinte;
         }
     }
-    RangeesRecouvertes += ecran.RangeesTravaillees();
     return boites;
 }
 

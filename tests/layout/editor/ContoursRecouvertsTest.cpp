@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Support.h"
-#include "layout/editor/EcranRecouvert.h"
+#include "editing/EcranRecouvert.h"
 #include "layout/model/Composant.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/Contour.h"

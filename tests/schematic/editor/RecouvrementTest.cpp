@@ -6,6 +6,7 @@
 
 #include "EssaiDR.h"
 #include "Support.h"
+#include "editing/EcranRecouvert.h"
 #include "platform/CanvasEnregistreur.h"
 #include "platform/Image.h"
 #include "platform/qt/CanvasQt.h"
@@ -158,9 +159,9 @@ TEST_F(Recouvrement, DesDessinsPlusGrandsQueLaFenetreCoutentLaFenetre)
     std::vector<std::pair<uint64_t, uint64_t>> couts;
     for (const double zoom : {1.0, 10.0}) {
         Vue(w, zoom, {5000, 8000});
-        const uint64_t traces = w.DessinsTraces, rangees = w.RangeesRecouvertes;
+        const uint64_t traces = w.DessinsTraces, rangees = TEcranRecouvert::RangeesTravaillees();
         Rendu();
-        couts.emplace_back(w.DessinsTraces - traces, w.RangeesRecouvertes - rangees);
+        couts.emplace_back(w.DessinsTraces - traces, TEcranRecouvert::RangeesTravaillees() - rangees);
     }
     for (const auto& [traces, rangees] : couts) {
         // A solid fill over the window covers it: those before cost a look.
