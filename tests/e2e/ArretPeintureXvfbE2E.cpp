@@ -302,16 +302,17 @@ TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQues
     const double t = Processeur(p->processId());
     x.Touches({"Right"});
     ASSERT_TRUE(essai::AttendreQue([&] { return Processeur(p->processId()) - t > 0.5; }, 5000)) << "no paint";
+    const double fermeture = Processeur(p->processId());
     CliquerFermer(x, cadre);
     std::vector<unsigned long> boites;
     EXPECT_TRUE(essai::AttendreQue([&] { return !(boites = x.Possedees(cadre)).empty(); }, 4000))
         << "no question within seconds";
-    const double question = Processeur(p->processId());
     x.Touches({"Escape"});
     EXPECT_TRUE(essai::AttendreQue([&] { return x.Possedees(cadre).empty(); }, 5000)) << "the question stayed";
-    // Still running, and painting the footprint again, whole, until it rests.
+    // Still running, and painting the footprint again, whole, until it rests:
+    // behind the question or after it, the paint given up is made again.
     EXPECT_TRUE(AttendreRepos(p->processId(), 120000));
-    EXPECT_GT(Processeur(p->processId()) - question, 0.5) << "not painted again";
+    EXPECT_GT(Processeur(p->processId()) - fermeture, 0.5) << "not painted again";
     EXPECT_EQ(p->state(), QProcess::Running);
     EXPECT_EQ(x.Pile().size(), 1u);
     p->kill();
