@@ -414,6 +414,7 @@ bool TRouteurGrille::PropagerOnde(uint8_t Etiquette)
     const TDecalages decalage(ncols);
     uint8_t* g = Grille.data();
     uint32_t rencontre = 0;
+    Travail_.Cellules += Onde.size();
     for (const uint32_t f : Onde) {
         const int64_t c = f;
         const TVoisinage v = LireVoisinage(g, c, ncols);
@@ -534,6 +535,7 @@ void TRouteurGrille::PasserEnCarres()
 void TRouteurGrille::Etaler(const std::vector<TCarreFront>& Front)
 {
     const uint32_t X = uint32_t(CarresX), Y = uint32_t(CarresY);
+    Travail_.Carres += Front.size();
     auto ouvert = [&](uint32_t tx, uint32_t ty) -> uint64_t {
         if (tx >= X || ty >= Y) return 0; // also below 0, wrapped
         const uint32_t k = ty * X + tx;

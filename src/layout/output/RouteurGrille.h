@@ -103,9 +103,17 @@ public:
     // and the tests read them).
     size_t OctetsAlloues() const;
 
+    // What the waves of the run have walked: front cells one by one, and
+    // front squares of 8 x 8 cells (the wave's and its start side's flood's).
+    struct TTravail {
+        size_t Cellules = 0, Carres = 0;
+    };
+    const TTravail& Travail() const { return Travail_; }
+
     int32_t ncols = 0, nrows = 0;
 
 private:
+    TTravail Travail_;
     struct TBranche {
         int32_t x, y, Direction, Longueur;
     };
