@@ -53,10 +53,7 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
     const int64_t c = int64_t(ColonneMax) + 1, r = int64_t(LigneMax) + 1;
     if (c < 3 || r < 3 || c * r > CellulesMaxRoutage) return false;
     try {
-        // Padding past the last cell, blocked: a wave reads four bytes of
-        // each row around a cell, one past the cell's right neighbour.
-        Grille.assign(size_t(c * r) + RembourrageGrille, cBloque);
-        std::fill(Grille.begin(), Grille.begin() + std::ptrdiff_t(c * r), cLibre);
+        Grille.assign(size_t(c * r), cLibre);
         // The wave list starts at the size a wave normally needs and grows
         // past it.
         Onde.clear();
@@ -331,9 +328,9 @@ bool TRouteurGrille::ChercherSources()
 namespace {
 
 // The 3 x 3 cells around a cell, read as four bytes of each of its three rows
-// (x - 1 to x + 2): bit 4 * row + column, the row above first. A cell of the
-// wave is never on the grid's blocked ring, so the reads stay in the grid
-// and its padding.
+// (x - 1 to x + 2, the row below from x - 2 and moved into place): bit
+// 4 * row + column, the row above first. A cell of the wave is never on the
+// grid's blocked ring, so the reads stay in the grid.
 struct TVoisinage {
     uint32_t Libre, Bloque, Depart;
 };
@@ -349,14 +346,15 @@ inline TVoisinage LireVoisinage(const uint8_t* g, int64_t c, int64_t n)
 {
     TVoisinage r;
 #if defined(__SSE2__)
-    const __m128i v = _mm_setr_epi32(int(Lire4(g + c - n - 1)), int(Lire4(g + c - 1)), int(Lire4(g + c + n - 1)), 0);
-    r.Libre = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cLibre))))) & 0xfff;
-    r.Bloque = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cBloque))))) & 0xfff;
-    r.Depart = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cDepart))))) & 0xfff;
+    const __m128i v = _mm_setr_epi32(int(Lire4(g + c - n - 1)), int(Lire4(g + c - 1)), int(Lire4(g + c + n - 2)), 0);
+    auto placer = [](int m) { return (uint32_t(m) & 0xff) | (uint32_t(m) >> 1 & 0x700); };
+    r.Libre = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cLibre)))));
+    r.Bloque = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cBloque)))));
+    r.Depart = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cDepart)))));
 #else
     r = {0, 0, 0};
     for (int ligne = 0; ligne < 3; ++ligne)
-        for (int colonne = 0; colonne < 4; ++colonne) {
+        for (int colonne = 0; colonne < (ligne == 2 ? 3 : 4); ++colonne) {
             const uint8_t b = g[c + (ligne - 1) * n + colonne - 1];
             const uint32_t bit = uint32_t(1) << (4 * ligne + colonne);
             r.Libre |= b == cLibre ? bit : 0;
@@ -491,8 +489,11 @@ void TRouteurGrille::ChargerCarre(uint32_t k)
     const uint32_t valides = (1u << largeur) - 1;
     uint64_t ouvert = 0, libre = 0, cible = 0;
     for (int32_t r = 0; r < 8 && y0 + r < nrows; ++r) {
-        uint64_t ligne;
-        std::memcpy(&ligne, &Grille[size_t(y0 + r) * size_t(ncols) + size_t(x0)], sizeof ligne);
+        // A square at the right edge reads only its own columns.
+        uint64_t ligne = 0;
+        const uint8_t* p = &Grille[size_t(y0 + r) * size_t(ncols) + size_t(x0)];
+        if (largeur == 8) std::memcpy(&ligne, p, 8);
+        else std::memcpy(&ligne, p, size_t(largeur));
         ouvert |= uint64_t(~BitsEgaux(ligne, cBloque) & valides) << (8 * r);
         libre |= uint64_t(BitsEgaux(ligne, cLibre) & valides) << (8 * r);
         cible |= uint64_t(BitsEgaux(ligne, cCible) & valides) << (8 * r);
@@ -607,7 +608,7 @@ bool TRouteurGrille::PropagerCarres(uint8_t Etiquette, size_t& Nouveaux)
             const uint32_t m = uint32_t(n >> (8 * r)) & 0xff;
             if (m == 0) continue;
             uint8_t* p = &Grille[(y0 + r) * size_t(ncols) + x0];
-            if constexpr (std::endian::native == std::endian::little) {
+            if (std::endian::native == std::endian::little && x0 + 8 <= size_t(ncols)) {
                 uint64_t ligne;
                 std::memcpy(&ligne, p, sizeof ligne);
                 const uint64_t masque = OctetsDeBits.v[m];

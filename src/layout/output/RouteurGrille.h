@@ -45,8 +45,6 @@ constexpr uint8_t cDepart = 0, cCible = 1, cBloque = 2, cLibre = 3, cPremiereEti
 
 // Grids above this many cells are refused before anything is allocated.
 constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
-// Bytes kept past the grid's last cell (see Allouer).
-constexpr size_t RembourrageGrille = 8;
 // The marked cells a search lists for their unmarking, at most (see TMarques).
 constexpr size_t MarquesListeesMax = size_t(1) << 22;
 
