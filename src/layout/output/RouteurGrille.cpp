@@ -1,9 +1,13 @@
 #include "layout/output/RouteurGrille.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/Progression.h"
 
@@ -64,8 +68,10 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
         DebutPastilles.clear();
         PastillesTuile.clear();
         TuilesDuReseau.clear();
-        // The start side's flood has its marks allocated when first needed.
-        VuInverse = {};
+        // The start side's flood and the squares of a long wave have their
+        // bits allocated when first needed.
+        Carres = {};
+        CarresEtiquetes.clear();
         for (auto* v : {&Branches, &Emis, &Retour, &Parcourues}) v->reserve(2 * MaxBranches + 8);
         Chemin.reserve(2 * MaxBranches + 8);
     } catch (const std::bad_alloc&) {
@@ -92,13 +98,15 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
 
 size_t TRouteurGrille::OctetsAlloues() const
 {
+    size_t carres = Carres.capacity() * sizeof(TBitsCarre) + CarresEtiquetes.capacity() * sizeof(uint32_t) +
+                    CarresAtteints.capacity() * sizeof(TCarre);
+    for (const auto* v : {&FrontCarres, &FrontCarresSuivant, &FrontInverse, &FrontInverseSuivant})
+        carres += v->capacity() * sizeof(TCarreFront);
     return Grille.capacity() +
-           (Onde.capacity() + OndeSuivante.capacity() + Etiquetees.Cellules.capacity() + Inverse.capacity() +
-            MarquesInverse_.Cellules.capacity()) *
-               sizeof(uint32_t) +
+           (Onde.capacity() + OndeSuivante.capacity() + Etiquetees.Cellules.capacity()) * sizeof(uint32_t) +
            SegmentsTuile.capacity() * sizeof(std::vector<uint32_t>) +
            (MarqueTuile.capacity() + DebutPastilles.capacity() + PastillesTuile.capacity()) * sizeof(uint32_t) +
-           VuInverse.capacity() * sizeof(uint64_t);
+           carres;
 }
 
 void TRouteurGrille::ClipComplet()
@@ -317,34 +325,357 @@ bool TRouteurGrille::ChercherSources()
     return depart && !Onde.empty();
 }
 
+namespace {
+
+// The 3 x 3 cells around a cell, read as four bytes of each of its three rows
+// (x - 1 to x + 2, the row below from x - 2 and moved into place): bit
+// 4 * row + column, the row above first. A cell of the wave is never on the
+// grid's blocked ring, so the reads stay in the grid.
+struct TVoisinage {
+    uint32_t Libre, Bloque, Depart;
+};
+
+inline uint32_t Lire4(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline TVoisinage LireVoisinage(const uint8_t* g, int64_t c, int64_t n)
+{
+    TVoisinage r;
+#if defined(__SSE2__)
+    const __m128i v = _mm_setr_epi32(int(Lire4(g + c - n - 1)), int(Lire4(g + c - 1)), int(Lire4(g + c + n - 2)), 0);
+    auto placer = [](int m) { return (uint32_t(m) & 0xff) | (uint32_t(m) >> 1 & 0x700); };
+    r.Libre = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cLibre)))));
+    r.Bloque = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cBloque)))));
+    r.Depart = placer(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(cDepart)))));
+#else
+    r = {0, 0, 0};
+    for (int ligne = 0; ligne < 3; ++ligne)
+        for (int colonne = 0; colonne < (ligne == 2 ? 3 : 4); ++colonne) {
+            const uint8_t b = g[c + (ligne - 1) * n + colonne - 1];
+            const uint32_t bit = uint32_t(1) << (4 * ligne + colonne);
+            r.Libre |= b == cLibre ? bit : 0;
+            r.Bloque |= b == cBloque ? bit : 0;
+            r.Depart |= b == cDepart ? bit : 0;
+        }
+#endif
+    return r;
+}
+
+// The bits of the neighbours a step may reach: the four straight ones, and
+// with Avec45 each diagonal whose two cells beside it are not blocked (a
+// diagonal step may not graze a blocked corner).
+inline uint32_t Permis(uint32_t Bloque, bool Avec45)
+{
+    constexpr uint32_t droits = (1u << 1) | (1u << 4) | (1u << 6) | (1u << 9);
+    if (!Avec45) return droits;
+    const uint32_t ouvert = ~Bloque;
+    const uint32_t haut = ouvert >> 1 & 1, gauche = ouvert >> 4 & 1, droite = ouvert >> 6 & 1, bas = ouvert >> 9 & 1;
+    return droits | (gauche & haut) << 0 | (droite & haut) << 2 | (gauche & bas) << 8 | (droite & bas) << 10;
+}
+
+// The offset of each neighbour bit from the centre cell, for a row of N.
+struct TDecalages {
+    int64_t d[12];
+    explicit TDecalages(int64_t n)
+    {
+        for (int b = 0; b < 12; ++b) d[b] = (b / 4 - 1) * n + (b % 4 - 1);
+    }
+};
+
+} // namespace
+
+void TRouteurGrille::TMarques::NoterTout(const uint32_t* c, size_t N)
+{
+    if (N == 0) return;
+    const auto [a, b] = std::minmax_element(c, c + N);
+    Min = std::min(Min, *a);
+    Max = std::max(Max, *b);
+    if (Deborde) return;
+    if (N > MarquesListeesMax - Cellules.size()) {
+        Deborde = true;
+        return;
+    }
+    if (Cellules.size() + N > Cellules.capacity())
+        Cellules.reserve(std::min(MarquesListeesMax, std::max(2 * Cellules.capacity(), Cellules.size() + N)));
+    Cellules.insert(Cellules.end(), c, c + N);
+}
+
 // The labels a wave writes do not depend on the order of its cells: a cell
 // takes the label of the first step that reaches it. So the sources may be
-// gathered in any order.
+// gathered in any order, and the neighbours of a cell taken in any order.
 bool TRouteurGrille::PropagerOnde(uint8_t Etiquette)
 {
-    const int32_t nd = Avec45 ? 8 : 4;
-    const int64_t n = ncols;
-    const int64_t decalage[9] = {0,          DX[1] + DY[1] * n, DX[2] + DY[2] * n, DX[3] + DY[3] * n,
-                                 DX[4] + DY[4] * n, DX[5] + DY[5] * n, DX[6] + DY[6] * n, DX[7] + DY[7] * n,
-                                 DX[8] + DY[8] * n};
+    const TDecalages decalage(ncols);
     uint8_t* g = Grille.data();
-    bool rencontre = false;
+    uint32_t rencontre = 0;
+    Travail_.Cellules += Onde.size();
     for (const uint32_t f : Onde) {
         const int64_t c = f;
-        for (int32_t d = 1; d <= nd; ++d) {
-            // A diagonal step may not graze a blocked corner.
-            if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
-            const int64_t v = c + decalage[d];
-            if (g[v] == cDepart) {
-                rencontre = true;
-            } else if (g[v] == cLibre) {
-                g[v] = Etiquette;
-                OndeSuivante.push_back(uint32_t(v));
-                Etiquetees.Noter(uint32_t(v));
-            }
+        const TVoisinage v = LireVoisinage(g, c, ncols);
+        const uint32_t permis = Permis(v.Bloque, Avec45);
+        rencontre |= permis & v.Depart;
+        for (uint32_t nouveaux = permis & v.Libre; nouveaux != 0; nouveaux &= nouveaux - 1) {
+            const int64_t w = c + decalage.d[std::countr_zero(nouveaux)];
+            g[w] = Etiquette;
+            OndeSuivante.push_back(uint32_t(w));
         }
     }
+    Etiquetees.NoterTout(OndeSuivante.data(), OndeSuivante.size());
+    return rencontre != 0;
+}
+
+namespace {
+
+constexpr uint64_t Colonne0 = 0x0101010101010101ull, Colonne7 = 0x8080808080808080ull;
+
+// Eight bits to eight bytes, each 0xff where its bit is set.
+struct TOctetsDeBits {
+    uint64_t v[256];
+    constexpr TOctetsDeBits() : v()
+    {
+        for (int m = 0; m < 256; ++m)
+            for (int b = 0; b < 8; ++b)
+                if (m >> b & 1) v[m] |= uint64_t(0xff) << (8 * b);
+    }
+};
+constexpr TOctetsDeBits OctetsDeBits;
+
+// The bits of a row of eight bytes equal to b.
+inline uint32_t BitsEgaux(uint64_t ligne, uint8_t b)
+{
+    const uint64_t x = ligne ^ (uint64_t(b) * 0x0101010101010101ull);
+    // High bit of each byte set when the byte is zero, without carries.
+    const uint64_t z = ~(((x & 0x7f7f7f7f7f7f7f7full) + 0x7f7f7f7f7f7f7f7full) | x) & 0x8080808080808080ull;
+    return uint32_t((z >> 7) * 0x0102040810204080ull >> 56);
+}
+
+// The set bits of v (std::popcount is a library call without the
+// instruction set that has it).
+inline uint32_t Compter(uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return uint32_t((v * 0x0101010101010101ull) >> 56);
+}
+
+} // namespace
+
+bool TRouteurGrille::PreparerCarres()
+{
+    if (!Carres.empty()) return true;
+    try {
+        CarresX = (ncols + 7) / 8;
+        CarresY = (nrows + 7) / 8;
+        const size_t n = size_t(CarresX) * size_t(CarresY);
+        Carres.assign(n, TBitsCarre{});
+    } catch (const std::bad_alloc&) {
+        Carres = {};
+        return false;
+    }
+    GenerationCarres = 0;
+    return true;
+}
+
+void TRouteurGrille::ChargerCarre(uint32_t k)
+{
+    Carres[k].Lu = GenerationCarres;
+    const int32_t x0 = int32_t(k % uint32_t(CarresX)) * 8, y0 = int32_t(k / uint32_t(CarresX)) * 8;
+    const int32_t largeur = std::min(8, ncols - x0);
+    const uint32_t valides = (1u << largeur) - 1;
+    uint64_t ouvert = 0, libre = 0, cible = 0;
+    for (int32_t r = 0; r < 8 && y0 + r < nrows; ++r) {
+        // A square at the right edge reads only its own columns.
+        uint64_t ligne = 0;
+        const uint8_t* p = &Grille[size_t(y0 + r) * size_t(ncols) + size_t(x0)];
+        if (largeur == 8) std::memcpy(&ligne, p, 8);
+        else std::memcpy(&ligne, p, size_t(largeur));
+        ouvert |= uint64_t(~BitsEgaux(ligne, cBloque) & valides) << (8 * r);
+        libre |= uint64_t(BitsEgaux(ligne, cLibre) & valides) << (8 * r);
+        cible |= uint64_t(BitsEgaux(ligne, cCible) & valides) << (8 * r);
+    }
+    Carres[k].Ouvert = ouvert;
+    Carres[k].Libre = libre;
+    Carres[k].Cible = cible;
+    Carres[k].VuInverse = 0;
+}
+
+// The wave's front, cell by cell until now, as squares.
+void TRouteurGrille::PasserEnCarres()
+{
+    if (++GenerationCarres == 0) {
+        for (TBitsCarre& c : Carres) c.Lu = c.Etiquete = 0;
+        GenerationCarres = 1;
+    }
+    FrontCarres.clear();
+    CarresAtteints.clear();
+    for (const uint32_t c : Onde) {
+        const uint32_t x = c % uint32_t(ncols), y = c / uint32_t(ncols);
+        const TCarre q{(y / 8) * uint32_t(CarresX) + x / 8, x / 8, y / 8};
+        if (Carres[q.k].Atteint == 0) CarresAtteints.push_back(q);
+        Carres[q.k].Atteint |= uint64_t(1) << ((y % 8) * 8 + x % 8);
+    }
+    for (const TCarre& q : CarresAtteints) {
+        FrontCarres.push_back({q, Carres[q.k].Atteint});
+        Carres[q.k].Atteint = 0;
+    }
+    CarresAtteints.clear();
+    if (Depart >= 0) {
+        const uint32_t x = uint32_t(Depart % ncols), y = uint32_t(Depart / ncols);
+        CarreDepart = {(y / 8) * uint32_t(CarresX) + x / 8, x / 8, y / 8};
+        BitDepart = uint64_t(1) << ((y % 8) * 8 + x % 8);
+    } else {
+        BitDepart = 0;
+    }
+}
+
+void TRouteurGrille::Etaler(const std::vector<TCarreFront>& Front)
+{
+    const uint32_t X = uint32_t(CarresX), Y = uint32_t(CarresY);
+    Travail_.Carres += Front.size();
+    auto ouvert = [&](uint32_t tx, uint32_t ty) -> uint64_t {
+        if (tx >= X || ty >= Y) return 0; // also below 0, wrapped
+        const uint32_t k = ty * X + tx;
+        if (Carres[k].Lu != GenerationCarres) ChargerCarre(k);
+        return Carres[k].Ouvert;
+    };
+    for (const TCarreFront& q : Front) {
+        const uint32_t tx = q.c.tx, ty = q.c.ty;
+        const uint64_t f = q.Bits;
+        // The cells reached in the square itself and in those around it
+        // (n north, s south, e east, w west).
+        uint64_t ici = ((f & ~Colonne7) << 1) | ((f & ~Colonne0) >> 1) | (f << 8) | (f >> 8);
+        uint64_t e = (f & Colonne7) >> 7, w = (f & Colonne0) << 7, s = f >> 56, n = f << 56;
+        uint64_t se = 0, ne = 0, sw = 0, nw = 0;
+        if (Avec45) {
+            // The cells whose neighbour on that side is not blocked: a
+            // diagonal step may not graze a blocked corner.
+            const uint64_t o = ouvert(tx, ty);
+            const uint64_t oe = ((o >> 1) & ~Colonne7) | ((ouvert(tx + 1, ty) & Colonne0) << 7);
+            const uint64_t ow = ((o << 1) & ~Colonne0) | ((ouvert(tx - 1, ty) & Colonne7) >> 7);
+            const uint64_t os = (o >> 8) | (ouvert(tx, ty + 1) << 56);
+            const uint64_t on = (o << 8) | (ouvert(tx, ty - 1) >> 56);
+            const uint64_t vse = f & oe & os, vne = f & oe & on, vsw = f & ow & os, vnw = f & ow & on;
+            // Down right: +9 within the square; column 7 to the east, row 7
+            // to the south, the corner cell to the south-east.
+            ici |= (vse & ~Colonne7) << 9 | (vne & ~Colonne7) >> 7 | (vsw & ~Colonne0) << 7 | (vnw & ~Colonne0) >> 9;
+            e |= (vse & Colonne7) << 1 | (vne & Colonne7) >> 15;
+            w |= (vsw & Colonne0) << 15 | (vnw & Colonne0) >> 1;
+            s |= (vse & ~Colonne7) >> 55 | (vsw & ~Colonne0) >> 57;
+            n |= (vne & ~Colonne7) << 57 | (vnw & ~Colonne0) << 55;
+            se = vse >> 63;
+            sw = (vsw >> 56 & 1) << 7;
+            ne = (vne >> 7 & 1) << 56;
+            nw = (vnw & 1) << 63;
+        }
+        const uint64_t acc[3][3] = {{nw, n, ne}, {w, ici, e}, {sw, s, se}};
+        for (uint32_t dy = 0; dy < 3; ++dy)
+            for (uint32_t dx = 0; dx < 3; ++dx) {
+                const uint64_t bits = acc[dy][dx];
+                const uint32_t x = tx + dx - 1, y = ty + dy - 1;
+                if (bits == 0 || x >= X || y >= Y) continue;
+                const uint32_t k = y * X + x;
+                if (Carres[k].Atteint == 0) CarresAtteints.push_back({k, x, y});
+                Carres[k].Atteint |= bits;
+            }
+    }
+}
+
+// One step of the wave over the squares: the cells its front reaches by the
+// moves PropagerOnde allows, those still free labelled.
+bool TRouteurGrille::PropagerCarres(uint8_t Etiquette, size_t& Nouveaux)
+{
+    Etaler(FrontCarres);
+    bool rencontre = false;
+    size_t nouveaux = 0;
+    FrontCarresSuivant.clear();
+    const uint64_t etiquettes = uint64_t(Etiquette) * 0x0101010101010101ull;
+    for (const TCarre& q : CarresAtteints) {
+        const uint32_t k = q.k;
+        const uint64_t a = Carres[k].Atteint;
+        Carres[k].Atteint = 0;
+        if (Carres[k].Lu != GenerationCarres) ChargerCarre(k);
+        if (k == CarreDepart.k && (a & BitDepart)) rencontre = true;
+        const uint64_t n = a & Carres[k].Libre;
+        if (n == 0) continue;
+        Carres[k].Libre &= ~n;
+        const size_t x0 = size_t(q.tx) * 8, y0 = size_t(q.ty) * 8;
+        for (size_t r = 0; r < 8; ++r) {
+            const uint32_t m = uint32_t(n >> (8 * r)) & 0xff;
+            if (m == 0) continue;
+            uint8_t* p = &Grille[(y0 + r) * size_t(ncols) + x0];
+            if (std::endian::native == std::endian::little && x0 + 8 <= size_t(ncols)) {
+                uint64_t ligne;
+                std::memcpy(&ligne, p, sizeof ligne);
+                const uint64_t masque = OctetsDeBits.v[m];
+                ligne = (ligne & ~masque) | (etiquettes & masque);
+                std::memcpy(p, &ligne, sizeof ligne);
+            } else {
+                for (int b = 0; b < 8; ++b)
+                    if (m >> b & 1) p[b] = Etiquette;
+            }
+        }
+        if (Carres[k].Etiquete != GenerationCarres) {
+            Carres[k].Etiquete = GenerationCarres;
+            CarresEtiquetes.push_back(k);
+        }
+        FrontCarresSuivant.push_back({q, n});
+        nouveaux += size_t(Compter(n));
+    }
+    CarresAtteints.clear();
+    std::swap(FrontCarres, FrontCarresSuivant);
+    Nouveaux = nouveaux;
     return rencontre;
+}
+
+void TRouteurGrille::LancerInverse()
+{
+    FrontInverse.clear();
+    const uint32_t k = CarreDepart.k;
+    if (Carres[k].Lu != GenerationCarres) ChargerCarre(k);
+    Carres[k].VuInverse |= BitDepart;
+    FrontInverse.push_back({CarreDepart, BitDepart});
+    CreditInverse = 64;
+}
+
+// Walks the steps of the start side's flood that Budget cells pay for, the
+// cells left over kept for the next call: the flood walks a quarter of the
+// wave's cells, whatever the sizes of its steps. The moves are the wave's,
+// and they are symmetric: a diagonal step is refused for the same two cells
+// beside it both ways. So the wave can meet the start exactly when the flood
+// from the start reaches a target.
+TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
+{
+    CreditInverse += Budget;
+    while (!FrontInverse.empty()) {
+        size_t cellules = 0;
+        for (const TCarreFront& q : FrontInverse) cellules += size_t(Compter(q.Bits));
+        if (cellules > CreditInverse) break;
+        CreditInverse -= cellules;
+        Etaler(FrontInverse);
+        bool relie = false;
+        FrontInverseSuivant.clear();
+        for (const TCarre& q : CarresAtteints) {
+            const uint32_t k = q.k;
+            const uint64_t a = Carres[k].Atteint;
+            Carres[k].Atteint = 0;
+            if (Carres[k].Lu != GenerationCarres) ChargerCarre(k);
+            relie = relie || (a & Carres[k].Cible) != 0;
+            // Free before the wave: cells it has labelled since count too.
+            const uint64_t n = a & Carres[k].Ouvert & ~Carres[k].Cible & ~Carres[k].VuInverse;
+            if (n == 0) continue;
+            Carres[k].VuInverse |= n;
+            FrontInverseSuivant.push_back({q, n});
+        }
+        CarresAtteints.clear();
+        std::swap(FrontInverse, FrontInverseSuivant);
+        if (relie) return iRelie;
+    }
+    return FrontInverse.empty() ? iIsole : iEnCours;
 }
 
 int32_t TRouteurGrille::LancerOnde()
@@ -355,86 +686,32 @@ int32_t TRouteurGrille::LancerOnde()
 
 namespace {
 
-// Wave cells before the start side's flood begins: a wave that meets its start
-// soon never pays for it.
-constexpr size_t SeuilFloodDepart = 8192;
+// Labelled cells past which a wave goes on over squares of cells and the
+// start side's flood begins: a wave that meets its start soon never pays for
+// either.
+constexpr size_t SeuilCarres = 8192;
 
 } // namespace
-
-// Walks Budget cells (at least a few) of the start side's flood. The moves are
-// the wave's, and they are symmetric: a diagonal step is refused for the same
-// two cells beside it both ways. So the wave can meet the start exactly when
-// the flood from the start reaches a cell next to a target.
-TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
-{
-    const int32_t nd = Avec45 ? 8 : 4;
-    const int64_t n = ncols;
-    const uint8_t* g = Grille.data();
-    Budget = std::max<size_t>(Budget, 64);
-    // The flood's queue keeps only the cells still to walk: the marks are
-    // listed apart.
-    if (InverseLu >= 65536 && 2 * InverseLu >= Inverse.size()) {
-        Inverse.erase(Inverse.begin(), Inverse.begin() + std::ptrdiff_t(InverseLu));
-        InverseLu = 0;
-    }
-    for (; Budget > 0 && InverseLu < Inverse.size(); --Budget) {
-        const int64_t c = Inverse[InverseLu++];
-        for (int32_t d = 1; d <= nd; ++d) {
-            if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
-            const int64_t v = c + DX[d] + DY[d] * n;
-            const uint8_t val = g[v];
-            if (val == cCible) return iRelie;
-            // Free before the wave: cells it has labelled since count too.
-            if (val != cLibre && val < cPremiereEtiquette) continue;
-            uint64_t& mot = VuInverse[size_t(v) / 64];
-            const uint64_t bit = uint64_t(1) << (size_t(v) % 64);
-            if (mot & bit) continue;
-            mot |= bit;
-            Inverse.push_back(uint32_t(v));
-            MarquesInverse_.Noter(uint32_t(v));
-        }
-    }
-    return InverseLu == Inverse.size() ? iIsole : iEnCours;
-}
-
-// The flood's marks, allocated by the first wave that needs them; without
-// memory the wave simply runs alone.
-bool TRouteurGrille::MarquesInverse()
-{
-    if (VuInverse.empty()) {
-        try {
-            VuInverse.assign((size_t(ncols) * size_t(nrows) + 63) / 64, 0);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void TRouteurGrille::EffacerInverse()
-{
-    TMarques& m = MarquesInverse_;
-    if (!m.Deborde) {
-        for (uint32_t c : m.Cellules) VuInverse[c / 64] &= ~(uint64_t(1) << (c % 64));
-    } else if (m.Min <= m.Max) {
-        std::fill(VuInverse.begin() + std::ptrdiff_t(m.Min / 64), VuInverse.begin() + std::ptrdiff_t(m.Max / 64 + 1),
-                  uint64_t(0));
-    }
-    m.Vider();
-    Inverse.clear();
-    InverseLu = 0;
-}
 
 void TRouteurGrille::EffacerEtiquettes()
 {
     TMarques& m = Etiquetees;
     uint8_t* g = Grille.data();
+    for (const uint32_t k : CarresEtiquetes) {
+        const int32_t x0 = int32_t(k % uint32_t(CarresX)) * 8, y0 = int32_t(k / uint32_t(CarresX)) * 8;
+        const int32_t x1 = std::min(x0 + 8, ncols);
+        for (int32_t y = y0; y < std::min(y0 + 8, nrows); ++y)
+            for (uint8_t *c = g + size_t(y) * size_t(ncols) + size_t(x0), *fin = c + (x1 - x0); c != fin; ++c)
+                *c = *c >= cPremiereEtiquette ? cLibre : *c;
+    }
+    CarresEtiquetes.clear();
     if (!m.Deborde) {
         for (uint32_t c : m.Cellules) g[c] = cLibre;
     } else {
         // Nothing else on the grid holds a label.
-        for (size_t c = m.Min; c <= m.Max && m.Min <= m.Max; ++c)
-            if (g[c] >= cPremiereEtiquette) g[c] = cLibre;
+        if (m.Min <= m.Max)
+            for (uint8_t *c = g + m.Min, *fin = g + size_t(m.Max) + 1; c != fin; ++c)
+                *c = *c >= cPremiereEtiquette ? cLibre : *c;
     }
     m.Vider();
 }
@@ -447,50 +724,56 @@ int32_t TRouteurGrille::LancerOndeDepuisSources()
     // being written; the targets count as that label on the first step.
     uint8_t precedente = cCible;
     size_t etiquetees = 0;
-    bool inverse = false, inverseLance = false;
+    bool carres = false, inverse = false;
     Etiquetees.Vider();
-    EffacerInverse();
+    CarresEtiquetes.clear();
+    auto finir = [&](int32_t resultat) {
+        FrontCarres.clear();
+        FrontInverse.clear();
+        return resultat;
+    };
     for (;;) {
         etiquette = etiquette >= 255 ? cPremiereEtiquette : uint8_t(etiquette + 1);
-        OndeSuivante.clear();
-        const bool rencontre = PropagerOnde(etiquette);
-        std::swap(Onde, OndeSuivante);
-        if (rencontre) break;
-        if (Onde.empty()) {
-            EffacerInverse();
-            return -1;
+        bool rencontre;
+        size_t taille;
+        if (carres) {
+            rencontre = PropagerCarres(etiquette, taille);
+        } else {
+            OndeSuivante.clear();
+            rencontre = PropagerOnde(etiquette);
+            std::swap(Onde, OndeSuivante);
+            taille = Onde.size();
         }
+        if (rencontre) break;
+        if (taille == 0) return finir(-1);
         ++pas;
         precedente = etiquette;
-        etiquetees += Onde.size();
+        etiquetees += taille;
         // A wave over a large grid runs for seconds: the window paints, and
         // Esc stops it, between its steps.
         if (m_arret && (*m_arret)() && m_arretable) {
             m_arreteOnde = true;
-            EffacerInverse();
-            return -1;
+            return finir(-1);
         }
-        if (!inverseLance && Depart >= 0 && etiquetees > SeuilFloodDepart && MarquesInverse()) {
-            inverse = inverseLance = true;
-            VuInverse[size_t(Depart) / 64] |= uint64_t(1) << (size_t(Depart) % 64);
-            Inverse.push_back(uint32_t(Depart));
-            MarquesInverse_.Noter(uint32_t(Depart));
+        if (!carres && etiquetees > SeuilCarres && PreparerCarres()) {
+            PasserEnCarres();
+            carres = true;
+            if (Depart >= 0) {
+                LancerInverse();
+                inverse = true;
+            }
         }
         if (inverse) {
             // A quarter of the wave's last step: the flood costs little when
             // the wave does meet its start, and a walled-off start is known
             // after a few steps.
-            const TInverse r = AvancerInverse(Onde.size() / 4);
-            if (r == iIsole) {
-                EffacerInverse();
-                return -1;
-            }
+            const TInverse r = AvancerInverse(taille / 4);
+            if (r == iIsole) return finir(-1);
             if (r == iRelie) inverse = false;
         }
     }
-    EffacerInverse();
     EtiquetteRencontre = precedente;
-    return pas;
+    return finir(pas);
 }
 
 // One straight leg of the backtrace. The walk only steps to the label one wave

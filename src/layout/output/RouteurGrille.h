@@ -96,13 +96,22 @@ public:
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
     uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
 
-    // Bytes held by the grid, the wave's fronts and marks, the start side's
-    // flood and the tile lists (the benchmark and the tests read them).
+    // Bytes held by the grid, the wave's fronts and marks, the squares of a
+    // long wave and its start side's flood, and the tile lists (the benchmark
+    // and the tests read them).
     size_t OctetsAlloues() const;
+
+    // What the waves of the run have walked: front cells one by one, and
+    // front squares of 8 x 8 cells (the wave's and its start side's flood's).
+    struct TTravail {
+        size_t Cellules = 0, Carres = 0;
+    };
+    const TTravail& Travail() const { return Travail_; }
 
     int32_t ncols = 0, nrows = 0;
 
 private:
+    TTravail Travail_;
     struct TBranche {
         int32_t x, y, Direction, Longueur;
     };
@@ -116,14 +125,8 @@ private:
         std::vector<uint32_t> Cellules;
         uint32_t Min = UINT32_MAX, Max = 0;
         bool Deborde = false;
-        void Noter(uint32_t c)
-        {
-            Min = c < Min ? c : Min;
-            Max = c > Max ? c : Max;
-            if (Deborde) return;
-            if (Cellules.size() < MarquesListeesMax) Cellules.push_back(c);
-            else Deborde = true;
-        }
+        // Notes the N cells of a wave's step.
+        void NoterTout(const uint32_t* c, size_t N);
         void Vider()
         {
             Cellules.clear();
@@ -139,7 +142,6 @@ private:
     int32_t LancerOndeDepuisSources();
     enum TInverse { iEnCours, iRelie, iIsole };
     TInverse AvancerInverse(size_t Budget);
-    bool MarquesInverse();
     // Writes columns x0..x1 of row j as InitialiserGrille does.
     void InitialiserLigne(int32_t j, int32_t x0, int32_t x1);
     bool DansClip(int64_t x, int64_t y) const { return x >= ClipX0 && x <= ClipX1 && y >= ClipY0 && y <= ClipY1; }
@@ -176,14 +178,50 @@ private:
     TMarques Etiquetees;
     size_t FinSources = 0;
     int64_t Depart = -1; // cell of the start, -1 when none
-    // The start side's flood: the free cells reached from the start, marked
-    // in a bit per cell, so that a start walled off from every target is
-    // known before the wave has filled the rest of the board.
-    std::vector<uint32_t> Inverse;
-    size_t InverseLu = 0;
-    std::vector<uint64_t> VuInverse;
-    TMarques MarquesInverse_;
-    void EffacerInverse();
+    // A wave that has labelled many cells goes on over squares of 8 x 8
+    // cells, each held as 64 bits: per step it costs the squares its front
+    // lies in, not the cells, and it reads bits rather than the grid's bytes.
+    // It labels the same cells with the same labels as the cell by cell
+    // wave. The start side's flood then begins, over the same squares: the
+    // free cells reached from the start, so that a start walled off from
+    // every target is known before the wave has filled the rest of the board.
+    struct TCarre {
+        uint32_t k, tx, ty; // index, column and row of squares
+    };
+    struct TCarreFront {
+        TCarre c;
+        uint64_t Bits;
+    };
+    // False when the squares' bits cannot be had: the wave goes on cell by
+    // cell, without the start side's flood.
+    bool PreparerCarres();
+    void ChargerCarre(uint32_t k);
+    void PasserEnCarres();
+    // The cells the front reaches by the wave's moves, in CarreAtteint.
+    void Etaler(const std::vector<TCarreFront>& Front);
+    bool PropagerCarres(uint8_t Etiquette, size_t& Nouveaux);
+    void LancerInverse();
+    // Per square, read from the grid when a search first comes near: the
+    // cells not blocked, still free, and targets; then the cells a step
+    // reaches, those the start side's flood has reached, and when the square
+    // was read and labelled.
+    struct TBitsCarre {
+        uint64_t Ouvert, Libre, Cible, Atteint, VuInverse;
+        uint8_t Lu, Etiquete;
+    };
+    // Held together, so that a step reads one line of memory per square.
+    std::vector<TBitsCarre> Carres;
+    uint8_t GenerationCarres = 0;
+    int32_t CarresX = 0, CarresY = 0;
+    TCarre CarreDepart{};
+    uint64_t BitDepart = 0;
+    size_t CreditInverse = 0; // cells the start side's flood may still walk
+    // The fronts of the wave and of the start side's flood, square by square,
+    // and the squares a step reaches.
+    std::vector<TCarreFront> FrontCarres, FrontCarresSuivant, FrontInverse, FrontInverseSuivant;
+    std::vector<TCarre> CarresAtteints;
+    // The squares the wave labelled cells in, for their unlabelling.
+    std::vector<uint32_t> CarresEtiquetes;
     // Lets the wait window paint during a long wave; given m_arretable, Esc
     // stops the wave (m_arreteOnde) and the run.
     TArretPeriodique* m_arret = nullptr;

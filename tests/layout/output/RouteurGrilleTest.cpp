@@ -231,6 +231,92 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurLesCartesDuBanc)
     }
 }
 
+// A wave past a few thousand cells goes on over squares of 8 x 8 cells: it
+// must label the cells the cell by cell wave labels, with the same labels,
+// whatever lies on the squares' edges (pads, walls, the grid's ring and its
+// last partial squares), at 4 and 8 directions; a start it cannot meet is
+// told as such.
+TEST(RouteurGrille, OndeParCarresMemesEtiquettesQueCelluleParCellule)
+{
+    int parCarres = 0, echecs = 0;
+    for (unsigned graine = 1; graine <= 100; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 rng(graine);
+        auto entre = [&](int32_t a, int32_t b) { return a + int32_t(rng() % uint32_t(b - a + 1)); };
+        const int32_t colMax = entre(90, 330), ligMax = entre(90, 260);
+        std::vector<TPast> pads;
+        const uint8_t formes[] = {0, 1, 7, 8, 9, 10};
+        for (int k = entre(50, 400); k > 0; --k)
+            pads.emplace_back(entre(0, colMax), entre(0, ligMax), 0.3 + double(rng() % 30) / 10,
+                              0.3 + double(rng() % 30) / 10, formes[rng() % 6], 0, 0);
+        std::vector<TSeg> segs;
+        for (int k = entre(0, 30); k > 0; --k) {
+            const int32_t x = entre(0, colMax), y = entre(0, ligMax), l = entre(-60, 60);
+            const int32_t x2 = rng() % 3 ? x + l : x, y2 = rng() % 3 ? y + (rng() % 2 ? l : -l) : y;
+            segs.push_back(Mur(x, y, x2, y2));
+        }
+        if (graine % 4 == 0) {
+            // The start in a closed box: the wave never meets it.
+            const int32_t x = entre(5, colMax - 30), y = entre(5, ligMax - 30);
+            segs.push_back(Mur(x, y, x + 20, y));
+            segs.push_back(Mur(x + 20, y, x + 20, y + 20));
+            segs.push_back(Mur(x + 20, y + 20, x, y + 20));
+            segs.push_back(Mur(x, y + 20, x, y));
+            pads.emplace_back(x + 10, y + 10, 0.5, 0.5, 0, 1, 0);
+        } else {
+            pads.emplace_back(entre(1, colMax - 1), entre(1, ligMax - 1), 0.5, 0.5, 0, 1, 0);
+        }
+        pads.emplace_back(entre(1, colMax - 1), entre(1, ligMax - 1), 0.5, 0.5, 0, 1, 1);
+        std::swap(pads[pads.size() - 1], pads[pads.size() - 2]);
+        const size_t P = pads.size() - 1;
+        const bool avec45 = graine % 2 == 0;
+        std::vector<TPast> padsA = pads, padsB = pads;
+        std::vector<TSeg> segsA = segs, segsB = segs;
+        TRouteurGrille a(padsA, segsA, 1.0, 0.3, avec45);
+        routeur_reference::TRouteurAvant b(padsB, segsB, 1.0, 0.3, avec45);
+        ASSERT_TRUE(a.Allouer(colMax, ligMax));
+        ASSERT_TRUE(b.Allouer(colMax, ligMax));
+        a.InitialiserGrille();
+        b.InitialiserGrille();
+        if (a.PeindreObstacles(P) != TRouteurGrille::pOk) continue;
+        ASSERT_EQ(b.PeindreObstacles(P), routeur_reference::TRouteurAvant::pOk);
+        const int32_t pasA = a.LancerOnde(), pasB = b.LancerOnde();
+        ASSERT_EQ(pasA, pasB);
+        parCarres += a.Travail().Carres > 0;
+        if (pasA < 0) {
+            ++echecs;
+            continue; // the cell by cell wave has filled what it reached
+        }
+        for (int32_t y = 0; y < a.nrows; ++y)
+            for (int32_t x = 0; x < a.ncols; ++x)
+                ASSERT_EQ(a.Cellule(x, y), b.Cellule(x, y)) << "cellule " << x << "," << y;
+    }
+    EXPECT_GT(parCarres, 50);
+    EXPECT_GT(echecs, 20);
+}
+
+// The squares' wave costs its squares: on an empty board, from one corner to
+// the other, every square is on the front for a few steps only, so at 8
+// directions the wave and its start side's flood walk fewer than a quarter
+// as many front squares as the board has cells, and the cells walked one by
+// one stay under the same count, whatever the size of the board.
+TEST(RouteurGrille, OndeParCarresCoutBorne)
+{
+    for (int32_t cote : {400, 1600}) {
+        SCOPED_TRACE(cote);
+        std::vector<TPast> pads{Pad(2, 2, 1, 1), Pad(cote - 3, cote - 3, 1)};
+        std::vector<TSeg> segs;
+        TRouteurGrille g(pads, segs, 1.0, 0.0, true);
+        ASSERT_TRUE(g.Allouer(cote - 1, cote - 1));
+        ASSERT_TRUE(g.RouterPastilles(false));
+        EXPECT_EQ(pads[1].Etat, 1);
+        const size_t cellules = size_t(cote) * size_t(cote);
+        EXPECT_GT(g.Travail().Carres, cellules / 64);
+        EXPECT_LE(g.Travail().Carres, cellules / 4);
+        EXPECT_LE(g.Travail().Cellules, 20000u);
+    }
+}
+
 TEST(RouteurGrille, DeuxPastillesCoteACote)
 {
     std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(6, 5, 1)};
