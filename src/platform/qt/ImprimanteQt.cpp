@@ -15,7 +15,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -346,10 +345,17 @@ void TImprimanteQt::PlacerPdf(const QString& temporaire, const std::string& fich
 {
     std::string octets;
     {
-        std::ifstream f(temporaire.toStdString(), std::ios::binary);
-        octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (f.bad())
-            octets.clear();
+        // Read at once at its size: a character at a time takes seconds
+        // for the tens of megabytes of a page of many shapes.
+        std::ifstream f(temporaire.toStdString(), std::ios::binary | std::ios::ate);
+        const std::streamoff taille = f ? static_cast<std::streamoff>(f.tellg()) : std::streamoff{-1};
+        if (taille > 0) {
+            octets.resize(static_cast<size_t>(taille));
+            f.seekg(0);
+            f.read(octets.data(), taille);
+            if (f.gcount() != taille)
+                octets.clear();
+        }
     }
     // A PDF ends with its "%%EOF" mark: a file cut short by a write error
     // lacks it.
