@@ -3431,7 +3431,8 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         return GlyphesEnPochoirs(police, m, x, y, dx, dy) || GlyphesPeintsDansVue(police, m, x, y, dx, dy);
     };
     if (estime) {
-        const int estimee = LargeurEstimee(texte);
+        const TTailleTexte taille = EstimerTexte(Font, texte);
+        const int estimee = taille.Largeur;
         if (minuscule) {
             // A few pixels high, a text is a streak to the eye: drawn as one,
             // as long as its estimated length, with no layout of its glyphs.
@@ -3470,6 +3471,15 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // Wholly outside the picture by its estimated extent, with room for
         // what the estimate leaves out (hinting, kerning): never laid out.
         const int marge = 4 + estimee / 8 + static_cast<int>(std::min<size_t>(texte.size(), 1 << 20));
+        // Above and below, the family's cell at this height (its ascent and
+        // descent at the estimate's height, scaled) bounds each of them, with
+        // half again for hinting and a face's own metrics at small sizes: at
+        // a deep zoom the texts within three heights of the view's top and
+        // bottom would each make their font only to be left.
+        if (taille.Hauteur > 0) {
+            const int64_t cellule = int64_t{taille.Hauteur} + taille.Hauteur / 2 + 4;
+            asc = desc = static_cast<int>(std::min<int64_t>(asc, cellule));
+        }
         if (horsImage(estimee + marge, marge))
             return;
         asc = PoliceCourante().ascent;

@@ -153,6 +153,71 @@ TEST(TextesEstimes, UnTexteHorsDeLImageNeFaitPasSaPolice)
     }
 }
 
+TEST(TextesEstimes, UnTexteAuDessusOuAuDessousDeLImageNeFaitPasSaPolice)
+{
+    // At a deep zoom the texts above and below the view are left by their
+    // family's cell, not by a bound of several heights: a text off the
+    // picture's bottom by four and a half heights makes no font, whatever
+    // the count of heights, and one off its top by as much neither.
+    InstallerFabriqueBitmapQt();
+    const char* const noms[] = {"arial", "times new roman", "courier new", "Police inconnue 5"};
+    for (const int hauteurs : {60, 240}) {
+        SCOPED_TRACE(hauteurs);
+        const auto c = TCanvasQt::SurNouvelleImage(200, 100);
+        for (const char* nom : noms)
+            for (const int32_t hauteur : {20, -20}) {
+                Police(*c, nom, hauteur);
+                c->TextOut(10000, 10000, "N0123456789_WAVE");
+            }
+        const uint64_t polices = TCanvasQt::PolicesFaites(), misEnPage = TCanvasQt::TextesMisEnPage();
+        for (int i = 0; i < hauteurs; ++i)
+            for (int k = 0; k < 4; ++k) {
+                const int32_t hauteur = (k % 2 ? -1 : 1) * (40 + 7 * i);
+                Police(*c, noms[k], hauteur);
+                const std::string texte = "N" + std::to_string(i) + "_WAVE";
+                const TTailleTexte t = EstimerTexte(c->Font, texte);
+                const int marge = 4 + t.Largeur / 8 + static_cast<int>(texte.size());
+                const int loin = 9 * std::abs(hauteur) / 2 + marge + 10;
+                c->TextAlign = AlignBas;
+                c->TextOut(50, 100 + loin, texte);
+                c->TextAlign = 0;
+                c->TextOut(50, -loin, texte);
+            }
+        EXPECT_EQ(TCanvasQt::PolicesFaites(), polices);
+        EXPECT_EQ(TCanvasQt::TextesMisEnPage(), misEnPage);
+        EXPECT_EQ(outils::PartDifferente(*c->ImageQt(), *TCanvasQt::SurNouvelleImage(200, 100)->ImageQt(), 0), 0.0);
+    }
+}
+
+TEST(TextesEstimes, UnTextePresDuHautOuDuBasGardeSesPixels)
+{
+    // Texts whose glyphs reach the picture from above or below by a row or
+    // none, in every vertical alignment and in families of tall and short
+    // cells: the small picture shows what a large one gives, where nothing
+    // is left by the estimate.
+    InstallerFabriqueBitmapQt();
+    const int decalage = 700;
+    for (const char* nom : {"arial", "times new roman", "courier new", "varnosti cao"})
+        for (const int32_t hauteur : {9, 30, -30, 120, -150})
+            for (const uint8_t align : {uint8_t(0), uint8_t(AlignBas), uint8_t(AlignLigneBase | AlignCentre)}) {
+                SCOPED_TRACE(std::string(nom) + " " + std::to_string(hauteur) + " " + std::to_string(align));
+                const auto petit = TCanvasQt::SurNouvelleImage(120, 120);
+                const auto grand = TCanvasQt::SurNouvelleImage(120 + 2 * decalage, 120 + 2 * decalage);
+                for (TCanvasQt* c : {petit.get(), grand.get()}) {
+                    const int o = c == grand.get() ? decalage : 0;
+                    Police(*c, nom, hauteur);
+                    c->TextAlign = align;
+                    const int cellule = c->TextHeight("gjpqyAÉ");
+                    for (int d = -cellule - 3; d <= cellule + 3; d += std::max(1, cellule / 7)) {
+                        c->TextOut(o + 10, o + d, "gjpqy AÉ|");
+                        c->TextOut(o + 10, o + 119 + d, "gjpqy AÉ|");
+                    }
+                }
+                const QImage attendu = grand->ImageQt()->copy(decalage, decalage, 120, 120);
+                EXPECT_EQ(outils::PartDifferente(*petit->ImageQt(), attendu, 0), 0.0);
+            }
+}
+
 TEST(TextesEstimes, LEstimationSuitLaMiseEnPageSansUnePoliceParTaille)
 {
     // Within a few hundredths of the laid-out length in the fonts a document
