@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <set>
 #include <string>
 #include <gtest/gtest.h>
@@ -27,6 +28,20 @@ void Police(TCanvas& c, const char* nom, int32_t hauteur, int32_t angle = 0)
     c.Font.Escapement = angle;
     c.Font.Color = Rouge;
     c.Brush.Style = bsClear;
+}
+
+// A 200 x 100 picture whose families' advances for the estimate are
+// measured once beforehand, off it, so that what a test counts after is
+// the texts' own cost.
+std::unique_ptr<TCanvasQt> ImageFamillesMesurees(const char* const (&noms)[4])
+{
+    auto c = TCanvasQt::SurNouvelleImage(200, 100);
+    for (const char* nom : noms)
+        for (const int32_t hauteur : {20, -20}) {
+            Police(*c, nom, hauteur);
+            c->TextOut(10000, 10000, "N0123456789_WAVE");
+        }
+    return c;
 }
 
 } // namespace
@@ -122,13 +137,7 @@ TEST(TextesEstimes, UnTexteHorsDeLImageNeFaitPasSaPolice)
     const char* const noms[] = {"arial", "times new roman", "courier new", "Police inconnue 3"};
     for (const int hauteurs : {100, 400}) {
         SCOPED_TRACE(hauteurs);
-        const auto c = TCanvasQt::SurNouvelleImage(200, 100);
-        // The families' advances for the estimate, measured once beforehand.
-        for (const char* nom : noms)
-            for (const int32_t hauteur : {20, -20}) {
-                Police(*c, nom, hauteur);
-                c->TextOut(10000, 10000, "N0123456789_WAVE");
-            }
+        const auto c = ImageFamillesMesurees(noms);
         const uint64_t polices = TCanvasQt::PolicesFaites(), misEnPage = TCanvasQt::TextesMisEnPage();
         for (int passe = 0; passe < 2; ++passe)
             for (int i = 0; i < hauteurs; ++i)
@@ -163,12 +172,7 @@ TEST(TextesEstimes, UnTexteAuDessusOuAuDessousDeLImageNeFaitPasSaPolice)
     const char* const noms[] = {"arial", "times new roman", "courier new", "Police inconnue 5"};
     for (const int hauteurs : {60, 240}) {
         SCOPED_TRACE(hauteurs);
-        const auto c = TCanvasQt::SurNouvelleImage(200, 100);
-        for (const char* nom : noms)
-            for (const int32_t hauteur : {20, -20}) {
-                Police(*c, nom, hauteur);
-                c->TextOut(10000, 10000, "N0123456789_WAVE");
-            }
+        const auto c = ImageFamillesMesurees(noms);
         const uint64_t polices = TCanvasQt::PolicesFaites(), misEnPage = TCanvasQt::TextesMisEnPage();
         for (int i = 0; i < hauteurs; ++i)
             for (int k = 0; k < 4; ++k) {
