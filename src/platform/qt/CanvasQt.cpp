@@ -1980,7 +1980,7 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     const int haut = zone.top(), gauche = zone.left();
     struct Arete {
         int debut, fin;
-        // The crossing of the row under way, in 16.16 fixed point, and its
+        // The crossing of its first row, in 16.16 fixed point, and its
         // step from row to row.
         int64_t xfp, pente;
     };
@@ -2025,19 +2025,44 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     if (premiere >= derniere)
         return;
     std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.debut < b.debut; });
-    std::vector<Arete> actives;
+    // The edges across the row under way, side by side by field: a row of a
+    // zone of random vertices is crossed by tens of thousands of them, each
+    // stepped, put in its cell and kept or dropped in one pass.
+    std::vector<int64_t> xs, pentes;
+    std::vector<int> fins;
     std::vector<int> croisements;
     std::vector<uint8_t> bascules;
     size_t suivante = 0;
     // Inside at the row's left end: the parity of the edges left of it.
     bool dedansGauche = false;
+    // Steps each edge across row y to the next row, hands place its cell in
+    // the row, and keeps those that cross the next row.
+    auto parcourir = [&](int y, auto&& placer) {
+        size_t garde = 0;
+        const size_t n = xs.size();
+        for (size_t i = 0; i < n; ++i) {
+            placer(static_cast<int>(std::clamp<int64_t>((xs[i] >> 16) - gauche, 0, largeur)));
+            if (fins[i] > y + 1) {
+                xs[garde] = xs[i] + pentes[i];
+                pentes[garde] = pentes[i];
+                fins[garde] = fins[i];
+                ++garde;
+            }
+        }
+        xs.resize(garde);
+        pentes.resize(garde);
+        fins.resize(garde);
+    };
     for (int y = premiere; y < derniere; ++y) {
         if (!parGauche.empty())
             dedansGauche ^= parGauche[static_cast<size_t>(y - haut)] != 0;
-        while (suivante < aretes.size() && aretes[suivante].debut == y)
-            actives.push_back(aretes[suivante++]);
-        std::erase_if(actives, [y](const Arete& a) { return a.fin <= y; });
-        if (actives.empty()) {
+        while (suivante < aretes.size() && aretes[suivante].debut == y) {
+            xs.push_back(aretes[suivante].xfp);
+            pentes.push_back(aretes[suivante].pente);
+            fins.push_back(aretes[suivante].fin);
+            ++suivante;
+        }
+        if (xs.empty()) {
             if (dedansGauche)
                 span(y, gauche, gauche + largeur);
             // Rows between two parts of the polygon cost nothing.
@@ -2048,14 +2073,11 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
             }
             continue;
         }
-        croisements.clear();
-        for (Arete& a : actives) {
-            croisements.push_back(static_cast<int>(std::clamp<int64_t>((a.xfp >> 16) - gauche, 0, largeur)));
-            a.xfp += a.pente;
-        }
-        const size_t n = croisements.size();
+        const size_t n = xs.size();
         // A sort costs about n log n, the walk of the row its pixels.
         if (n * static_cast<size_t>(std::bit_width(n)) <= static_cast<size_t>(largeur)) {
+            croisements.clear();
+            parcourir(y, [&](int c) { croisements.push_back(c); });
             std::sort(croisements.begin(), croisements.end());
             bool dedans = dedansGauche;
             int debut = 0;
@@ -2070,8 +2092,8 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
                 span(y, gauche + debut, gauche + largeur);
         } else {
             bascules.assign(static_cast<size_t>(largeur) + 1, 0);
-            for (const int c : croisements)
-                bascules[static_cast<size_t>(c)] ^= 1;
+            uint8_t* cellules = bascules.data();
+            parcourir(y, [cellules](int c) { cellules[c] ^= 1; });
             bascules[0] ^= dedansGauche ? 1 : 0;
             bool dedans = false;
             int debut = 0;
@@ -2142,11 +2164,24 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
                 std::fill(ligne + x0, ligne + x1, couleur);
             });
         }
-        if (Pen.Style == psSolid)
+        if (Pen.Style != psSolid)
+            return;
+        // A thin outline goes straight into the picture: kept in number,
+        // its hundred thousand edges across the view would each pay the
+        // table of written pixels for pixels that are mostly its own.
+        if (Pen.Width <= 1) {
+            const QRgb trait = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
+            const QRect clip = ZoneEcrite();
             for (size_t i = 0; i < sommets.size(); ++i) {
                 const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
-                DoLine({a.x(), a.y()}, {b.x(), b.y()});
+                LigneFine(*m_image, clip, a.x(), a.y(), b.x(), b.y(), [trait](QRgb& p) { p = trait; });
             }
+            return;
+        }
+        for (size_t i = 0; i < sommets.size(); ++i) {
+            const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+            DoLine({a.x(), a.y()}, {b.x(), b.y()});
+        }
         return;
     }
     QPolygon poly(static_cast<int>(sommets.size()));
