@@ -2037,21 +2037,23 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     bool dedansGauche = false;
     // Steps each edge across row y to the next row, hands place its cell in
     // the row, and keeps those that cross the next row.
+    // An edge that ends takes the place of the last one (their order counts
+    // for nothing): those that go on are only stepped.
     auto parcourir = [&](int y, auto&& placer) {
-        size_t garde = 0;
-        const size_t n = xs.size();
-        for (size_t i = 0; i < n; ++i) {
+        size_t n = xs.size();
+        for (size_t i = n; i-- > 0;) {
             placer(static_cast<int>(std::clamp<int64_t>((xs[i] >> 16) - gauche, 0, largeur)));
-            if (fins[i] > y + 1) {
-                xs[garde] = xs[i] + pentes[i];
-                pentes[garde] = pentes[i];
-                fins[garde] = fins[i];
-                ++garde;
+            xs[i] += pentes[i];
+            if (fins[i] <= y + 1) {
+                --n;
+                xs[i] = xs[n];
+                pentes[i] = pentes[n];
+                fins[i] = fins[n];
             }
         }
-        xs.resize(garde);
-        pentes.resize(garde);
-        fins.resize(garde);
+        xs.resize(n);
+        pentes.resize(n);
+        fins.resize(n);
     };
     for (int y = premiere; y < derniere; ++y) {
         if (!parGauche.empty())

@@ -985,3 +985,71 @@ TEST(CanvasQt, PadsDrawnUnderCostTheirLookOnceThePictureIsCovered)
     };
     EXPECT_LT(essai::RapportDurees(pastilles(2000), pastilles(64000)), 4.0);
 }
+
+// A polygon of many vertices (filled by our own scan converter) with a thin
+// outline gives the very pixels of its fill with its edges drawn one by one
+// after it, of the pen's colour or the brush's, in number or not, whether
+// its vertices lie within the picture or far past it (a close zoom). Below
+// a zone's hundred or so vertices, the fill in number is the other scan
+// converter's: both give the same pixels.
+TEST(CanvasQt, APolygonOfManyVerticesIsItsFillAndItsEdgesOneByOne)
+{
+    struct Cas {
+        int sommets, etendue;
+        TPenStyle pen;
+        TColor couleur;
+    };
+    const Cas cas[] = {{40, 1, psSolid, clBlue},     {100, 1, psSolid, clRed},    {100, 1, psClear, clBlue},
+                       {3000, 1, psSolid, clBlue},   {3000, 1, psSolid, clGreen}, {3000, 6, psSolid, clBlue},
+                       {20000, 30, psSolid, clBlue}, {20000, 1, psClear, clBlue}};
+    for (const Cas& k : cas)
+        for (uint32_t graine = 1; graine <= 2; ++graine)
+            for (const bool enNombre : {false, true}) {
+                SCOPED_TRACE(testing::Message() << k.sommets << " sommets x" << k.etendue << " pen " << int(k.pen)
+                                                << " couleur " << k.couleur << " graine " << graine << " nombre "
+                                                << enNombre);
+                const std::vector<TPointCanvas> sommets =
+                    SommetsAuHasard(graine, k.sommets, 320, 200, 600 * k.etendue, 380 * k.etendue);
+                auto c = TCanvasQt::SurNouvelleImage(640, 400);
+                c->DessinEnNombre(enNombre);
+                c->Pen = TPen{k.couleur, 1, k.pen, pmCopy};
+                c->Brush = TBrush{clBlue, bsSolid};
+                c->Polygon(sommets);
+                auto r = TCanvasQt::SurNouvelleImage(640, 400);
+                // The fill alone in number below a zone's vertices is the
+                // other scan converter's.
+                r->DessinEnNombre(k.sommets < 128 || enNombre);
+                r->Pen = TPen{k.couleur, 1, psClear, pmCopy};
+                r->Brush = TBrush{clBlue, bsSolid};
+                r->Polygon(sommets);
+                if (k.pen == psSolid) {
+                    r->Pen = TPen{k.couleur, 1, psSolid, pmCopy};
+                    for (size_t i = 0; i < sommets.size(); ++i) {
+                        const TPointCanvas a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+                        r->MoveTo(a.X, a.Y);
+                        r->LineTo(b.X, b.Y);
+                    }
+                }
+                EXPECT_EQ(outils::PartDifferente(*c->ImageQt(), *r->ImageQt(), 0), 0.0);
+            }
+}
+
+// The thin outline of a zone of random vertices across the picture costs
+// its edges' pixels within the picture: a hundred times the vertices over a
+// hundred times the sides (a close zoom, most edges far past the view) cost
+// about what the zone within the view does, as its fill does.
+TEST(CanvasQt, AThinOutlineCostsItsPixelsInTheViewNotItsEdgesLength)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto zone = [&](int sommets, int fois) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(1600, 1000)).get();
+        c->DessinEnNombre(true);
+        c->Pen = TPen{clRed, 1, psSolid, pmCopy};
+        c->Brush = TBrush{clRed, bsSolid};
+        return [c, p = SommetsAuHasard(5, sommets, 800, 500, 1600 * fois, 1000 * fois)] {
+            c->Polygon(p);
+            c->ImageQt();
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(zone(1000, 1), zone(100000, 100)), 16.0);
+}
