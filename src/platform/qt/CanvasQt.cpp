@@ -2154,18 +2154,44 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
         QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
         if (HorsImage(boite))
             return;
-        if (Brush.Style == bsSolid) {
-            QRect zone = boite.intersected(m_image->rect());
-            if (m_clip)
-                zone = zone.intersected(m_rectClip);
-            const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
-            uchar* bits = m_image->bits();
-            const qsizetype pas = m_image->bytesPerLine();
+        uchar* bits = m_image->bits();
+        const qsizetype pas = m_image->bytesPerLine();
+        const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+        QRect zone = boite.intersected(m_image->rect());
+        if (m_clip)
+            zone = zone.intersected(m_rectClip);
+        // A wide outline of the fill's colour in number (a ground plane's of
+        // a million edges): its edges go under the fill, whose pixels are of
+        // their colour, and under one another, passing at a look the bands
+        // written already, as they would kept in number.
+        if (m_enNombre && !m_dessous && Brush.Style == bsSolid && Pen.Style == psSolid && Pen.Width >= 2
+            && Pen.Color == Brush.Color) {
+            TCouverture& couverte = m_couverture;
+            const QRect ecrite = ZoneEcrite();
+            couverte.Preparer(ecrite);
+            auto ecrire = [&](int y, int x0, int x1) {
+                couverte.Remplir(y, x0, x1, [&](int ligne, int a, int b) {
+                    auto* pixels = reinterpret_cast<QRgb*>(bits + pas * ligne);
+                    std::fill(pixels + a, pixels + b, couleur);
+                });
+            };
+            RemplirPairImpair(sommets, zone, ecrire);
+            for (size_t i = 0; i < sommets.size() && couverte.Restants() > 0; ++i) {
+                // A request to end the program gives the paint up, as the
+                // shapes kept in number do.
+                if (i % 4096 == 0 && InterruptionDemandee())
+                    return;
+                const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+                if (a != b)
+                    RemplirCapsule(a.x(), a.y(), b.x(), b.y(), Pen.Width / 2.0, ecrite, ecrire, couverte);
+            }
+            return;
+        }
+        if (Brush.Style == bsSolid)
             RemplirPairImpair(sommets, zone, [&](int y, int x0, int x1) {
                 auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
                 std::fill(ligne + x0, ligne + x1, couleur);
             });
-        }
         if (Pen.Style != psSolid)
             return;
         // A thin outline goes straight into the picture: kept in number,

@@ -987,9 +987,10 @@ TEST(CanvasQt, PadsDrawnUnderCostTheirLookOnceThePictureIsCovered)
 }
 
 // A polygon of many vertices (filled by our own scan converter) with a thin
-// outline gives the very pixels of its fill with its edges drawn one by one
-// after it, of the pen's colour or the brush's, in number or not, whether
-// its vertices lie within the picture or far past it (a close zoom). Below
+// outline, in number or not, or a wide one in number, gives the very pixels
+// of its fill with its edges drawn one by one after it, of the pen's colour
+// or the brush's, whether its vertices lie within the picture or far past
+// it (a close zoom). Below
 // a zone's hundred or so vertices, the fill in number is the other scan
 // converter's: both give the same pixels.
 TEST(CanvasQt, APolygonOfManyVerticesIsItsFillAndItsEdgesOneByOne)
@@ -998,21 +999,25 @@ TEST(CanvasQt, APolygonOfManyVerticesIsItsFillAndItsEdgesOneByOne)
         int sommets, etendue;
         TPenStyle pen;
         TColor couleur;
+        int largeur = 1;
     };
-    const Cas cas[] = {{40, 1, psSolid, clBlue},     {100, 1, psSolid, clRed},    {100, 1, psClear, clBlue},
-                       {3000, 1, psSolid, clBlue},   {3000, 1, psSolid, clGreen}, {3000, 6, psSolid, clBlue},
-                       {20000, 30, psSolid, clBlue}, {20000, 1, psClear, clBlue}};
+    const Cas cas[] = {{40, 1, psSolid, clBlue},      {100, 1, psSolid, clRed},     {100, 1, psClear, clBlue},
+                       {3000, 1, psSolid, clBlue},    {3000, 1, psSolid, clGreen},  {3000, 6, psSolid, clBlue},
+                       {20000, 30, psSolid, clBlue},  {20000, 1, psClear, clBlue},  {3000, 1, psSolid, clBlue, 2},
+                       {3000, 6, psSolid, clBlue, 3}, {3000, 1, psSolid, clRed, 2}, {20000, 30, psSolid, clBlue, 2}};
     for (const Cas& k : cas)
         for (uint32_t graine = 1; graine <= 2; ++graine)
             for (const bool enNombre : {false, true}) {
-                SCOPED_TRACE(testing::Message() << k.sommets << " sommets x" << k.etendue << " pen " << int(k.pen)
+                if (k.largeur > 1 && !enNombre)
+                    continue;
+                SCOPED_TRACE(testing::Message() << k.sommets << " sommets x" << k.etendue << " pen " << int(k.pen) << "/" << k.largeur
                                                 << " couleur " << k.couleur << " graine " << graine << " nombre "
                                                 << enNombre);
                 const std::vector<TPointCanvas> sommets =
                     SommetsAuHasard(graine, k.sommets, 320, 200, 600 * k.etendue, 380 * k.etendue);
                 auto c = TCanvasQt::SurNouvelleImage(640, 400);
                 c->DessinEnNombre(enNombre);
-                c->Pen = TPen{k.couleur, 1, k.pen, pmCopy};
+                c->Pen = TPen{k.couleur, k.largeur, k.pen, pmCopy};
                 c->Brush = TBrush{clBlue, bsSolid};
                 c->Polygon(sommets);
                 auto r = TCanvasQt::SurNouvelleImage(640, 400);
@@ -1023,7 +1028,7 @@ TEST(CanvasQt, APolygonOfManyVerticesIsItsFillAndItsEdgesOneByOne)
                 r->Brush = TBrush{clBlue, bsSolid};
                 r->Polygon(sommets);
                 if (k.pen == psSolid) {
-                    r->Pen = TPen{k.couleur, 1, psSolid, pmCopy};
+                    r->Pen = TPen{k.couleur, k.largeur, psSolid, pmCopy};
                     for (size_t i = 0; i < sommets.size(); ++i) {
                         const TPointCanvas a = sommets[i], b = sommets[(i + 1) % sommets.size()];
                         r->MoveTo(a.X, a.Y);
