@@ -2181,8 +2181,10 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
                 // shapes kept in number do.
                 if (i % 4096 == 0 && InterruptionDemandee())
                     return;
+                // Those that do not reach the picture (most of them at a
+                // close zoom) cost a look.
                 const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
-                if (a != b)
+                if (a != b && Atteint(ecrite, a.x(), a.y(), b.x(), b.y(), int64_t{Pen.Width} + 1))
                     RemplirCapsule(a.x(), a.y(), b.x(), b.y(), Pen.Width / 2.0, ecrite, ecrire, couverte);
             }
             return;
