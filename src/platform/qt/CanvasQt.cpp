@@ -2035,10 +2035,9 @@ void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span spa
     size_t suivante = 0;
     // Inside at the row's left end: the parity of the edges left of it.
     bool dedansGauche = false;
-    // Steps each edge across row y to the next row, hands place its cell in
-    // the row, and keeps those that cross the next row.
-    // An edge that ends takes the place of the last one (their order counts
-    // for nothing): those that go on are only stepped.
+    // Hands placer each edge's cell in row y and steps it to the next row;
+    // an edge that ends there takes the place of the last one (their order
+    // counts for nothing), so that those that go on are only stepped.
     auto parcourir = [&](int y, auto&& placer) {
         size_t n = xs.size();
         for (size_t i = n; i-- > 0;) {
