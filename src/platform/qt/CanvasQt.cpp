@@ -2721,9 +2721,36 @@ TCanvasQt::FamilleReference& TCanvasQt::FamilleDeReference(const std::string& fa
         // scale to every size.
         f.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF m(f);
-        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}}).first;
+        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}, {}}).first;
+        QFont u = f;
+        u.setPixelSize(UnitesReference);
+        // TrueType outlines (a "loca" table beside them): the engine scales
+        // their metrics in 1/64 pixel and rounds that to whole pixels.
+        if (!QRawFont::fromFont(u).fontTable("loca").isEmpty()) {
+            const QFontMetricsF mu(u);
+            it->second.unites = std::pair{mu.ascent(), mu.descent()};
+        }
     }
     return it->second;
+}
+
+bool TCanvasQt::MetriquesParUnites(const FamilleReference& f, double em, int& ascent, int& descent,
+                                   qreal& ligneDeBase) const
+{
+    if (!f.unites)
+        return false;
+    // The engine's size: the point size the font is asked in, back to
+    // pixels to a hundredth, then rounded to a whole pixel.
+    const QPaintDevice* d = m_painter->device();
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    const double points = em * 72.0 / dpi;
+    const double pixels = std::round(std::floor((points * dpi * 100 + 50) / 72) / 100);
+    auto enSoixanteQuatriemes = [pixels](double unites) { return std::round(unites * pixels / UnitesReference * 64); };
+    const double a = enSoixanteQuatriemes(f.unites->first), b = enSoixanteQuatriemes(f.unites->second);
+    ascent = static_cast<int>(std::floor((a + 32) / 64));
+    descent = static_cast<int>(std::floor((b + 32) / 64));
+    ligneDeBase = a / 64;
+    return true;
 }
 
 TCanvasQt::TablesReference& TCanvasQt::References()
@@ -2828,10 +2855,11 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         policesFaites.fetch_add(1, std::memory_order_relaxed);
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
-        int asc = fm.ascent(), desc = fm.descent();
-        qreal ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();
+        int asc = 0, desc = 0;
+        qreal ligneDeBase = 0;
         const double em = EmPixels(f);
         FamilleReference* reference = nullptr;
+        bool mesuree = false;
         if (em > TailleReference && !(Font.Style & (fsUnderline | fsStrikeOut))) {
             reference = &FamilleDeReference(famille->second.first, famille->second.second, f);
             if (em > TailleGeante) {
@@ -2841,12 +2869,28 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
                 asc = static_cast<int>(std::min(std::lround(reference->ascent * k), long{1} << 30));
                 desc = static_cast<int>(std::min(std::lround(reference->descent * k), long{1} << 30));
                 ligneDeBase = reference->ascent * k;
+                mesuree = true;
+            } else {
+                // A font made for a long name at a deep zoom is laid out and
+                // drawn from its family's reference: loading its own engine
+                // only for its metrics would cost, past a few hundred fonts,
+                // Qt's walk over every font it keeps at each new one.
+                mesuree = MetriquesParUnites(*reference, em, asc, desc, ligneDeBase);
             }
+        }
+        if (!mesuree) {
+            asc = fm.ascent();
+            desc = fm.descent();
+            ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();
         }
         it = m_polices
                  .emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, ligneDeBase, Chiffres::AVerifier, {}, {}, {},
                                                      {}, 0, {}, {}, {}, {}, em, reference, {}, {}, 0})
                  .first;
+        if (reference)
+            // As the engine tells it for a font past the glyphs Qt keeps
+            // rendered (a pixel size of 64 and more): without loading it.
+            it->second.glyphesTraces = !GlyphesGeants(it->second);
     }
     m_police = &it->second;
     return *m_police;
