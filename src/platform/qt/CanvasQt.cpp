@@ -2677,6 +2677,7 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
 namespace {
 std::atomic<uint64_t> misesEnPage{0};
 std::atomic<uint64_t> policesFaites{0};
+std::atomic<uint64_t> policesChargees{0};
 std::atomic<uint64_t> traces{0};
 std::atomic<uint64_t> glyphesPeints{0};
 std::atomic<uint64_t> pixelsPochoirs{0};
@@ -2740,11 +2741,10 @@ bool TCanvasQt::MetriquesParUnites(const FamilleReference& f, double em, int& as
     if (!f.unites)
         return false;
     // The engine's size: the point size the font is asked in, back to
-    // pixels to a hundredth, then rounded to a whole pixel.
+    // pixels, rounded to a whole pixel.
     const QPaintDevice* d = m_painter->device();
     const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
-    const double points = em * 72.0 / dpi;
-    const double pixels = std::round(std::floor((points * dpi * 100 + 50) / 72) / 100);
+    const double pixels = std::round(em * 72.0 / dpi * dpi / 72.0);
     auto enSoixanteQuatriemes = [pixels](double unites) { return std::round(unites * pixels / UnitesReference * 64); };
     const double a = enSoixanteQuatriemes(f.unites->first), b = enSoixanteQuatriemes(f.unites->second);
     ascent = static_cast<int>(std::floor((a + 32) / 64));
@@ -2808,6 +2808,7 @@ TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, 
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
+uint64_t TCanvasQt::PolicesChargees() { return policesChargees.load(std::memory_order_relaxed); }
 
 uint64_t TCanvasQt::TextesTraces() { return traces.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::GlyphesPeints() { return glyphesPeints.load(std::memory_order_relaxed); }
@@ -2879,6 +2880,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
             }
         }
         if (!mesuree) {
+            policesChargees.fetch_add(1, std::memory_order_relaxed);
             asc = fm.ascent();
             desc = fm.descent();
             ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();

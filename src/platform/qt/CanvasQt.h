@@ -126,6 +126,9 @@ public:
     static uint64_t TextesMisEnPage();
     // The fonts made for texts since the start, by every canvas.
     static uint64_t PolicesFaites();
+    // Those of them whose metrics were asked of their own font engine: each
+    // engine Qt keeps makes every later one cost a walk over all of them.
+    static uint64_t PolicesChargees();
     // The texts drawn by the painter's glyphs rather than from a stamp, by
     // every canvas of the process: past the sizes Qt keeps glyphs for, each
     // traces its outlines. Tests read it.
