@@ -405,9 +405,11 @@ TEST(MesureTextes, UnLongTexteEnMilleTaillesNeChargeAucunePolice)
             c->Font.Escapement = i % 3 == 1 ? 900 : 0;
             c->Brush.Style = bsClear;
             c->TextAlign = AlignGauche | AlignHaut;
-            c->TextOut(-(i % 50) * 40, (i % 7) * 20 - 60, nom);
+            c->TextOut(-(i % 50) * 4, 150 - (i % 7) * 10, nom);
         }
     };
+    // The families measured first, as the estimate measures them once.
+    dessiner(4, 10);
     const uint64_t faites = TCanvasQt::PolicesFaites(), chargees = TCanvasQt::PolicesChargees();
     dessiner(600, 100);
     EXPECT_EQ(TCanvasQt::PolicesFaites() - faites, 600u);
