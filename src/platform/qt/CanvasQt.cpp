@@ -2741,6 +2741,7 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
 namespace {
 std::atomic<uint64_t> misesEnPage{0};
 std::atomic<uint64_t> policesFaites{0};
+std::atomic<uint64_t> policesChargees{0};
 std::atomic<uint64_t> traces{0};
 std::atomic<uint64_t> glyphesPeints{0};
 std::atomic<uint64_t> pixelsPochoirs{0};
@@ -2785,9 +2786,35 @@ TCanvasQt::FamilleReference& TCanvasQt::FamilleDeReference(const std::string& fa
         // scale to every size.
         f.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetricsF m(f);
-        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}}).first;
+        it = tables.familles.emplace(cle, FamilleReference{f, m.ascent(), m.descent(), {}, {}, {}, {}}).first;
+        QFont u = f;
+        u.setPixelSize(UnitesReference);
+        // TrueType outlines (a "loca" table beside them): the engine scales
+        // their metrics in 1/64 pixel and rounds that to whole pixels.
+        if (!QRawFont::fromFont(u).fontTable("loca").isEmpty()) {
+            const QFontMetricsF mu(u);
+            it->second.unites = std::pair{mu.ascent(), mu.descent()};
+        }
     }
     return it->second;
+}
+
+bool TCanvasQt::MetriquesParUnites(const FamilleReference& f, double em, int& ascent, int& descent,
+                                   qreal& ligneDeBase) const
+{
+    if (!f.unites)
+        return false;
+    // The engine's size: the point size the font is asked in, back to
+    // pixels, rounded to a whole pixel.
+    const QPaintDevice* d = m_painter->device();
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    const double pixels = std::round(em * 72.0 / dpi * dpi / 72.0);
+    auto enSoixanteQuatriemes = [pixels](double unites) { return std::round(unites * pixels / UnitesReference * 64); };
+    const double a = enSoixanteQuatriemes(f.unites->first), b = enSoixanteQuatriemes(f.unites->second);
+    ascent = static_cast<int>(std::floor((a + 32) / 64));
+    descent = static_cast<int>(std::floor((b + 32) / 64));
+    ligneDeBase = a / 64;
+    return true;
 }
 
 TCanvasQt::TablesReference& TCanvasQt::References()
@@ -2845,6 +2872,7 @@ TCanvasQt::MiseEnPageDeReference(FamilleReference& f, const std::string& texte, 
 
 uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::PolicesFaites() { return policesFaites.load(std::memory_order_relaxed); }
+uint64_t TCanvasQt::PolicesChargees() { return policesChargees.load(std::memory_order_relaxed); }
 
 uint64_t TCanvasQt::TextesTraces() { return traces.load(std::memory_order_relaxed); }
 uint64_t TCanvasQt::GlyphesPeints() { return glyphesPeints.load(std::memory_order_relaxed); }
@@ -2892,10 +2920,11 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         policesFaites.fetch_add(1, std::memory_order_relaxed);
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
-        int asc = fm.ascent(), desc = fm.descent();
-        qreal ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();
+        int asc = 0, desc = 0;
+        qreal ligneDeBase = 0;
         const double em = EmPixels(f);
         FamilleReference* reference = nullptr;
+        bool mesuree = false;
         if (em > TailleReference && !(Font.Style & (fsUnderline | fsStrikeOut))) {
             reference = &FamilleDeReference(famille->second.first, famille->second.second, f);
             if (em > TailleGeante) {
@@ -2905,12 +2934,29 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
                 asc = static_cast<int>(std::min(std::lround(reference->ascent * k), long{1} << 30));
                 desc = static_cast<int>(std::min(std::lround(reference->descent * k), long{1} << 30));
                 ligneDeBase = reference->ascent * k;
+                mesuree = true;
+            } else {
+                // A font made for a long name at a deep zoom is laid out and
+                // drawn from its family's reference: loading its own engine
+                // only for its metrics would cost, past a few hundred fonts,
+                // Qt's walk over every font it keeps at each new one.
+                mesuree = MetriquesParUnites(*reference, em, asc, desc, ligneDeBase);
             }
+        }
+        if (!mesuree) {
+            policesChargees.fetch_add(1, std::memory_order_relaxed);
+            asc = fm.ascent();
+            desc = fm.descent();
+            ligneDeBase = QFontMetricsF(f, m_painter->device()).ascent();
         }
         it = m_polices
                  .emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, ligneDeBase, Chiffres::AVerifier, {}, {}, {},
                                                      {}, 0, {}, {}, {}, {}, em, reference, {}, {}, 0})
                  .first;
+        if (reference)
+            // As the engine tells it for a font past the glyphs Qt keeps
+            // rendered (a pixel size of 64 and more): without loading it.
+            it->second.glyphesTraces = !GlyphesGeants(it->second);
     }
     m_police = &it->second;
     return *m_police;

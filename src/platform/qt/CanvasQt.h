@@ -126,6 +126,9 @@ public:
     static uint64_t TextesMisEnPage();
     // The fonts made for texts since the start, by every canvas.
     static uint64_t PolicesFaites();
+    // Those of them whose metrics were asked of their own font engine: each
+    // engine Qt keeps makes every later one cost a walk over all of them.
+    static uint64_t PolicesChargees();
     // The texts drawn by the painter's glyphs rather than from a stamp, by
     // every canvas of the process: past the sizes Qt keeps glyphs for, each
     // traces its outlines. Tests read it.
@@ -374,7 +377,14 @@ private:
         std::vector<QRawFont> faces;
         TableReferences textes;
         TableReferences anciens;
+        // Its ascent and descent at UnitesReference pixels, where a font unit
+        // of the usual 2,048 to the em is a pixel, for a TrueType face only
+        // (others round their metrics their own way): a font of the family
+        // has them scaled to its size and rounded as the font engine rounds
+        // them, so that its metrics need no font engine of its own.
+        std::optional<std::pair<double, double>> unites;
     };
+    static constexpr int UnitesReference = 2048;
     // The reference layouts are the process's: the canvas that measures the
     // documents' texts lays them out for the screen's too, and a new back
     // buffer finds them. The layouts kept lately are bounded by their glyphs
@@ -470,6 +480,11 @@ private:
     PoliceMesuree& PoliceCourante();
     // The em in pixels of the current font, drawn in the family of f.
     double EmPixels(const QFont& f) const;
+    // The ascent and descent the font engine gives the current font (of em
+    // pixels, in family f), from f's metrics in font units: false where
+    // they are not known so.
+    bool MetriquesParUnites(const FamilleReference& f, double em, int& ascent, int& descent,
+                            qreal& ligneDeBase) const;
     // Whether the text is drawn and measured from its reference layout.
     bool ParReference(const PoliceMesuree& p, std::string_view texte) const;
     // Its reference layout, made once (null where its glyphs come from

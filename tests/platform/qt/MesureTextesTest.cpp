@@ -13,6 +13,7 @@
 #include "platform/Polices.h"
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
+#include "../../support/CoutLineaire.h"
 
 using namespace platform;
 
@@ -356,4 +357,68 @@ TEST(MesureTextes, UnTextePasseParMillePolicesEstDessineCommeParUnCanvasNeuf)
         }
         EXPECT_EQ(outils::PartDifferente(*un->ImageQt(), reference, 0), 0.0) << passe;
     }
+}
+
+TEST(MesureTextes, UnePolicePasseeLaTailleDeReferenceALesMetriquesDeSonMoteur)
+{
+    // Past the reference size, a font of a TrueType family takes its ascent
+    // and descent from the family's, scaled: they must be the ones its own
+    // font engine gives, at every size and in every style, an unknown name
+    // and the suite's own font included.
+    const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+    std::vector<int32_t> hauteurs;
+    for (int32_t h = 65; h < 4000; h = h * 6 / 5 + 1)
+        hauteurs.insert(hauteurs.end(), {-h, h + 3});
+    for (const char* nom : {"arial", "times new roman", "courier new", "varnosti cao", "Police inconnue 7"})
+        for (const uint8_t style : {uint8_t{0}, uint8_t{fsBold}, uint8_t{fsItalic}, uint8_t{fsBold | fsItalic}})
+            for (const int32_t h : hauteurs) {
+                c->Font.Name = nom;
+                c->Font.Style = style;
+                c->Font.Height = h;
+                c->Font.Escapement = 0;
+                const QFontMetrics fm(c->PoliceQt(), c->ImageQt());
+                SCOPED_TRACE(std::string(nom) + " " + std::to_string(style) + " " + std::to_string(h));
+                EXPECT_EQ(c->TextHeight("x"), fm.ascent() + fm.descent());
+                // A number written from its top has its baseline its ascent
+                // below; the box of its ink tells it.
+                QRect encre;
+                for (char d = '0'; d <= '9'; ++d)
+                    encre = encre.united(fm.boundingRect(QChar(d)));
+                EXPECT_EQ(c->EncreNombre(0, 0, "8").top(), fm.ascent() + encre.top() - 1);
+            }
+}
+
+TEST(MesureTextes, UnLongTexteEnMilleTaillesNeChargeAucunePolice)
+{
+    // Long names at a deep zoom, each in a size of its own, are laid out and
+    // drawn from their family's reference: their fonts load no engine, and
+    // four times as many sizes cost about four times as much, not sixteen
+    // (each engine Qt keeps walked again at every new one).
+    const std::string nom(80, 'N');
+    auto dessiner = [&nom](int tailles, int premiere) {
+        const auto c = TCanvasQt::SurNouvelleImage(300, 200, 0xFFFFFF);
+        for (int i = 0; i < tailles; ++i) {
+            c->Font.Name = i % 2 ? "arial" : "times new roman";
+            c->Font.Style = 0;
+            c->Font.Height = -(premiere + i);
+            c->Font.Color = 0;
+            c->Font.Escapement = i % 3 == 1 ? 900 : 0;
+            c->Brush.Style = bsClear;
+            c->TextAlign = AlignGauche | AlignHaut;
+            c->TextOut(-(i % 50) * 4, 150 - (i % 7) * 10, nom);
+        }
+    };
+    // The families measured first, as the estimate measures them once.
+    dessiner(4, 10);
+    const uint64_t faites = TCanvasQt::PolicesFaites(), chargees = TCanvasQt::PolicesChargees();
+    dessiner(600, 100);
+    EXPECT_EQ(TCanvasQt::PolicesFaites() - faites, 600u);
+    EXPECT_EQ(TCanvasQt::PolicesChargees(), chargees);
+    int premiere = 1000;
+    auto suivantes = [&premiere](int n) {
+        premiere += n;
+        return premiere - n;
+    };
+    EXPECT_LT(essai::RapportDurees([&] { dessiner(150, suivantes(150)); }, [&] { dessiner(600, suivantes(600)); }),
+              16.0);
 }
