@@ -1,0 +1,131 @@
+// Texts by the thousand over the sheet hide one another: drawn from the last
+// to the first, each under those after it, one whose pixels the later ones
+// all wrote costs a look and makes no font, the window's pixels those of the
+// paint that draws everything in order.
+#include <QImage>
+
+#include "EssaiDR.h"
+#include "Support.h"
+#include "platform/qt/CanvasQt.h"
+#include "schematic/model/TexteSchema.h"
+
+using namespace essai_dr;
+using namespace platform;
+
+namespace {
+
+class TextesRecouverts : public TestFenetre {
+protected:
+    TChild& Vide() { return Ouvrir("", mcNouveau, 400, 300); }
+    void Vue(TChild& w, double zoom, TPoint c)
+    {
+        ASSERT_TRUE(w.ChangerZoom(false, false, zoom));
+        const TPoint e = w.GrilleToScreen(c);
+        w.SB->SetPositionH(w.SB->PositionH() + e.X - 200);
+        w.SB->SetPositionV(w.SB->PositionV() + e.Y - 150);
+        w.CalculerDimPageEcran();
+    }
+    std::pair<QImage, QImage> DeuxRoutes(TChild& w)
+    {
+        w.PeintureEconome = true;
+        const QImage econome = Rendu();
+        w.PeintureEconome = false;
+        const QImage entier = Rendu();
+        w.PeintureEconome = true;
+        return {econome, entier};
+    }
+    // n texts of longueur characters across the sheet, in 8 fonts and
+    // styles, heights from 0.2 to 40 mm, turned by 0, 90, 180 and 270
+    // degrees (the last two drawn in the font the text before them left),
+    // every alignment and colour; and n / 8 zones of three lines.
+    static void Remplir(TSchema& s, int n, size_t longueur)
+    {
+        const int32_t folio = s.Dive.FActif;
+        uint32_t graine = 4242;
+        auto hasard = [&](uint32_t m) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int32_t>((graine >> 8) % m);
+        };
+        const char* noms[] = {"arial", "varnosti cao", "courier new", "inconnue", "times new roman"};
+        auto mot = [&] {
+            std::string m;
+            for (size_t i = 0; i < longueur; ++i)
+                m += static_cast<char>(hasard(6) == 0 ? ' ' : 'A' + hasard(58));
+            return m;
+        };
+        auto police = [&](int k) {
+            TPolice p;
+            p.Nom = noms[k % 5];
+            p.Style = static_cast<uint8_t>(k % 7 == 0 ? fsBold | fsItalic : k % 11 == 0 ? fsUnderline : k % 3);
+            p.Haut = k % 13 == 0 ? 20 + hasard(40) : 100 + hasard(3900);
+            p.Angle = 90 * (k % 4);
+            p.Color = hasard(0x1000000);
+            return p;
+        };
+        for (int k = 0; k < n; ++k) {
+            const int32_t aligns[] = {0, 2, 6};
+            s.ListT.Add(new TTexte(folio, {hasard(23000) - 1000, hasard(31700) - 1000}, mot(), "", aligns[k % 3],
+                                   police(k)));
+            if (k % 8 == 0) {
+                auto* z = new TZoneTexte(folio);
+                z->Pos = {hasard(21000), hasard(29700)};
+                z->Police = police(k + 1);
+                z->Police.Angle = 0;
+                z->Align = aligns[k % 3];
+                z->Line = {mot(), mot(), mot()};
+                s.ListZt.Add(z);
+            }
+        }
+    }
+};
+
+} // namespace
+
+// At the whole sheet, at zoom 1 with texts across every edge of the window,
+// and deep in, where glyphs pass the stamps' size: the same pixels, fewer
+// texts drawn.
+TEST_F(TextesRecouverts, DesTextesQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntiere)
+{
+    TChild& w = Vide();
+    w.TextesRecouvrables = 0;
+    Remplir(w.Sch(), 1500, 14);
+    for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{1.0, TPoint{6000, 9000}},
+                                  std::pair{8.0, TPoint{12000, 20000}}, std::pair{40.0, TPoint{3000, 25000}}}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        Vue(w, zoom, c);
+        // Twice: a text's stamp is made at its second drawing.
+        for (int fois = 0; fois < 2; ++fois) {
+            const uint64_t avant = w.TextesTraces;
+            const auto [econome, entier] = DeuxRoutes(w);
+            EXPECT_EQ(econome, entier);
+            const uint64_t tous = w.TextesTraces - avant;
+            w.PeintureEconome = true;
+            const uint64_t debut = w.TextesTraces;
+            Rendu();
+            EXPECT_LT(w.TextesTraces - debut, tous / 2);
+        }
+    }
+}
+
+// The walk's cost: texts by the thousand over the sheet, at the whole sheet
+// and deeper in, four times as many: the same few texts drawn and fonts
+// made, the others a look each.
+TEST_F(TextesRecouverts, DesTextesCouvertsCoutentUnRegard)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> couts;
+    for (const int n : {4000, 16000}) {
+        TChild& w = Vide();
+        Remplir(w.Sch(), n, 20);
+        for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
+            Vue(w, zoom, c);
+            const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
+            Rendu();
+            couts.emplace_back(w.TextesTraces - traces, TCanvasQt::PolicesFaites() - polices);
+        }
+    }
+    for (const auto& [traces, polices] : couts) {
+        // Past a thousand and some texts the window is all ink.
+        EXPECT_LT(traces, 2500u);
+        EXPECT_LT(polices, 1000u);
+    }
+}
