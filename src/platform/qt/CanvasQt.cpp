@@ -3556,9 +3556,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
         return;
-    // Its ink, italics, hinting and a turn's rounding all within its cell
-    // of its box (see TexteDessous).
-    m_boiteTexte = boiteBornee(w, double(asc) + desc + 4);
+    // Its ink, italics, hinting and a turn's rounding all within half its
+    // cell of its box, as a text's stamp holds it (see TexteDessous).
+    m_boiteTexte = boiteBornee(w, (double(asc) + desc) / 2 + 4);
     // From its reference layout, on every device: its glyphs near the
     // picture stamped (quarter turns up to the stamps' size) or filled.
     if (m.reference) {
@@ -3634,6 +3634,12 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
+        // In number, glyph by glyph where the layout puts them at whole
+        // pixels (a text across the picture's left or top edge, one too
+        // wide for a stamp of its own): drawn in place, it would fill the
+        // shapes kept, or go under from a picture of its box.
+        if (m_enNombre && !enPlace && GlyphesEnPochoirs(police, m, x, y, dx, dy, true))
+            return;
         if (glyphesDansVue(police, m, w) || TexteDessous())
             return;
         ViderLot();
@@ -3691,17 +3697,40 @@ std::optional<QRect> TCanvasQt::EncreTexteEstimee(int32_t x, int32_t y, const st
 {
     if (!m_image || Font.Height == 0 || !FabriqueBitmapCanvasDefinie())
         return std::nullopt;
-    // As TextOut bounds a text before its font is made: its length within
-    // the estimate and its margin, its ascent and descent each within three
-    // heights and two pixels; whatever its alignment and turn about (x, y).
-    const double estimee = LargeurEstimee(texte);
-    const double marge = 4 + estimee / 8 + static_cast<double>(std::min<size_t>(texte.size(), 1 << 20));
-    const double cellule = 2 * (3 * std::abs(static_cast<double>(Font.Height)) + 2);
-    const double rayon = std::min(estimee + 3 * marge + cellule + 4, double(1 << 30));
-    const double x0 = std::max(x - rayon, -double(1 << 30)), y0 = std::max(y - rayon, -double(1 << 30));
-    const double x1 = std::min(x + rayon, double(1 << 30)), y1 = std::min(y + rayon, double(1 << 30));
-    return QRect(QPoint(static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0))),
-                 QPoint(static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))));
+    // The box TextOut leaves a text by before its font is made, aligned and
+    // turned as it would draw it.
+    const TTailleTexte taille = EstimerTexte(Font, texte);
+    const double estimee = taille.Largeur;
+    double asc = 0, desc = 0, w = estimee, marge = 2;
+    if (TexteMinuscule()) {
+        const int cellule = std::abs(Font.Height);
+        asc = std::max(1, (cellule * 3 + 3) / 4);
+        desc = cellule - asc;
+    } else {
+        marge = 4 + std::floor(estimee / 8) + static_cast<double>(std::min<size_t>(texte.size(), 1 << 20));
+        w = estimee + marge;
+        asc = std::min(3 * std::abs(static_cast<double>(Font.Height)) + 2, double(1 << 30));
+        if (taille.Hauteur > 0)
+            asc = std::min(asc, double(taille.Hauteur) + taille.Hauteur / 2 + 4);
+        desc = asc;
+    }
+    double dx = 0, dy = asc;
+    switch (TextAlign & 6) {
+    case AlignCentre: dx = -std::floor(w / 2); break;
+    case AlignDroite: dx = -w; break;
+    default: break;
+    }
+    switch (TextAlign & 24) {
+    case AlignLigneBase: dy = 0; break;
+    case AlignBas: dy = -desc; break;
+    default: break;
+    }
+    QRectF boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
+    boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite);
+    if (Font.Escapement != 0)
+        boite.adjust(-2, -2, 2, 2);
+    constexpr double Borne = 1 << 30;
+    return boite.intersected(QRectF(-Borne, -Borne, 2 * Borne, 2 * Borne)).toAlignedRect();
 }
 
 bool TCanvasQt::TexteHorsVue(int32_t x, int32_t y, const std::string& texte)

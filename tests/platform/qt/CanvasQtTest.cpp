@@ -931,7 +931,8 @@ TEST(CanvasQt, TextsDrawnInPlaceGoUnderWithThePixelsOfTheOrder)
         {"underlined on its ground", 50, 30, 40, 0, fsUnderline | fsStrikeOut, bsSolid, "Souligne"},
     };
     const auto formes = FormesMelees(200, 640, 480);
-    const size_t milieu = formes.size() / 2;
+    // Under a few shapes, over the others.
+    const size_t milieu = formes.size() - 6;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         auto texte = [&c](TCanvasQt& v) {
@@ -952,6 +953,18 @@ TEST(CanvasQt, TextsDrawnInPlaceGoUnderWithThePixelsOfTheOrder)
             v.Brush = TBrush{clSilver, bsSolid};
             v.FillRect({0, 0, 640, 480});
         };
+        // Alone, in number (from glyph stamps where it may) and drawn by
+        // the painter: the same pixels.
+        const auto peintre = TCanvasQt::SurNouvelleImage(640, 480);
+        texte(*peintre);
+        texte(*peintre);
+        const auto nombre = TCanvasQt::SurNouvelleImage(640, 480);
+        nombre->DessinEnNombre(true);
+        texte(*nombre);
+        texte(*nombre);
+        nombre->DessinEnNombre(false);
+        EXPECT_EQ(outils::PartDifferente(*nombre->ImageQt(), *peintre->ImageQt(), 0), 0.0);
+
         const auto ordre = TCanvasQt::SurNouvelleImage(640, 480);
         preparer(*ordre);
         for (size_t i = 0; i < formes.size(); ++i) {
