@@ -994,6 +994,36 @@ TEST(CanvasQt, TextsDrawnInPlaceGoUnderWithThePixelsOfTheOrder)
     }
 }
 
+// Texts the painter draws in place, going under in a pass under, cost the
+// pixels of their box within the picture: ten times larger, a giant text
+// across the picture costs no more, nor a long one across its left edge.
+TEST(CanvasQt, TextsGoingUnderCostThePictureNotTheirSize)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto textes = [&](int hauteur) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(640, 480)).get();
+        return [c, hauteur] {
+            c->DessinEnNombre(true);
+            ASSERT_TRUE(c->DebutDessous());
+            const uint64_t pixels = TCanvasQt::PixelsPochoirs();
+            c->Font.Name = "arial";
+            c->Font.Style = 0;
+            c->Font.Color = clBlue;
+            c->Brush.Style = bsClear;
+            c->TextAlign = AlignGauche | AlignHaut;
+            c->Font.Height = hauteur;
+            c->TextOut(-hauteur / 3, -hauteur / 4, "Wg");
+            c->Font.Height = hauteur / 20;
+            c->TextOut(-hauteur, 200, std::string(static_cast<size_t>(hauteur / 10), 'M'));
+            EXPECT_FALSE(c->DessousRate());
+            EXPECT_TRUE(c->FinDessous());
+            EXPECT_LE(TCanvasQt::PixelsPochoirs() - pixels, 2u * 640 * 480);
+            c->DessinEnNombre(false);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(textes(600), textes(6000)), 4.0);
+}
+
 // Pads with numbers wider than themselves over the whole picture, drawn
 // under one another with a look at their box first: once the picture is
 // covered, a pad costs that look, whatever their count.
