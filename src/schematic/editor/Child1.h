@@ -517,7 +517,12 @@ public:
     void DessinerFilBus(const TFilBus& f, uint8_t mode);
     void DessinerEntreBus(const TEntreBus& e, uint8_t mode);
     void DessinerJonction(const TJonction& j, uint8_t mode);
-    void DessinerLabel(const TLabele& l, uint8_t mode, bool marque);
+    // With dessous, its text before its strokes (in a pass under, each
+    // drawing goes under what is drawn).
+    void DessinerLabel(const TLabele& l, uint8_t mode, bool marque, bool dessous = false);
+    // The labels last first, each under those after it, as the texts (see
+    // DessinerTextesDessous), where the canvas draws in number.
+    bool DessinerLabelsDessous(const TListObjet& labels, const std::function<bool(const TObject*)>& dessine);
     void DessinerSymbole(const TSymbole& s, uint8_t mode);
     void DessinerVRE(const TVRE& v);
     void DessinerLogo(const TLogoDR& l, uint8_t mode);

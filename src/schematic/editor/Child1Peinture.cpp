@@ -202,7 +202,10 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     pour(fils, [&](int i) { DessinerFilBus(*fils->Objet<TFilBus>(i), mode); });
     pour(entrees, [&](int i) { DessinerEntreBus(*entrees->Objet<TEntreBus>(i), mode); });
     pour(jonctions, [&](int i) { DessinerJonction(*jonctions->Objet<TJonction>(i), mode); });
-    pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
+    // Labels by the thousand hide one another as texts do.
+    if (!(labels && mode == mdNormal && PeintureEconome && static_cast<size_t>(labels->Count()) >= TextesRecouvrables
+          && DessinerLabelsDessous(*labels, [&](const TObject* o) { return o && (tous || !Caches.count(o)); })))
+        pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
     static const std::vector<TEcranRecouvert::TBoite> aucune;
     const std::vector<TEcranRecouvert::TBoite>* boitesDst = &aucune;
     if (dst && mode == mdNormal)
@@ -802,7 +805,7 @@ void TChild::DessinerJonction(const TJonction& j, uint8_t mode)
     c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
 }
 
-void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
+void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque, bool dessous)
 {
     if (!DansFolio(l.Folio))
         return;
@@ -818,6 +821,17 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
     const TGeometrieLabel g = GeometrieLabel(l.Tipe, p, v, q, LargeurCadreLabel(c, l), H);
     if (!g.Valide)
         return;
+    auto texte = [&] {
+        if (mode == mdEffacer)
+            c.Font.Color = Option.Couleur[coFond];
+        else if (mode == mdNormal)
+            c.Font.Color = l.Police.Color;
+        c.TextAlign = g.Align;
+        c.TextOut(g.Texte.X, g.Texte.Y, l.Text);
+    };
+    // Under its strokes in a pass under, drawn before them.
+    if (dessous && mode != mdFantome)
+        texte();
     TracerTraitsLabel(c, g);
     if (l.Tipe == 0 && marque && mode == mdFantome) {
         const int32_t a = Vue.Pas;
@@ -827,14 +841,54 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
         c.MoveTo(p.X - a, p.Y + a);
         c.LineTo(p.X + a, p.Y - a);
     }
-    if (mode == mdFantome)
+    if (mode == mdFantome || dessous)
         return;
-    if (mode == mdEffacer)
-        c.Font.Color = Option.Couleur[coFond];
-    else if (mode == mdNormal)
-        c.Font.Color = l.Police.Color;
-    c.TextAlign = g.Align;
-    c.TextOut(g.Texte.X, g.Texte.Y, l.Text);
+    texte();
+}
+
+bool TChild::DessinerLabelsDessous(const TListObjet& labels, const std::function<bool(const TObject*)>& dessine)
+{
+    // In number only: there the strokes are filled last first already, and
+    // drawn under one another they keep those pixels.
+    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
+    if (!qt || !qt->DessinEnNombre() || !qt->ImageQt() || !qt->DebutDessous())
+        return false;
+    TCanvas& c = *qt;
+    int dernier = -1;
+    for (int i = labels.Count() - 1; i >= 0 && !platform::InterruptionDemandee() && !qt->DessousRate(); --i) {
+        const auto* l = dessine(labels.Items(i)) ? labels.Objet<TLabele>(i) : nullptr;
+        if (!l || !DansFolio(l->Folio))
+            continue;
+        if (dernier < 0)
+            dernier = i;
+        // Its box as DessinerLabel frames it, from its text's estimate: a
+        // label under the ink of those after it makes no font.
+        const int32_t H = Conversion_100mm_ecran(l->Police.Haut * 3 / 4);
+        AffecterPoliceDroite(c, l->Police, H);
+        const int32_t v = H / 2;
+        const TGeometrieLabel g = GeometrieLabel(l->Tipe, GrilleToScreen(l->GetPosition()), v, v / 2,
+                                                 LargeurCadreLabel(c, *l), H);
+        if (!g.Valide)
+            continue;
+        c.TextAlign = g.Align;
+        std::optional<QRect> boite = qt->EncreTexteEstimee(g.Texte.X, g.Texte.Y, l->Text);
+        const int64_t marge = std::max(H / 12, 1) / 2 + 3;
+        for (const auto& trait : g.Traits)
+            for (const TPoint& p : trait)
+                if (boite)
+                    boite = boite->united(BoiteDansEcran(p.X - marge, p.Y - marge, p.X + marge, p.Y + marge,
+                                                         qt->Largeur(), qt->Hauteur()));
+        if (boite && qt->CouvertDessous(*boite))
+            continue;
+        ++TextesTraces;
+        DessinerLabel(*l, mdNormal, false, true);
+    }
+    if (!qt->FinDessous())
+        return false;
+    // The canvas as the last one leaves it, drawn again over its own pixels.
+    if (dernier >= 0)
+        DessinerLabel(*labels.Objet<TLabele>(dernier), mdNormal, false);
+    return true;
 }
 
 // ---------------------------------------------------------------- symbols

@@ -7,6 +7,7 @@
 #include "EssaiDR.h"
 #include "Support.h"
 #include "platform/qt/CanvasQt.h"
+#include "schematic/model/FilBus.h"
 #include "schematic/model/TexteSchema.h"
 
 using namespace essai_dr;
@@ -127,5 +128,44 @@ TEST_F(TextesRecouverts, DesTextesCouvertsCoutentUnRegard)
         // Past a thousand and some texts the window is all ink.
         EXPECT_LT(traces, 2500u);
         EXPECT_LT(polices, 1000u);
+    }
+}
+
+// Labels of every shape by the thousand, on a sheet of shapes drawn in
+// number: under one another, the same pixels as in order, fewer drawn.
+TEST_F(TextesRecouverts, DesLabelsQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntiere)
+{
+    TChild& w = Vide();
+    w.TextesRecouvrables = 0;
+    TSchema& s = w.Sch();
+    const int32_t folio = s.Dive.FActif;
+    // Wires enough to draw in number, out of the views below.
+    for (int i = 0; i < 60000; ++i)
+        s.ListF.Add(new TFilBus({20000, 29000}, {20500, 29500}, fil, folio));
+    uint32_t graine = 777;
+    auto hasard = [&](uint32_t m) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int32_t>((graine >> 8) % m);
+    };
+    for (int k = 0; k < 3000; ++k) {
+        auto* l = new TLabele({hasard(18000) - 500, hasard(27000) - 500}, "NET" + std::to_string(k) + "_LLLLLLLL",
+                              static_cast<uint8_t>(k % 9), 100 + hasard(2500));
+        l->Folio = folio;
+        l->Police.Color = hasard(0x1000000);
+        l->Police.Style = static_cast<uint8_t>(k % 3);
+        s.ListLa.Add(l);
+    }
+    for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{2.0, TPoint{6000, 9000}},
+                                  std::pair{20.0, TPoint{9000, 12000}}}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        Vue(w, zoom, c);
+        for (int fois = 0; fois < 2; ++fois) {
+            const uint64_t avant = w.TextesTraces;
+            const auto [econome, entier] = DeuxRoutes(w);
+            EXPECT_EQ(econome, entier);
+            // Drawn under one another, a part of them.
+            EXPECT_GT(w.TextesTraces - avant, 0u);
+            EXPECT_LT(w.TextesTraces - avant, 2000u);
+        }
     }
 }
