@@ -482,7 +482,7 @@ public:
                                const std::function<bool(const TObject*)>& dessine);
     // Past this many texts and lines of zones in the lists (tests lower it).
     size_t TextesRecouvrables = 2000;
-    // The texts and lines of zones the paints drew (tests read it).
+    // The texts, lines of zones and labels the paints drew (tests read it).
     uint64_t TextesTraces = 0;
     // A drawing's start: false when it is not on the visible sheet; else its
     // corners on the screen and the pen in its outline colour.

@@ -205,7 +205,10 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     // Labels by the thousand hide one another as texts do.
     if (!(labels && mode == mdNormal && PeintureEconome && static_cast<size_t>(labels->Count()) >= TextesRecouvrables
           && DessinerLabelsDessous(*labels, [&](const TObject* o) { return o && (tous || !Caches.count(o)); })))
-        pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
+        pour(labels, [&](int i) {
+            TextesTraces += mode == mdNormal;
+            DessinerLabel(*labels->Objet<TLabele>(i), mode, false);
+        });
     static const std::vector<TEcranRecouvert::TBoite> aucune;
     const std::vector<TEcranRecouvert::TBoite>* boitesDst = &aucune;
     if (dst && mode == mdNormal)

@@ -163,9 +163,44 @@ TEST_F(TextesRecouverts, DesLabelsQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntie
             const uint64_t avant = w.TextesTraces;
             const auto [econome, entier] = DeuxRoutes(w);
             EXPECT_EQ(econome, entier);
-            // Drawn under one another, a part of them.
-            EXPECT_GT(w.TextesTraces - avant, 0u);
-            EXPECT_LT(w.TextesTraces - avant, 2000u);
+            // Drawn under one another, a part of them; in order, all
+            // those on the sheet.
+            EXPECT_LT(w.TextesTraces - avant, 3000u + 2000u);
         }
+    }
+}
+
+// The labels' walk costs the few drawn and the fonts they make, four times
+// as many labels over the sheet or not.
+TEST_F(TextesRecouverts, DesLabelsCouvertsCoutentUnRegard)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> couts;
+    for (const int n : {3000, 12000}) {
+        TChild& w = Vide();
+        TSchema& s = w.Sch();
+        const int32_t folio = s.Dive.FActif;
+        for (int i = 0; i < 60000; ++i)
+            s.ListF.Add(new TFilBus({20000, 29000}, {20500, 29500}, fil, folio));
+        uint32_t graine = 99;
+        auto hasard = [&](uint32_t m) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int32_t>((graine >> 8) % m);
+        };
+        for (int k = 0; k < n; ++k) {
+            auto* l = new TLabele({hasard(21000), hasard(29700)}, "NET" + std::to_string(k) + "_LLLLLLLLLLLL",
+                                  static_cast<uint8_t>(k % 9), 500 + hasard(3500));
+            l->Folio = folio;
+            s.ListLa.Add(l);
+        }
+        for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
+            Vue(w, zoom, c);
+            const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
+            Rendu();
+            couts.emplace_back(w.TextesTraces - traces, TCanvasQt::PolicesFaites() - polices);
+        }
+    }
+    for (const auto& [traces, polices] : couts) {
+        EXPECT_LT(traces, 2500u);
+        EXPECT_LT(polices, 1000u);
     }
 }
