@@ -3346,6 +3346,27 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
     return true;
 }
 
+namespace {
+// Where the alignment flags put the left end of a text of width w, and its
+// baseline, from its anchor; its cell is asc above and desc below it.
+template <class T>
+std::pair<T, T> DecalageAlignement(int32_t alignement, T w, T asc, T desc)
+{
+    T dx = 0, dy = asc;
+    switch (alignement & 6) {
+    case AlignCentre: dx = -(w / 2); break;
+    case AlignDroite: dx = -w; break;
+    default: break;
+    }
+    switch (alignement & 24) {
+    case AlignLigneBase: dy = 0; break;
+    case AlignBas: dy = -desc; break;
+    default: break;
+    }
+    return {dx, dy};
+}
+} // namespace
+
 bool TCanvasQt::TexteDessous()
 {
     if (!m_dessous)
@@ -3440,20 +3461,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         asc = PoliceCourante().ascent;
         desc = PoliceCourante().descent;
     }
-    auto alignement = [&](int w) {
-        int dx = 0, dy = asc;
-        switch (TextAlign & 6) {
-        case AlignCentre: dx = -(w / 2); break;
-        case AlignDroite: dx = -w; break;
-        default: break;
-        }
-        switch (TextAlign & 24) {
-        case AlignLigneBase: dy = 0; break;
-        case AlignBas: dy = -desc; break;
-        default: break;
-        }
-        return std::pair{dx, dy};
-    };
+    auto alignement = [&](int w) { return DecalageAlignement(TextAlign, w, asc, desc); };
     auto boiteTexte = [&](int w, int marge) {
         const auto [dx, dy] = alignement(w);
         QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
@@ -3714,17 +3722,7 @@ std::optional<QRect> TCanvasQt::EncreTexteEstimee(int32_t x, int32_t y, const st
             asc = std::min(asc, double(taille.Hauteur) + taille.Hauteur / 2 + 4);
         desc = asc;
     }
-    double dx = 0, dy = asc;
-    switch (TextAlign & 6) {
-    case AlignCentre: dx = -std::floor(w / 2); break;
-    case AlignDroite: dx = -w; break;
-    default: break;
-    }
-    switch (TextAlign & 24) {
-    case AlignLigneBase: dy = 0; break;
-    case AlignBas: dy = -desc; break;
-    default: break;
-    }
+    const auto [dx, dy] = DecalageAlignement(TextAlign, w, asc, desc);
     QRectF boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
     boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite);
     if (Font.Escapement != 0)

@@ -15,25 +15,27 @@ using namespace platform;
 
 namespace {
 
-class TextesRecouverts : public TestFenetre {
+class TextesRecouverts : public TestRecouvrement {
 protected:
-    TChild& Vide() { return Ouvrir("", mcNouveau, 400, 300); }
-    void Vue(TChild& w, double zoom, TPoint c)
+    // n labels of every shape across the sheet, in number: 60,000 wires
+    // out of the views the tests take.
+    static void Labels(TSchema& s, int n, uint32_t graine, int32_t hautMin, int32_t hautEtendue)
     {
-        ASSERT_TRUE(w.ChangerZoom(false, false, zoom));
-        const TPoint e = w.GrilleToScreen(c);
-        w.SB->SetPositionH(w.SB->PositionH() + e.X - 200);
-        w.SB->SetPositionV(w.SB->PositionV() + e.Y - 150);
-        w.CalculerDimPageEcran();
-    }
-    std::pair<QImage, QImage> DeuxRoutes(TChild& w)
-    {
-        w.PeintureEconome = true;
-        const QImage econome = Rendu();
-        w.PeintureEconome = false;
-        const QImage entier = Rendu();
-        w.PeintureEconome = true;
-        return {econome, entier};
+        const int32_t folio = s.Dive.FActif;
+        for (int i = 0; i < 60000; ++i)
+            s.ListF.Add(new TFilBus({20000, 29000}, {20500, 29500}, fil, folio));
+        auto hasard = [&](uint32_t m) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int32_t>((graine >> 8) % m);
+        };
+        for (int k = 0; k < n; ++k) {
+            auto* l = new TLabele({hasard(18000) - 500, hasard(27000) - 500}, "NET" + std::to_string(k) + "_LLLLLLLL",
+                                  static_cast<uint8_t>(k % 9), hautMin + hasard(static_cast<uint32_t>(hautEtendue)));
+            l->Folio = folio;
+            l->Police.Color = hasard(0x1000000);
+            l->Police.Style = static_cast<uint8_t>(k % 3);
+            s.ListLa.Add(l);
+        }
     }
     // n texts of longueur characters across the sheet, in 8 fonts and
     // styles, heights from 0.2 to 40 mm, turned by 0, 90, 180 and 270
@@ -137,24 +139,7 @@ TEST_F(TextesRecouverts, DesLabelsQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntie
 {
     TChild& w = Vide();
     w.TextesRecouvrables = 0;
-    TSchema& s = w.Sch();
-    const int32_t folio = s.Dive.FActif;
-    // Wires enough to draw in number, out of the views below.
-    for (int i = 0; i < 60000; ++i)
-        s.ListF.Add(new TFilBus({20000, 29000}, {20500, 29500}, fil, folio));
-    uint32_t graine = 777;
-    auto hasard = [&](uint32_t m) {
-        graine = graine * 1103515245u + 12345u;
-        return static_cast<int32_t>((graine >> 8) % m);
-    };
-    for (int k = 0; k < 3000; ++k) {
-        auto* l = new TLabele({hasard(18000) - 500, hasard(27000) - 500}, "NET" + std::to_string(k) + "_LLLLLLLL",
-                              static_cast<uint8_t>(k % 9), 100 + hasard(2500));
-        l->Folio = folio;
-        l->Police.Color = hasard(0x1000000);
-        l->Police.Style = static_cast<uint8_t>(k % 3);
-        s.ListLa.Add(l);
-    }
+    Labels(w.Sch(), 3000, 777, 100, 2500);
     for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{2.0, TPoint{6000, 9000}},
                                   std::pair{20.0, TPoint{9000, 12000}}}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
@@ -177,21 +162,7 @@ TEST_F(TextesRecouverts, DesLabelsCouvertsCoutentUnRegard)
     std::vector<std::pair<uint64_t, uint64_t>> couts;
     for (const int n : {3000, 12000}) {
         TChild& w = Vide();
-        TSchema& s = w.Sch();
-        const int32_t folio = s.Dive.FActif;
-        for (int i = 0; i < 60000; ++i)
-            s.ListF.Add(new TFilBus({20000, 29000}, {20500, 29500}, fil, folio));
-        uint32_t graine = 99;
-        auto hasard = [&](uint32_t m) {
-            graine = graine * 1103515245u + 12345u;
-            return static_cast<int32_t>((graine >> 8) % m);
-        };
-        for (int k = 0; k < n; ++k) {
-            auto* l = new TLabele({hasard(21000), hasard(29700)}, "NET" + std::to_string(k) + "_LLLLLLLLLLLL",
-                                  static_cast<uint8_t>(k % 9), 500 + hasard(3500));
-            l->Folio = folio;
-            s.ListLa.Add(l);
-        }
+        Labels(w.Sch(), n, 99, 500, 3500);
         for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
             Vue(w, zoom, c);
             const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
