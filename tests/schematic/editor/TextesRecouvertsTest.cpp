@@ -17,6 +17,24 @@ namespace {
 
 class TextesRecouverts : public TestRecouvrement {
 protected:
+    // Sheets of n and 4 n objects (remplir), painted whole and deeper in:
+    // the texts drawn and the fonts made, bounded alike. Past a thousand
+    // and some texts the window is all ink.
+    void CoutBorne(int n, const std::function<void(TSchema&, int)>& remplir)
+    {
+        for (const int nombre : {n, 4 * n}) {
+            SCOPED_TRACE(testing::Message() << nombre << " objets");
+            TChild& w = Vide();
+            remplir(w.Sch(), nombre);
+            for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
+                Vue(w, zoom, c);
+                const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
+                Rendu();
+                EXPECT_LT(w.TextesTraces - traces, 2500u);
+                EXPECT_LT(TCanvasQt::PolicesFaites() - polices, 1000u);
+            }
+        }
+    }
     // n labels of every shape across the sheet, in number: 60,000 wires
     // out of the views the tests take.
     static void Labels(TSchema& s, int n, uint32_t graine, int32_t hautMin, int32_t hautEtendue)
@@ -115,22 +133,7 @@ TEST_F(TextesRecouverts, DesTextesQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntie
 // made, the others a look each.
 TEST_F(TextesRecouverts, DesTextesCouvertsCoutentUnRegard)
 {
-    std::vector<std::pair<uint64_t, uint64_t>> couts;
-    for (const int n : {4000, 16000}) {
-        TChild& w = Vide();
-        Remplir(w.Sch(), n, 20);
-        for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
-            Vue(w, zoom, c);
-            const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
-            Rendu();
-            couts.emplace_back(w.TextesTraces - traces, TCanvasQt::PolicesFaites() - polices);
-        }
-    }
-    for (const auto& [traces, polices] : couts) {
-        // Past a thousand and some texts the window is all ink.
-        EXPECT_LT(traces, 2500u);
-        EXPECT_LT(polices, 1000u);
-    }
+    CoutBorne(4000, [](TSchema& s, int n) { Remplir(s, n, 20); });
 }
 
 // Labels of every shape by the thousand, on a sheet of shapes drawn in
@@ -159,19 +162,5 @@ TEST_F(TextesRecouverts, DesLabelsQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntie
 // as many labels over the sheet or not.
 TEST_F(TextesRecouverts, DesLabelsCouvertsCoutentUnRegard)
 {
-    std::vector<std::pair<uint64_t, uint64_t>> couts;
-    for (const int n : {3000, 12000}) {
-        TChild& w = Vide();
-        Labels(w.Sch(), n, 99, 500, 3500);
-        for (const auto& [zoom, c] : {std::pair{0.5, TPoint{10500, 14850}}, std::pair{4.0, TPoint{6000, 9000}}}) {
-            Vue(w, zoom, c);
-            const uint64_t traces = w.TextesTraces, polices = TCanvasQt::PolicesFaites();
-            Rendu();
-            couts.emplace_back(w.TextesTraces - traces, TCanvasQt::PolicesFaites() - polices);
-        }
-    }
-    for (const auto& [traces, polices] : couts) {
-        EXPECT_LT(traces, 2500u);
-        EXPECT_LT(polices, 1000u);
-    }
+    CoutBorne(3000, [](TSchema& s, int n) { Labels(s, n, 99, 500, 3500); });
 }
