@@ -1399,6 +1399,9 @@ void TCanvasQt::RemplirForme(const FormeEnNombre& f, const QRect& zone, Span& sp
 
 void TCanvasQt::ViderLot() const
 {
+    // A text drawn on the clear picture of a pass under leaves ours alone.
+    if (m_painterBrouillon)
+        return;
     // What comes now is drawn in place or reads the picture: it cannot go
     // under what a pass under wrote.
     if (m_dessous)
@@ -1524,14 +1527,6 @@ void TCanvasQt::RemplirLot() const
                 break;
     }
     vider();
-}
-
-bool TCanvasQt::RaterDessous() const
-{
-    if (!m_dessous)
-        return false;
-    m_dessousRate = true;
-    return true;
 }
 
 bool TCanvasQt::DebutDessous()
@@ -3327,7 +3322,7 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     const bool fond = reference && FondOpaque();
     if (n == 0 && !fond)
         return true;
-    if (RaterDessous())
+    if (TexteDessous())
         return true;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
@@ -3461,6 +3456,78 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
     return true;
 }
 
+namespace {
+// Where the alignment flags put the left end of a text of width w, and its
+// baseline, from its anchor; its cell is asc above and desc below it.
+template <class T>
+std::pair<T, T> DecalageAlignement(int32_t alignement, T w, T asc, T desc)
+{
+    T dx = 0, dy = asc;
+    switch (alignement & 6) {
+    case AlignCentre: dx = -(w / 2); break;
+    case AlignDroite: dx = -w; break;
+    default: break;
+    }
+    switch (alignement & 24) {
+    case AlignLigneBase: dy = 0; break;
+    case AlignBas: dy = -desc; break;
+    default: break;
+    }
+    return {dx, dy};
+}
+} // namespace
+
+bool TCanvasQt::TexteDessous()
+{
+    if (!m_dessous)
+        return false;
+    if (m_dessousRate)
+        return true;
+    if (m_painterBrouillon)
+        return false;
+    const QRect boite = m_boiteTexte.intersected(m_couverture.Zone());
+    if (boite.isEmpty())
+        return true;
+    if (m_brouillon.size() != m_image->size()) {
+        // Kept clear from one text to the next: each clears its own box.
+        m_brouillon = QImage(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+        m_brouillon.fill(Qt::transparent);
+    }
+    m_brouillon.setDotsPerMeterX(m_image->dotsPerMeterX());
+    m_brouillon.setDotsPerMeterY(m_image->dotsPerMeterY());
+    m_painterBrouillon = std::make_unique<QPainter>(&m_brouillon);
+    m_painterBrouillon->setRenderHint(QPainter::Antialiasing, false);
+    m_painterBrouillon->setClipRect(boite);
+    m_painterAvantBrouillon = m_painter;
+    m_painter = m_painterBrouillon.get();
+    m_boiteTexte = boite;
+    return false;
+}
+
+void TCanvasQt::FinirTexteDessous()
+{
+    if (!m_painterBrouillon)
+        return;
+    m_painterBrouillon->end();
+    m_painterBrouillon.reset();
+    m_painter = m_painterAvantBrouillon;
+    m_etat.reset();
+    const QRect& b = m_boiteTexte;
+    const qsizetype pas = m_brouillon.bytesPerLine();
+    uchar* coin = m_brouillon.bits() + pas * b.top() + qsizetype{b.left()} * 4;
+    pixelsPochoirs.fetch_add(uint64_t(b.width()) * uint64_t(b.height()), std::memory_order_relaxed);
+    {
+        // Its runs read in place: the picture is cleared behind them.
+        const Pochoir p = FairePochoir(QImage(coin, b.width(), b.height(), pas, QImage::Format_ARGB32_Premultiplied));
+        if (!p.parTraits)
+            m_dessousRate = true;
+        else if (!p.traits.empty())
+            PochoirEnNombre(p, b.topLeft());
+    }
+    for (int y = 0; y < b.height(); ++y)
+        std::memset(coin + pas * y, 0, static_cast<size_t>(b.width()) * 4);
+}
+
 bool TCanvasQt::TexteMinuscule() const
 {
     // Told by the height asked for, before any font is made: a drawing of
@@ -3478,6 +3545,11 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // Nothing drawn in a failed pass under is kept.
     if (m_dessous && m_dessousRate)
         return;
+    // What a pass under drew on its clear picture goes under as the text ends.
+    struct Fin {
+        TCanvasQt& c;
+        ~Fin() { c.FinirTexteDessous(); }
+    } fin{*this};
     // In number the shapes kept are filled only where the painter draws the
     // text: a text's stamp and streak are kept with them.
     const bool minuscule = TexteMinuscule();
@@ -3499,21 +3571,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         asc = PoliceCourante().ascent;
         desc = PoliceCourante().descent;
     }
-    QPainter& p = *m_painter;
-    auto alignement = [&](int w) {
-        int dx = 0, dy = asc;
-        switch (TextAlign & 6) {
-        case AlignCentre: dx = -(w / 2); break;
-        case AlignDroite: dx = -w; break;
-        default: break;
-        }
-        switch (TextAlign & 24) {
-        case AlignLigneBase: dy = 0; break;
-        case AlignBas: dy = -desc; break;
-        default: break;
-        }
-        return std::pair{dx, dy};
-    };
+    auto alignement = [&](int w) { return DecalageAlignement(TextAlign, w, asc, desc); };
     auto boiteTexte = [&](int w, int marge) {
         const auto [dx, dy] = alignement(w);
         QRect boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
@@ -3521,8 +3579,18 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
             return boite.translated(x, y);
         return QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
     };
+    // The same in reals, bounded: a giant text's box would wrap round.
+    auto boiteBornee = [&](int w, double marge) {
+        const auto [dx, dy] = alignement(w);
+        QRectF boite(double(dx) - marge, double(dy) - asc - marge, double(w) + 2.0 * marge,
+                     double(asc) + desc + 2.0 * marge);
+        boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
+        constexpr double Borne = 1 << 30;
+        const QRectF borne(-Borne, -Borne, 2 * Borne, 2 * Borne);
+        return boite.intersected(borne).toAlignedRect();
+    };
     auto horsImage = [&](int w, int marge) {
-        if (!m_image || !p.worldTransform().isIdentity())
+        if (!m_image || !m_painter->worldTransform().isIdentity())
             return false;
         return !boiteTexte(w, marge).intersects(m_image->rect());
     };
@@ -3531,7 +3599,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // every glyph's outline, those far outside too (a long name at a deep
     // zoom, a text larger than the window), so only those near it are filled.
     auto glyphesDansVue = [&](PoliceMesuree& police, TexteMesure& m, int w) {
-        if (!m_image || !p.worldTransform().isIdentity())
+        if (!m_image || !m_painter->worldTransform().isIdentity())
             return false;
         if (!GlyphesGeants(police)
             && (police.ascent + police.descent < 64 || ZoneEcrite().contains(boiteTexte(w, 2))))
@@ -3562,20 +3630,22 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                     pave((asc + desc - 1) / 2, 1, Font.Color);
                 return;
             }
-            if (RaterDessous())
+            m_boiteTexte = boiteBornee(estimee, 2);
+            if (TexteDessous())
                 return;
             ViderLot();
-            p.save();
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.translate(x, y);
+            QPainter& q = *m_painter;
+            q.save();
+            q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            q.setRenderHint(QPainter::Antialiasing, false);
+            q.translate(x, y);
             if (Font.Escapement != 0)
-                p.rotate(-Font.Escapement / 10.0);
+                q.rotate(-Font.Escapement / 10.0);
             if (FondOpaque())
-                p.fillRect(QRect(dx, dy - asc, estimee, asc + desc), VersQColor(Brush.Color));
+                q.fillRect(QRect(dx, dy - asc, estimee, asc + desc), VersQColor(Brush.Color));
             if (estimee > 0)
-                p.fillRect(QRect(dx, dy - asc + (asc + desc - 1) / 2, estimee, 1), VersQColor(Font.Color));
-            p.restore();
+                q.fillRect(QRect(dx, dy - asc + (asc + desc - 1) / 2, estimee, 1), VersQColor(Font.Color));
+            q.restore();
             return;
         }
         // Wholly outside the picture by its estimated extent, with room for
@@ -3604,6 +3674,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     // (a turned one is laid out again at each drawing).
     if (horsImage(w, 2))
         return;
+    // Its ink, italics, hinting and a turn's rounding all within half its
+    // cell of its box, as a text's stamp holds it (see TexteDessous).
+    m_boiteTexte = boiteBornee(w, (double(asc) + desc) / 2 + 4);
     // From its reference layout, on every device: its glyphs near the
     // picture stamped (quarter turns up to the stamps' size) or filled.
     if (m.reference) {
@@ -3679,29 +3752,37 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                 return;
             }
         }
-        if (glyphesDansVue(police, m, w) || RaterDessous())
+        // In number, glyph by glyph where the layout puts them at whole
+        // pixels (a text across the picture's left or top edge, one too
+        // wide for a stamp of its own): drawn in place, it would fill the
+        // shapes kept, or go under from a picture of its box.
+        if (m_enNombre && !enPlace && GlyphesEnPochoirs(police, m, x, y, dx, dy, true))
+            return;
+        if (glyphesDansVue(police, m, w) || TexteDessous())
             return;
         ViderLot();
         traces.fetch_add(1, std::memory_order_relaxed);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPainter& q = *m_painter;
+        q.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FondOpaque())
-            p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
-        p.setFont(police.police);
-        p.setPen(PenTexte(Font.Color));
-        p.setBackgroundMode(Qt::TransparentMode);
+            q.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
+        q.setFont(police.police);
+        q.setPen(PenTexte(Font.Color));
+        q.setBackgroundMode(Qt::TransparentMode);
         if (enPlace) {
             // Shaped for this one drawing, as a lent painter draws it: a
             // text drawn once needs no static text kept.
-            p.drawText(QPoint(x + dx, y + dy), m.texte);
+            q.drawText(QPoint(x + dx, y + dy), m.texte);
             return;
         }
-        p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
+        q.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
-    if (glyphesDansVue(police, m, w) || RaterDessous())
+    if (glyphesDansVue(police, m, w) || TexteDessous())
         return;
     ViderLot();
     traces.fetch_add(1, std::memory_order_relaxed);
+    QPainter& p = *m_painter;
     if (Font.Escapement == 0 && !m_image) {
         // A printer's texts, by the hundred thousand on a schematic: saving
         // and restoring the painter's whole state around each one has the
@@ -3728,6 +3809,36 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     p.setBackgroundMode(Qt::TransparentMode);
     p.drawText(QPoint(dx, dy), m.texte);
     p.restore();
+}
+
+std::optional<QRect> TCanvasQt::EncreTexteEstimee(int32_t x, int32_t y, const std::string& texte) const
+{
+    if (!m_image || Font.Height == 0 || !FabriqueBitmapCanvasDefinie())
+        return std::nullopt;
+    // The box TextOut leaves a text by before its font is made, aligned and
+    // turned as it would draw it.
+    const TTailleTexte taille = EstimerTexte(Font, texte);
+    const double estimee = taille.Largeur;
+    double asc = 0, desc = 0, w = estimee, marge = 2;
+    if (TexteMinuscule()) {
+        const int cellule = std::abs(Font.Height);
+        asc = std::max(1, (cellule * 3 + 3) / 4);
+        desc = cellule - asc;
+    } else {
+        marge = 4 + std::floor(estimee / 8) + static_cast<double>(std::min<size_t>(texte.size(), 1 << 20));
+        w = estimee + marge;
+        asc = std::min(3 * std::abs(static_cast<double>(Font.Height)) + 2, double(1 << 30));
+        if (taille.Hauteur > 0)
+            asc = std::min(asc, double(taille.Hauteur) + taille.Hauteur / 2 + 4);
+        desc = asc;
+    }
+    const auto [dx, dy] = DecalageAlignement(TextAlign, w, asc, desc);
+    QRectF boite(dx - marge, dy - asc - marge, w + 2 * marge, asc + desc + 2 * marge);
+    boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite);
+    if (Font.Escapement != 0)
+        boite.adjust(-2, -2, 2, 2);
+    constexpr double Borne = 1 << 30;
+    return boite.intersected(QRectF(-Borne, -Borne, 2 * Borne, 2 * Borne)).toAlignedRect();
 }
 
 bool TCanvasQt::TexteHorsVue(int32_t x, int32_t y, const std::string& texte)

@@ -65,6 +65,11 @@ public:
     void TextOut(int32_t x, int32_t y, const std::string& texte) override;
     int32_t TextWidth(const std::string& texte) override;
     int32_t TextHeight(const std::string& texte) override;
+    // The pixels TextOut(x, y, texte) may write in the current font, at any
+    // alignment and turn, told from the text's estimate before its font is
+    // made: a square about (x, y). None where the canvas cannot tell it so
+    // (no picture of its own, a height of 0).
+    std::optional<QRect> EncreTexteEstimee(int32_t x, int32_t y, const std::string& texte) const;
     bool TexteHorsVue(int32_t x, int32_t y, const std::string& texte) override;
     void StretchDraw(const TRectCanvas& r, const TImage& image) override;
     TColor GetPixel(int32_t x, int32_t y) override;
@@ -257,11 +262,19 @@ private:
     // Fills the shapes kept, to make room for more or to answer
     // CouvertDessous: under what is written in a pass under.
     void RemplirLot() const;
-    // In a pass under, a text the painter would draw in place fails the pass
-    // before it is drawn (a digit past the stamps' size at a deep zoom): the
-    // picture is given back at FinDessous, so drawing it would be lost work.
-    // True where the caller is to draw nothing.
-    bool RaterDessous() const;
+    // In a pass under, a text the painter would draw in place (past the
+    // stamps' size, across the picture's top or left edge, turned) is drawn
+    // by the painter on a clear picture of the canvas's size, within the
+    // text's box (m_boiteTexte), and put under as a stamp when the text is
+    // done (FinirTexteDessous): the same pixels, each written once. A pixel
+    // the painter blends fails the pass. True where the caller is to draw
+    // nothing (a failed pass, a box off the picture).
+    bool TexteDessous();
+    void FinirTexteDessous();
+    QRect m_boiteTexte;
+    QImage m_brouillon;
+    std::unique_ptr<QPainter> m_painterBrouillon;
+    QPainter* m_painterAvantBrouillon = nullptr;
     // span(y, x0, x1, couleur) writes the pixels [x0, x1) of row y;
     // couverte(y, x0, x1) says whether they are all written already (filled
     // last first). Called per run or per pixel: both are inlined.

@@ -469,6 +469,21 @@ public:
     void AffecterBrush(uint8_t mode, int32_t couleur);
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexte(const TTexte& t, uint8_t mode);
+    // The canvas's brush, font and alignment as DessinerTexte leaves them
+    // before its text (a text turned otherwise than 0 or 90 keeps the font
+    // the text before it left); false when it draws nothing of it (a ghost's
+    // frame, another sheet). Its anchor on the screen in p.
+    bool PreparerTexte(const TTexte& t, uint8_t mode, TPoint& p);
+    // The texts and zones of text, last first, each under those after it:
+    // one whose pixels are all written by those costs a look, its font
+    // never made. False when the canvas cannot draw under (then nothing is
+    // drawn and the canvas is as it was).
+    bool DessinerTextesDessous(const TListObjet* textes, const TListObjet* zones,
+                               const std::function<bool(const TObject*)>& dessine);
+    // Past this many texts and lines of zones in the lists (tests lower it).
+    size_t TextesRecouvrables = 2000;
+    // The texts, lines of zones and labels the paints drew (tests read it).
+    uint64_t TextesTraces = 0;
     // A drawing's start: false when it is not on the visible sheet; else its
     // corners on the screen and the pen in its outline colour.
     bool CommencerDessin(const TCustomDessin& d, uint8_t mode, TPoint& p1, TPoint& p2);
@@ -502,11 +517,18 @@ public:
     void DessinerFilBus(const TFilBus& f, uint8_t mode);
     void DessinerEntreBus(const TEntreBus& e, uint8_t mode);
     void DessinerJonction(const TJonction& j, uint8_t mode);
-    void DessinerLabel(const TLabele& l, uint8_t mode, bool marque);
+    // With dessous, its text before its strokes (in a pass under, each
+    // drawing goes under what is drawn).
+    void DessinerLabel(const TLabele& l, uint8_t mode, bool marque, bool dessous = false);
+    // The labels last first, each under those after it, as the texts (see
+    // DessinerTextesDessous), where the canvas draws in number.
+    bool DessinerLabelsDessous(const TListObjet& labels, const std::function<bool(const TObject*)>& dessine);
     void DessinerSymbole(const TSymbole& s, uint8_t mode);
     void DessinerVRE(const TVRE& v);
     void DessinerLogo(const TLogoDR& l, uint8_t mode);
     void DessinerZoneTexte(const TZoneTexte& z, uint8_t mode);
+    // As PreparerTexte, for a zone of text; its first line's anchor in a.
+    bool PreparerZoneTexte(const TZoneTexte& z, uint8_t mode, TPoint& a);
     void DessinerContour(const TContour& c, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
     // Screen size of a text (width, height; swapped for a turned font).

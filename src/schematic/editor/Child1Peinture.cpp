@@ -202,7 +202,13 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
     pour(fils, [&](int i) { DessinerFilBus(*fils->Objet<TFilBus>(i), mode); });
     pour(entrees, [&](int i) { DessinerEntreBus(*entrees->Objet<TEntreBus>(i), mode); });
     pour(jonctions, [&](int i) { DessinerJonction(*jonctions->Objet<TJonction>(i), mode); });
-    pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
+    // Labels by the thousand hide one another as texts do.
+    if (!(labels && mode == mdNormal && PeintureEconome && static_cast<size_t>(labels->Count()) >= TextesRecouvrables
+          && DessinerLabelsDessous(*labels, [&](const TObject* o) { return o && (tous || !Caches.count(o)); })))
+        pour(labels, [&](int i) {
+            TextesTraces += mode == mdNormal;
+            DessinerLabel(*labels->Objet<TLabele>(i), mode, false);
+        });
     static const std::vector<TEcranRecouvert::TBoite> aucune;
     const std::vector<TEcranRecouvert::TBoite>* boitesDst = &aucune;
     if (dst && mode == mdNormal)
@@ -223,8 +229,97 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
         }
     });
     pour(dat, [&](int i) { DessinerDessinDat(*dat->Objet<TDessinDaT>(i), mode); });
+    // Texts by the thousand across the sheet hide one another: those under
+    // the ink of the later ones cost a look.
+    const size_t nombreTextes = (textes ? static_cast<size_t>(textes->Count()) : 0)
+                              + (zones ? static_cast<size_t>(zones->Count()) : 0);
+    if (mode == mdNormal && PeintureEconome && nombreTextes >= TextesRecouvrables
+        && DessinerTextesDessous(textes, zones, [&](const TObject* o) { return o && (tous || !Caches.count(o)); }))
+        return;
     pour(textes, [&](int i) { DessinerTexte(*textes->Objet<TTexte>(i), mode); });
     pour(zones, [&](int i) { DessinerZoneTexte(*zones->Objet<TZoneTexte>(i), mode); });
+}
+
+bool TChild::DessinerTextesDessous(const TListObjet* textes, const TListObjet* zones,
+                                   const std::function<bool(const TObject*)>& dessine)
+{
+    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
+    if (!qt || !qt->ImageQt())
+        return false;
+    TCanvas& c = *qt;
+    const TBrush brosse = c.Brush;
+    const TFont police = c.Font;
+    const int32_t alignement = c.TextAlign;
+    // Their stamps go under in number, each pixel written once.
+    const TDessinEnNombre enNombre(c, FormesDessinEnNombre);
+    if (!qt->DebutDessous())
+        return false;
+    // Which texts are drawn, and for each the last one before it that sets
+    // the font (-1: none, the font the paint came with; -2: not drawn).
+    const int n = textes ? textes->Count() : 0;
+    std::vector<int> poseur(static_cast<size_t>(std::max(n, 0)), -2);
+    int dernier = -1, dernierTrace = -1;
+    for (int i = 0; i < n; ++i) {
+        const auto* t = dessine(textes->Items(i)) ? textes->Objet<TTexte>(i) : nullptr;
+        if (!t || !DansFolio(t->Folio))
+            continue;
+        poseur[static_cast<size_t>(i)] = dernier;
+        dernierTrace = i;
+        if (t->Police.Angle == 0 || t->Police.Angle == 90)
+            dernier = i;
+    }
+    // The canvas as the paint in order has it at text i's drawing.
+    auto preparer = [&](int i, TPoint& p) {
+        const TTexte& t = *textes->Objet<TTexte>(i);
+        if (t.Police.Angle != 0 && t.Police.Angle != 90) {
+            const int j = poseur[static_cast<size_t>(i)];
+            TPoint q;
+            if (j >= 0)
+                PreparerTexte(*textes->Objet<TTexte>(j), mdNormal, q);
+            else
+                c.Font = police;
+        }
+        PreparerTexte(t, mdNormal, p);
+    };
+    auto ecrire = [&](TPoint p, const std::string& s) {
+        const std::optional<QRect> encre = qt->EncreTexteEstimee(p.X, p.Y, s);
+        if (encre && qt->CouvertDessous(*encre))
+            return;
+        ++TextesTraces;
+        c.TextOut(p.X, p.Y, s);
+    };
+    auto continuer = [&] { return !platform::InterruptionDemandee() && !qt->DessousRate(); };
+    int derniereZone = -1;
+    for (int i = zones ? zones->Count() - 1 : -1; i >= 0 && continuer(); --i) {
+        TPoint a;
+        if (!dessine(zones->Items(i)) || !PreparerZoneTexte(*zones->Objet<TZoneTexte>(i), mdNormal, a))
+            continue;
+        if (derniereZone < 0)
+            derniereZone = i;
+        const TZoneTexte& z = *zones->Objet<TZoneTexte>(i);
+        for (size_t l = z.Line.size(); l-- > 0 && continuer();)
+            ecrire({a.X, a.Y + static_cast<int32_t>(l) * c.Font.Height}, z.Line[l]);
+    }
+    for (int i = dernierTrace; i >= 0 && continuer(); --i) {
+        if (poseur[static_cast<size_t>(i)] == -2)
+            continue;
+        TPoint p;
+        preparer(i, p);
+        ecrire(p, TexteAffiche(*textes->Objet<TTexte>(i)));
+    }
+    if (!qt->FinDessous()) {
+        c.Brush = brosse;
+        c.Font = police;
+        c.TextAlign = alignement;
+        return false;
+    }
+    // Left as the last text and zone drawn in order leave it.
+    TPoint p;
+    if (dernierTrace >= 0)
+        preparer(dernierTrace, p);
+    if (derniereZone >= 0)
+        PreparerZoneTexte(*zones->Objet<TZoneTexte>(derniereZone), mdNormal, p);
+    return true;
 }
 
 void TChild::DessinerListBrille()
@@ -336,17 +431,28 @@ void TChild::DessinerTexte(const TTexte& t, uint8_t mode)
 {
     if (!DansFolio(t.Folio))
         return;
-    TCanvas& c = Cv();
-    const TPoint p = GrilleToScreen(t.Pos);
-    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
-    c.Brush.Style = bsClear;
     if (mode == mdFantome || mode == mdCadre) {
+        Cv().Brush.Style = bsClear;
         const TRectEcran r = PositionEcranTexte(t);
         P1 = {r.L, r.T};
         P2 = {r.R - r.L, r.B - r.T};
         RectangleCadre(P1.X, P1.Y, P2.X, P2.Y);
         return;
     }
+    TPoint p;
+    PreparerTexte(t, mode, p);
+    ++TextesTraces;
+    Cv().TextOut(p.X, p.Y, TexteAffiche(t));
+}
+
+bool TChild::PreparerTexte(const TTexte& t, uint8_t mode, TPoint& p)
+{
+    if (!DansFolio(t.Folio) || mode == mdFantome || mode == mdCadre)
+        return false;
+    TCanvas& c = Cv();
+    p = GrilleToScreen(t.Pos);
+    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
+    c.Brush.Style = bsClear;
     if (mode == mdEffacer)
         c.Font.Color = Option.Couleur[coFond];
     else if (mode == mdNormal)
@@ -357,7 +463,7 @@ void TChild::DessinerTexte(const TTexte& t, uint8_t mode)
         c.Font = TFontVerticale(t.Police.Nom, c.Font.Color, h, t.Police.Style);
     }
     c.TextAlign = t.Align;
-    c.TextOut(p.X, p.Y, TexteAffiche(t));
+    return true;
 }
 
 void TChild::DessinerZoneTexte(const TZoneTexte& z, uint8_t mode)
@@ -374,12 +480,25 @@ void TChild::DessinerZoneTexte(const TZoneTexte& z, uint8_t mode)
         RectangleCadre(P1.X, P1.Y, P2.X, P2.Y);
         return;
     }
+    TPoint coin;
+    PreparerZoneTexte(z, mode, coin);
+    for (size_t i = 0; i < z.Line.size(); ++i) {
+        ++TextesTraces;
+        c.TextOut(coin.X, coin.Y + static_cast<int32_t>(i) * c.Font.Height, z.Line[i]);
+    }
+}
+
+bool TChild::PreparerZoneTexte(const TZoneTexte& z, uint8_t mode, TPoint& a)
+{
+    if (!DansFolio(z.Folio) || mode == mdFantome || mode == mdCadre)
+        return false;
+    TCanvas& c = Cv();
+    a = GrilleToScreen(z.Pos);
     c.Brush.Style = bsClear;
     c.Font.Color = mode == mdEffacer ? Option.Couleur[coFond] : z.Police.Color;
     AffecterPoliceDroite(c, z.Police, Conversion_100mm_ecran(z.Police.Haut));
     c.TextAlign = z.Align;
-    for (size_t i = 0; i < z.Line.size(); ++i)
-        c.TextOut(a.X, a.Y + static_cast<int32_t>(i) * c.Font.Height, z.Line[i]);
+    return true;
 }
 
 void TChild::LocaliserTexte(const TTexte& t)
@@ -689,7 +808,7 @@ void TChild::DessinerJonction(const TJonction& j, uint8_t mode)
     c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
 }
 
-void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
+void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque, bool dessous)
 {
     if (!DansFolio(l.Folio))
         return;
@@ -705,6 +824,17 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
     const TGeometrieLabel g = GeometrieLabel(l.Tipe, p, v, q, LargeurCadreLabel(c, l), H);
     if (!g.Valide)
         return;
+    auto texte = [&] {
+        if (mode == mdEffacer)
+            c.Font.Color = Option.Couleur[coFond];
+        else if (mode == mdNormal)
+            c.Font.Color = l.Police.Color;
+        c.TextAlign = g.Align;
+        c.TextOut(g.Texte.X, g.Texte.Y, l.Text);
+    };
+    // Under its strokes in a pass under, drawn before them.
+    if (dessous && mode != mdFantome)
+        texte();
     TracerTraitsLabel(c, g);
     if (l.Tipe == 0 && marque && mode == mdFantome) {
         const int32_t a = Vue.Pas;
@@ -714,14 +844,54 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
         c.MoveTo(p.X - a, p.Y + a);
         c.LineTo(p.X + a, p.Y - a);
     }
-    if (mode == mdFantome)
+    if (mode == mdFantome || dessous)
         return;
-    if (mode == mdEffacer)
-        c.Font.Color = Option.Couleur[coFond];
-    else if (mode == mdNormal)
-        c.Font.Color = l.Police.Color;
-    c.TextAlign = g.Align;
-    c.TextOut(g.Texte.X, g.Texte.Y, l.Text);
+    texte();
+}
+
+bool TChild::DessinerLabelsDessous(const TListObjet& labels, const std::function<bool(const TObject*)>& dessine)
+{
+    // In number only: there the strokes are filled last first already, and
+    // drawn under one another they keep those pixels.
+    auto* qt = dynamic_cast<TCanvasQt*>(&Cv());
+    if (!qt || !qt->DessinEnNombre() || !qt->ImageQt() || !qt->DebutDessous())
+        return false;
+    TCanvas& c = *qt;
+    int dernier = -1;
+    for (int i = labels.Count() - 1; i >= 0 && !platform::InterruptionDemandee() && !qt->DessousRate(); --i) {
+        const auto* l = dessine(labels.Items(i)) ? labels.Objet<TLabele>(i) : nullptr;
+        if (!l || !DansFolio(l->Folio))
+            continue;
+        if (dernier < 0)
+            dernier = i;
+        // Its box as DessinerLabel frames it, from its text's estimate: a
+        // label under the ink of those after it makes no font.
+        const int32_t H = Conversion_100mm_ecran(l->Police.Haut * 3 / 4);
+        AffecterPoliceDroite(c, l->Police, H);
+        const int32_t v = H / 2;
+        const TGeometrieLabel g = GeometrieLabel(l->Tipe, GrilleToScreen(l->GetPosition()), v, v / 2,
+                                                 LargeurCadreLabel(c, *l), H);
+        if (!g.Valide)
+            continue;
+        c.TextAlign = g.Align;
+        std::optional<QRect> boite = qt->EncreTexteEstimee(g.Texte.X, g.Texte.Y, l->Text);
+        const int64_t marge = std::max(H / 12, 1) / 2 + 3;
+        for (const auto& trait : g.Traits)
+            for (const TPoint& p : trait)
+                if (boite)
+                    boite = boite->united(BoiteDansEcran(p.X - marge, p.Y - marge, p.X + marge, p.Y + marge,
+                                                         qt->Largeur(), qt->Hauteur()));
+        if (boite && qt->CouvertDessous(*boite))
+            continue;
+        ++TextesTraces;
+        DessinerLabel(*l, mdNormal, false, true);
+    }
+    if (!qt->FinDessous())
+        return false;
+    // The canvas as the last one leaves it, drawn again over its own pixels.
+    if (dernier >= 0)
+        DessinerLabel(*labels.Objet<TLabele>(dernier), mdNormal, false);
+    return true;
 }
 
 // ---------------------------------------------------------------- symbols

@@ -907,49 +907,121 @@ TEST(CanvasQt, ShapesDrawnUnderAreThoseDrawnInOrder)
 }
 
 // A text the painter can only draw in place (a digit past the stamps' size,
-// as pad numbers are at the deepest zooms; a number running out of the
-// picture's left edge) fails a pass under before it is drawn: no glyph
-// traced for a picture given back.
-TEST(CanvasQt, TextsDrawnInPlaceFailThePassUnderUndrawn)
+// as pad numbers are at the deepest zooms; a text across the picture's left
+// or top edge; one turned, tiny or giant; underlined on an opaque ground)
+// goes under the shapes drawn before it in a pass under, with the very
+// pixels of the same drawn in order; and what it leaves uncovered is
+// written by the shapes under it.
+TEST(CanvasQt, TextsDrawnInPlaceGoUnderWithThePixelsOfTheOrder)
 {
     struct Cas {
         const char* nom;
-        int hauteur, x, y;
+        int hauteur, x, y, tour;
+        uint8_t style;
+        TBrushStyle fond;
         std::string texte;
     };
     const Cas cas[] = {
-        {"digit past the stamps", 6000, 100, -2000, "8"},
-        {"number across the left edge", 60, -20, 100, "123"},
+        {"digit past the stamps", 6000, 100, -2000, 0, fsBold, bsClear, "8"},
+        {"number across the left edge", 60, -20, 100, 0, fsBold, bsClear, "123"},
+        {"long name across the top edge", 30, 40, -12, 0, 0, bsClear, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq"},
+        {"turned across the left edge", 40, 10, 300, 900, fsItalic, bsClear, "R12 vertical"},
+        {"turned tiny", 3, 200, 200, 900, 0, bsClear, "tiny turned text"},
+        {"giant over the picture", 3000, -900, -400, 0, 0, bsClear, "Wg"},
+        {"underlined on its ground", 50, 30, 40, 0, fsUnderline | fsStrikeOut, bsSolid, "Souligne"},
     };
-    const auto formes = FormesMelees(90, 640, 480);
+    const auto formes = FormesMelees(200, 640, 480);
+    // Under a few shapes, over the others.
+    const size_t milieu = formes.size() - 6;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const auto canvas = TCanvasQt::SurNouvelleImage(640, 480);
-        canvas->Brush = TBrush{clSilver, bsSolid};
-        canvas->FillRect({0, 0, 640, 480});
-        const QImage avant = canvas->ImageQt()->copy();
-        canvas->DessinEnNombre(true);
-        ASSERT_TRUE(canvas->DebutDessous());
-        for (const auto& f : formes)
-            f(*canvas);
-        EXPECT_FALSE(canvas->DessousRate());
-        canvas->Font.Name = "arial";
-        canvas->Font.Style = fsBold;
-        canvas->Font.Height = c.hauteur;
-        canvas->Font.Color = clYellow;
-        canvas->Brush.Style = bsClear;
-        canvas->TextAlign = AlignGauche | AlignHaut;
-        const uint64_t traces = TCanvasQt::TextesTraces();
-        canvas->TextOut(c.x, c.y, c.texte);
-        EXPECT_TRUE(canvas->DessousRate());
-        EXPECT_EQ(TCanvasQt::TextesTraces(), traces);
-        EXPECT_FALSE(canvas->FinDessous());
-        EXPECT_EQ(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
-        // Out of the pass, the same text is drawn.
-        canvas->TextOut(c.x, c.y, c.texte);
-        EXPECT_GT(outils::PartDifferente(*canvas->ImageQt(), avant, 0), 0.0);
-        canvas->DessinEnNombre(false);
+        auto texte = [&c](TCanvasQt& v) {
+            v.Font.Name = "arial";
+            v.Font.Style = c.style;
+            v.Font.Height = c.hauteur;
+            v.Font.Color = clYellow;
+            v.Font.Escapement = c.tour;
+            v.Brush = TBrush{0x800000, c.fond};
+            v.TextAlign = AlignGauche | AlignHaut;
+            v.TextOut(c.x, c.y, c.texte);
+        };
+        auto preparer = [&](TCanvasQt& v) {
+            v.DessinEnNombre(true);
+            for (const auto& f : formes)
+                f(v);
+            texte(v);
+            v.Brush = TBrush{clSilver, bsSolid};
+            v.FillRect({0, 0, 640, 480});
+        };
+        // Alone, in number (from glyph stamps where it may) and drawn by
+        // the painter: the same pixels.
+        const auto peintre = TCanvasQt::SurNouvelleImage(640, 480);
+        texte(*peintre);
+        texte(*peintre);
+        const auto nombre = TCanvasQt::SurNouvelleImage(640, 480);
+        nombre->DessinEnNombre(true);
+        texte(*nombre);
+        texte(*nombre);
+        nombre->DessinEnNombre(false);
+        EXPECT_EQ(outils::PartDifferente(*nombre->ImageQt(), *peintre->ImageQt(), 0), 0.0);
+
+        const auto ordre = TCanvasQt::SurNouvelleImage(640, 480);
+        preparer(*ordre);
+        for (size_t i = 0; i < formes.size(); ++i) {
+            if (i == milieu)
+                texte(*ordre);
+            formes[i](*ordre);
+        }
+        const QImage attendu = ordre->ImageQt()->copy();
+        // The text shows between the shapes drawn over it.
+        int jaunes = 0;
+        for (int y = 0; y < attendu.height(); ++y)
+            for (int x = 0; x < attendu.width(); ++x)
+                jaunes += attendu.pixel(x, y) == qRgb(255, 255, 0);
+        EXPECT_GT(jaunes, 0);
+
+        const auto dessous = TCanvasQt::SurNouvelleImage(640, 480);
+        preparer(*dessous);
+        ASSERT_TRUE(dessous->DebutDessous());
+        for (size_t i = formes.size(); i-- > 0;) {
+            formes[i](*dessous);
+            if (i == milieu)
+                texte(*dessous);
+        }
+        EXPECT_FALSE(dessous->DessousRate());
+        EXPECT_TRUE(dessous->FinDessous());
+        EXPECT_EQ(outils::PartDifferente(*dessous->ImageQt(), attendu, 0), 0.0);
     }
+}
+
+// Texts the painter draws in place, going under in a pass under, cost the
+// pixels of their box within the picture: ten times larger, a giant text
+// across the picture costs no more, nor a long one across its left edge.
+TEST(CanvasQt, TextsGoingUnderCostThePictureNotTheirSize)
+{
+    std::vector<std::unique_ptr<TCanvasQt>> canvas;
+    auto textes = [&](int hauteur) {
+        TCanvasQt* c = canvas.emplace_back(TCanvasQt::SurNouvelleImage(640, 480)).get();
+        return [c, hauteur] {
+            c->DessinEnNombre(true);
+            ASSERT_TRUE(c->DebutDessous());
+            const uint64_t pixels = TCanvasQt::PixelsPochoirs();
+            c->Font.Name = "arial";
+            c->Font.Style = 0;
+            c->Font.Color = clBlue;
+            c->Brush.Style = bsClear;
+            c->TextAlign = AlignGauche | AlignHaut;
+            c->Font.Height = hauteur;
+            c->TextOut(-hauteur / 3, -hauteur / 4, "Wg");
+            c->Font.Height = hauteur / 20;
+            c->TextOut(-hauteur, 200, std::string(static_cast<size_t>(hauteur / 10), 'M'));
+            EXPECT_FALSE(c->DessousRate());
+            EXPECT_TRUE(c->FinDessous());
+            EXPECT_LE(TCanvasQt::PixelsPochoirs() - pixels, 2u * 640 * 480);
+            c->DessinEnNombre(false);
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(textes(600), textes(6000)), 4.0);
 }
 
 // Pads with numbers wider than themselves over the whole picture, drawn

@@ -18,29 +18,8 @@ using namespace platform;
 
 namespace {
 
-class Recouvrement : public TestFenetre {
+class Recouvrement : public TestRecouvrement {
 protected:
-    TChild& Vide() { return Ouvrir("", mcNouveau, 400, 300); }
-    // The view at that zoom centred on the sheet's point c.
-    void Vue(TChild& w, double zoom, TPoint c)
-    {
-        ASSERT_TRUE(w.ChangerZoom(false, false, zoom));
-        const TPoint e = w.GrilleToScreen(c);
-        w.SB->SetPositionH(w.SB->PositionH() + e.X - 200);
-        w.SB->SetPositionV(w.SB->PositionV() + e.Y - 150);
-        w.CalculerDimPageEcran();
-    }
-    // The window's picture by the road that skips what is covered, and by
-    // the one that draws everything in order.
-    std::pair<QImage, QImage> DeuxRoutes(TChild& w)
-    {
-        w.PeintureEconome = true;
-        const QImage econome = Rendu();
-        w.PeintureEconome = false;
-        const QImage entier = Rendu();
-        w.PeintureEconome = true;
-        return {econome, entier};
-    }
     static TDessinDsT* Dessin(int32_t folio, uint8_t tipe, TPoint a, TPoint b, int32_t largeur, uint8_t styleL,
                               uint8_t styleR, uint8_t rempli, int32_t couleur)
     {

@@ -186,4 +186,31 @@ protected:
     std::unique_ptr<TChild> fenetre;
 };
 
+// A window of 400 x 300 whose paint leaves out what is covered, compared
+// with the paint that draws everything in order.
+class TestRecouvrement : public TestFenetre {
+protected:
+    TChild& Vide() { return Ouvrir("", mcNouveau, 400, 300); }
+    // The view at that zoom centred on the sheet's point c.
+    void Vue(TChild& w, double zoom, TPoint c)
+    {
+        ASSERT_TRUE(w.ChangerZoom(false, false, zoom));
+        const TPoint e = w.GrilleToScreen(c);
+        w.SB->SetPositionH(w.SB->PositionH() + e.X - 200);
+        w.SB->SetPositionV(w.SB->PositionV() + e.Y - 150);
+        w.CalculerDimPageEcran();
+    }
+    // The window's picture by the road that skips what is covered, and by
+    // the one that draws everything in order.
+    std::pair<QImage, QImage> DeuxRoutes(TChild& w)
+    {
+        w.PeintureEconome = true;
+        const QImage econome = Rendu();
+        w.PeintureEconome = false;
+        const QImage entier = Rendu();
+        w.PeintureEconome = true;
+        return {econome, entier};
+    }
+};
+
 } // namespace essai_dr
