@@ -697,12 +697,27 @@ void TRouteurGrille::EffacerEtiquettes()
 {
     TMarques& m = Etiquetees;
     uint8_t* g = Grille.data();
+    static_assert(cPremiereEtiquette == 4 && cLibre < 4);
     for (const uint32_t k : CarresEtiquetes) {
         const int32_t x0 = int32_t(k % uint32_t(CarresX)) * 8, y0 = int32_t(k / uint32_t(CarresX)) * 8;
         const int32_t x1 = std::min(x0 + 8, ncols);
-        for (int32_t y = y0; y < std::min(y0 + 8, nrows); ++y)
-            for (uint8_t *c = g + size_t(y) * size_t(ncols) + size_t(x0), *fin = c + (x1 - x0); c != fin; ++c)
-                *c = *c >= cPremiereEtiquette ? cLibre : *c;
+        for (int32_t y = y0; y < std::min(y0 + 8, nrows); ++y) {
+            uint8_t* c = g + size_t(y) * size_t(ncols) + size_t(x0);
+            if (x1 - x0 == 8) {
+                // The eight cells at once: a byte of 4 and more (a label)
+                // is a free cell again.
+                uint64_t ligne;
+                std::memcpy(&ligne, c, sizeof ligne);
+                const uint64_t haut = ligne & 0xfcfcfcfcfcfcfcfcull;
+                const uint64_t nonNul =
+                    (((haut & 0x7f7f7f7f7f7f7f7full) + 0x7f7f7f7f7f7f7f7full) | haut) & 0x8080808080808080ull;
+                const uint64_t masque = (nonNul >> 7) * 0xff;
+                ligne = (ligne & ~masque) | (uint64_t(cLibre) * 0x0101010101010101ull & masque);
+                std::memcpy(c, &ligne, sizeof ligne);
+            } else {
+                for (uint8_t* fin = c + (x1 - x0); c != fin; ++c) *c = *c >= cPremiereEtiquette ? cLibre : *c;
+            }
+        }
     }
     CarresEtiquetes.clear();
     if (!m.Deborde) {
@@ -1194,8 +1209,13 @@ bool TRouteurGrille::RouterPastilles(bool AfficherProgression, bool Arretable)
     m_arreteOnde = false;
     bool arrete = false;
     for (size_t k = 0; k < Pastilles.size() && !arrete; ++k) {
-        if (AfficherProgression) Progression().Inc();
-        Progression().TraiterMessages();
+        if (AfficherProgression && k % PastillesParPas == 0) Progression().Inc();
+        // The window paints, and Esc comes through, once per interval of the
+        // clock: the events of a window for each of a hundred thousand pads
+        // cost more than their searches. Once Esc is down (a trial of a
+        // series runs whole) the window is kept painted at each pad.
+        if (ArretCalcul) Progression().TraiterMessages();
+        else arret();
         if (Arretable && ArretCalcul) {
             arrete = true;
             break;
