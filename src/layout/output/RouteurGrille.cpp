@@ -554,11 +554,13 @@ void TRouteurGrille::Etaler(const std::vector<TCarreFront>& Front)
         if (Avec45) {
             // The cells whose neighbour on that side is not blocked: a
             // diagonal step may not graze a blocked corner.
+            // A square beside is read only when the front has cells on its
+            // edge.
             const uint64_t o = ouvert(tx, ty);
-            const uint64_t oe = ((o >> 1) & ~Colonne7) | ((ouvert(tx + 1, ty) & Colonne0) << 7);
-            const uint64_t ow = ((o << 1) & ~Colonne0) | ((ouvert(tx - 1, ty) & Colonne7) >> 7);
-            const uint64_t os = (o >> 8) | (ouvert(tx, ty + 1) << 56);
-            const uint64_t on = (o << 8) | (ouvert(tx, ty - 1) >> 56);
+            const uint64_t oe = ((o >> 1) & ~Colonne7) | ((f & Colonne7) ? (ouvert(tx + 1, ty) & Colonne0) << 7 : 0);
+            const uint64_t ow = ((o << 1) & ~Colonne0) | ((f & Colonne0) ? (ouvert(tx - 1, ty) & Colonne7) >> 7 : 0);
+            const uint64_t os = (o >> 8) | ((f >> 56) ? ouvert(tx, ty + 1) << 56 : 0);
+            const uint64_t on = (o << 8) | ((f & 0xff) ? ouvert(tx, ty - 1) >> 56 : 0);
             const uint64_t vse = f & oe & os, vne = f & oe & on, vsw = f & ow & os, vnw = f & ow & on;
             // Down right: +9 within the square; column 7 to the east, row 7
             // to the south, the corner cell to the south-east.
