@@ -30,6 +30,7 @@
 
 #include <QComboBox>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -358,8 +359,24 @@ int main(int argc, char** argv)
     const double t2 = banc::Processeur();
     if (Impression(commande))
         detail = "pdf=" + imprime;
-    if (commande.rfind("routage", 0) == 0)
-        detail = "pistes=" + std::to_string(w->Zoduv().LSeg.Count());
+    if (commande.rfind("routage", 0) == 0) {
+        // The tracks' fingerprint, in list order: a change of the router that
+        // must not change its paths shows here.
+        const TListObjet& pistes = w->Zoduv().LSeg;
+        uint64_t empreinte = 0xcbf29ce484222325ull;
+        auto melanger = [&](int64_t v) {
+            for (int k = 0; k < 8; ++k, v >>= 8)
+                empreinte = (empreinte ^ static_cast<uint8_t>(v)) * 0x100000001b3ull;
+        };
+        for (int i = 0; i < pistes.Count(); ++i)
+            if (const auto* s = dynamic_cast<const TSegment*>(pistes.Items(i)))
+                for (const int64_t v : {int64_t{s->A1.X}, int64_t{s->A1.Y}, int64_t{s->A2.X}, int64_t{s->A2.Y},
+                                        int64_t{s->Reseau}, int64_t{s->Piste}, int64_t{s->Largeur}, int64_t{s->Face}})
+                    melanger(v);
+        char hexa[17];
+        std::snprintf(hexa, sizeof hexa, "%016llx", static_cast<unsigned long long>(empreinte));
+        detail = "pistes=" + std::to_string(pistes.Count()) + " empreinte=" + hexa;
+    }
     if ((commande == "drc" || commande == "drc_max") && dialogue >= 0)
         detail += " fermeture=" + std::to_string(t2 - dialogue);
     banc::Dire("fait", t2 - t1, detail);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/qt/CentresPixels.h"
+
 namespace {
 
 constexpr double Infini = std::numeric_limits<double>::infinity();
@@ -70,6 +72,7 @@ TEcranRecouvert::TEcranRecouvert(int largeur, int hauteur)
       m_suivants(static_cast<size_t>(m_largeur + 1) * static_cast<size_t>(m_hauteur)),
       m_precedents(static_cast<size_t>(m_largeur + 1) * static_cast<size_t>(m_hauteur)),
       m_suivantsCellules(static_cast<size_t>(m_cellulesL + 1) * static_cast<size_t>(m_cellulesH)),
+      m_suivantesColonnes(static_cast<size_t>(m_cellulesH + 1) * static_cast<size_t>(m_cellulesL)),
       m_restantsCellule(static_cast<size_t>(m_cellulesL) * static_cast<size_t>(m_cellulesH)),
       m_restants(int64_t{m_cellulesL} * m_cellulesH)
 {
@@ -78,6 +81,9 @@ TEcranRecouvert::TEcranRecouvert(int largeur, int hauteur)
             m_suivants[y * static_cast<size_t>(m_largeur + 1) + static_cast<size_t>(x)] = x;
             m_precedents[y * static_cast<size_t>(m_largeur + 1) + static_cast<size_t>(x)] = x;
         }
+    for (int cx = 0; cx < m_cellulesL; ++cx)
+        for (int cy = 0; cy <= m_cellulesH; ++cy)
+            m_suivantesColonnes[static_cast<size_t>(cx) * static_cast<size_t>(m_cellulesH + 1) + static_cast<size_t>(cy)] = cy;
     for (int cy = 0; cy < m_cellulesH; ++cy) {
         for (int cx = 0; cx <= m_cellulesL; ++cx)
             m_suivantsCellules[static_cast<size_t>(cy) * static_cast<size_t>(m_cellulesL + 1) + static_cast<size_t>(cx)] = cx;
@@ -128,6 +134,34 @@ TEcranRecouvert::TBoite TEcranRecouvert::NonRecouverts(double ax, double ay, dou
         return {};
     const int y0 = static_cast<int>(std::max<double>(0, std::floor(std::min(ay, by) - portee)));
     const int y1 = static_cast<int>(std::min<double>(m_hauteur - 1, std::ceil(std::max(ay, by) + portee)));
+    // A look at the cells of the segment's box grown by portee first, by
+    // their columns or their rows, whichever are fewer: a side of a
+    // rectangle under cells painted over whole costs a look or two,
+    // whatever its length.
+    {
+        const int cx0 = static_cast<int>(std::max<double>(0, std::floor(std::min(ax, bx) - portee - 1))) / Cote;
+        const int cx1 = static_cast<int>(std::min<double>(m_largeur - 1, std::ceil(std::max(ax, bx) + portee + 1))) / Cote;
+        const int cy0 = y0 / Cote, cy1 = y1 / Cote;
+        constexpr int RegardsMax = 4;
+        if (std::min(cx1 - cx0, cy1 - cy0) < RegardsMax) {
+            bool couvertes = true;
+            if (cx1 - cx0 <= cy1 - cy0) {
+                for (int cx = cx0; cx <= cx1 && couvertes; ++cx)
+                    couvertes = Suivant(m_suivantesColonnes.data()
+                                            + static_cast<size_t>(cx) * static_cast<size_t>(m_cellulesH + 1),
+                                        cy0)
+                                > cy1;
+            } else {
+                for (int cy = cy0; cy <= cy1 && couvertes; ++cy)
+                    couvertes = Suivant(m_suivantsCellules.data()
+                                            + static_cast<size_t>(cy) * static_cast<size_t>(m_cellulesL + 1),
+                                        cx0)
+                                > cx1;
+            }
+            if (couvertes)
+                return boite;
+        }
+    }
     const double l = std::hypot(bx - ax, by - ay);
     const double ux = l > 0 ? (bx - ax) / l : 1, uy = l > 0 ? (by - ay) / l : 0;
     for (int cy = y0 / Cote; cy <= y1 / Cote; ++cy) {
@@ -180,27 +214,41 @@ TEcranRecouvert::TBoite TEcranRecouvert::NonRecouverts(double ax, double ay, dou
     return boite;
 }
 
-void TEcranRecouvert::Peindre(double ax, double ay, double bx, double by, double largeur)
+void TEcranRecouvert::Peindre(double ax, double ay, double bx, double by, double largeur, TTraceur traceur)
 {
-    // Two pixels inside every edge: the painter's stroke and the canvas's own
-    // filler differ by an edge pixel at most, and either may take a pixel's
-    // corner or its centre.
-    constexpr double Marge = 2;
-    const double r = largeur / 2 - Marge;
+    // The painter: two pixels inside every edge, since the painter's stroke
+    // and the canvas's own filler differ by an edge pixel at most, and either
+    // may take a pixel's corner or its centre. The filler: its own rule, a
+    // hair inside every edge, so that a rounding of its sums and ours never
+    // takes a pixel it leaves; ties between two pixels fall as it puts them,
+    // the hair being less than its shift of the centres.
+    const bool filler = traceur == TTraceur::Remplisseur;
+    constexpr double Marge = 2, Cheveu = platform::centres::Decalage / 2;
+    const double retrait = filler ? Cheveu : Marge;
+    const double r = largeur / 2 - retrait;
     static_assert(LargeurPeinte / 2.0 - Marge >= 0.5);
     const double l = std::hypot(bx - ax, by - ay);
-    if (r < 0.5 || l <= 2 * Marge || m_restants == 0)
+    if (largeur < LargeurComptee(traceur) || l <= 2 * retrait || m_restants == 0)
         return;
     const double ux = (bx - ax) / l, uy = (by - ay) / l;
     const int y0 = static_cast<int>(std::max<double>(0, std::floor(std::min(ay, by) - r - 1)));
     const int y1 = static_cast<int>(std::min<double>(m_hauteur - 1, std::ceil(std::max(ay, by) + r + 1)));
     for (int y = y0; y <= y1; ++y) {
         double g, d;
-        Bande(ax, ay, ux, uy, Marge, l - Marge, r, y + 0.5, g, d);
+        Bande(ax, ay, ux, uy, retrait, l - retrait, r, filler ? platform::centres::CentreLigne(y) : y + 0.5, g, d);
         if (g > d)
             continue;
-        const int x0 = static_cast<int>(std::max<double>(0, std::ceil(g - 0.5)));
-        const int x1 = static_cast<int>(std::min<double>(m_largeur - 1, std::floor(d - 0.5)));
+        int x0, x1;
+        if (filler) {
+            // Bounded before they are made integers: a line may run far off
+            // the screen.
+            platform::centres::PixelsDe(std::max(g + Cheveu, -2.0), std::min(d - Cheveu, m_largeur + 2.0), x0, x1);
+            x0 = std::max(x0, 0);
+            x1 = std::min(x1, m_largeur) - 1;
+        } else {
+            x0 = static_cast<int>(std::max<double>(0, std::ceil(g - 0.5)));
+            x1 = static_cast<int>(std::min<double>(m_largeur - 1, std::floor(d - 0.5)));
+        }
         if (x0 > x1)
             continue;
         ++m_rangees;
@@ -216,6 +264,8 @@ void TEcranRecouvert::Peindre(double ax, double ay, double bx, double by, double
             if (--m_restantsCellule[cellule] == 0) {
                 m_suivantsCellules[static_cast<size_t>(cy) * static_cast<size_t>(m_cellulesL + 1) + static_cast<size_t>(cx)] =
                     cx + 1;
+                m_suivantesColonnes[static_cast<size_t>(cx) * static_cast<size_t>(m_cellulesH + 1) + static_cast<size_t>(cy)] =
+                    cy + 1;
                 --m_restants;
             }
         }

@@ -22,12 +22,29 @@ public:
     // look). Bands of cells painted over whole cost a look each, the others
     // their rows.
     TBoite NonRecouverts(double ax, double ay, double bx, double by, double portee, bool& hors);
-    // The pixels a line of pen width largeur from a to b surely paints,
-    // whichever way it is stroked or filled: those within its width less an
-    // edge pixel, between its ends (whatever its caps).
-    void Peindre(double ax, double ay, double bx, double by, double largeur);
-    // The narrowest pen whose line Peindre counts (a pixel inside its edges).
+    // Who writes a line's pixels: the painter or the canvas's own filler,
+    // whichever the canvas takes; or the canvas's own filler alone (a
+    // document drawn in number, see TCanvasQt::RemplitEnNombre).
+    enum class TTraceur : uint8_t { Peintre, Remplisseur };
+    // The pixels a line of pen width largeur from a to b surely paints: by
+    // the painter, whichever way it is stroked or filled, those within its
+    // width less an edge pixel; by the filler, those whose centres lie
+    // within its width, as the filler takes them. Between its ends
+    // (whatever its caps).
+    void Peindre(double ax, double ay, double bx, double by, double largeur, TTraceur traceur = TTraceur::Peintre);
+    // The narrowest pen whose line Peindre counts: a pixel inside its edges
+    // for the painter, the filler's two pixels.
     static constexpr int LargeurPeinte = 5;
+    static constexpr int LargeurRemplie = 2;
+    static constexpr int LargeurComptee(TTraceur t) { return t == TTraceur::Peintre ? LargeurPeinte : LargeurRemplie; }
+    // How far from a line's middle its pixels' centres may lie, for a pen
+    // of that width: an edge pixel and the dots of one pixel within two
+    // for the painter; a hair, the filler's shift of the centres, for the
+    // filler.
+    static constexpr double Portee(double largeur, TTraceur t)
+    {
+        return largeur / 2 + (t == TTraceur::Peintre ? 2 : 1.0 / 64);
+    }
     ~TEcranRecouvert();
     TEcranRecouvert(const TEcranRecouvert&) = delete;
     TEcranRecouvert& operator=(const TEcranRecouvert&) = delete;
@@ -46,10 +63,12 @@ private:
     int m_largeur, m_hauteur, m_cellulesL, m_cellulesH;
     // Per row, each pixel's next one not painted over (and one past the
     // row's end), its previous one (shifted by one: 0 is none); the same
-    // next per row of cells.
+    // next per row of cells (one painted over whole is passed).
     std::vector<int32_t> m_suivants;
     std::vector<int32_t> m_precedents;
     std::vector<int32_t> m_suivantsCellules;
+    // Per column of cells, its next cell down not painted over whole.
+    std::vector<int32_t> m_suivantesColonnes;
     std::vector<uint16_t> m_restantsCellule;
     int64_t m_restants;
     uint64_t m_rangees = 0;

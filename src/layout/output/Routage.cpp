@@ -542,7 +542,7 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
             if (pad && pad->IsSurFace(Face)) AjouterPast(*pad, 0, 0);
         }
 
-    if (Afficher) Progression().SetMax(int32_t(Pastilles.size()));
+    if (Afficher) Progression().SetMax(PasDeProgression(Pastilles.size()));
     // The one-trial run stops on Esc (a trial of a series runs whole, the
     // series stopping between trials): nothing of it reaches the document,
     // which the caller gives back as it was.

@@ -554,11 +554,13 @@ void TRouteurGrille::Etaler(const std::vector<TCarreFront>& Front)
         if (Avec45) {
             // The cells whose neighbour on that side is not blocked: a
             // diagonal step may not graze a blocked corner.
+            // A square beside is read only when the front has cells on its
+            // edge.
             const uint64_t o = ouvert(tx, ty);
-            const uint64_t oe = ((o >> 1) & ~Colonne7) | ((ouvert(tx + 1, ty) & Colonne0) << 7);
-            const uint64_t ow = ((o << 1) & ~Colonne0) | ((ouvert(tx - 1, ty) & Colonne7) >> 7);
-            const uint64_t os = (o >> 8) | (ouvert(tx, ty + 1) << 56);
-            const uint64_t on = (o << 8) | (ouvert(tx, ty - 1) >> 56);
+            const uint64_t oe = ((o >> 1) & ~Colonne7) | ((f & Colonne7) ? (ouvert(tx + 1, ty) & Colonne0) << 7 : 0);
+            const uint64_t ow = ((o << 1) & ~Colonne0) | ((f & Colonne0) ? (ouvert(tx - 1, ty) & Colonne7) >> 7 : 0);
+            const uint64_t os = (o >> 8) | ((f >> 56) ? ouvert(tx, ty + 1) << 56 : 0);
+            const uint64_t on = (o << 8) | ((f & 0xff) ? ouvert(tx, ty - 1) >> 56 : 0);
             const uint64_t vse = f & oe & os, vne = f & oe & on, vsw = f & ow & os, vnw = f & ow & on;
             // Down right: +9 within the square; column 7 to the east, row 7
             // to the south, the corner cell to the south-east.
@@ -697,12 +699,27 @@ void TRouteurGrille::EffacerEtiquettes()
 {
     TMarques& m = Etiquetees;
     uint8_t* g = Grille.data();
+    static_assert(cPremiereEtiquette == 4 && cLibre < 4);
     for (const uint32_t k : CarresEtiquetes) {
         const int32_t x0 = int32_t(k % uint32_t(CarresX)) * 8, y0 = int32_t(k / uint32_t(CarresX)) * 8;
         const int32_t x1 = std::min(x0 + 8, ncols);
-        for (int32_t y = y0; y < std::min(y0 + 8, nrows); ++y)
-            for (uint8_t *c = g + size_t(y) * size_t(ncols) + size_t(x0), *fin = c + (x1 - x0); c != fin; ++c)
-                *c = *c >= cPremiereEtiquette ? cLibre : *c;
+        for (int32_t y = y0; y < std::min(y0 + 8, nrows); ++y) {
+            uint8_t* c = g + size_t(y) * size_t(ncols) + size_t(x0);
+            if (x1 - x0 == 8) {
+                // The eight cells at once: a byte of 4 and more (a label)
+                // is a free cell again.
+                uint64_t ligne;
+                std::memcpy(&ligne, c, sizeof ligne);
+                const uint64_t haut = ligne & 0xfcfcfcfcfcfcfcfcull;
+                const uint64_t nonNul =
+                    (((haut & 0x7f7f7f7f7f7f7f7full) + 0x7f7f7f7f7f7f7f7full) | haut) & 0x8080808080808080ull;
+                const uint64_t masque = (nonNul >> 7) * 0xff;
+                ligne = (ligne & ~masque) | (uint64_t(cLibre) * 0x0101010101010101ull & masque);
+                std::memcpy(c, &ligne, sizeof ligne);
+            } else {
+                for (uint8_t* fin = c + (x1 - x0); c != fin; ++c) *c = *c >= cPremiereEtiquette ? cLibre : *c;
+            }
+        }
     }
     CarresEtiquetes.clear();
     if (!m.Deborde) {
@@ -1194,8 +1211,13 @@ bool TRouteurGrille::RouterPastilles(bool AfficherProgression, bool Arretable)
     m_arreteOnde = false;
     bool arrete = false;
     for (size_t k = 0; k < Pastilles.size() && !arrete; ++k) {
-        if (AfficherProgression) Progression().Inc();
-        Progression().TraiterMessages();
+        if (AfficherProgression && k % PastillesParPas == 0) Progression().Inc();
+        // The window paints, and Esc comes through, once per interval of the
+        // clock: the events of a window for each of a hundred thousand pads
+        // cost more than their searches. Once Esc is down (a trial of a
+        // series runs whole) the window is kept painted at each pad.
+        if (ArretCalcul) Progression().TraiterMessages();
+        else arret();
         if (Arretable && ArretCalcul) {
             arrete = true;
             break;

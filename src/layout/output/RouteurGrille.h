@@ -48,6 +48,15 @@ constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
 // The marked cells a search lists for their unmarking, at most (see TMarques).
 constexpr size_t MarquesListeesMax = size_t(1) << 22;
 
+// The progress bar of a run moves one step per PastillesParPas pads: most
+// pads are routed in microseconds, and a step of the bar lets the window's
+// events through. SetMax takes PasDeProgression of the pads.
+constexpr size_t PastillesParPas = 64;
+inline int32_t PasDeProgression(size_t Pastilles)
+{
+    return int32_t((Pastilles + PastillesParPas - 1) / PastillesParPas);
+}
+
 // Routes every pad of status 0 and net other than 0, in list order, appending
 // the paths to Segments. Returns false (nothing routed) when the grid has too
 // many cells; memory running out raises std::bad_alloc, which is not a grid

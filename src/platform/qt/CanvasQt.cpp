@@ -23,6 +23,7 @@
 #include "platform/GeometrieArc.h"
 #include "platform/Interruption.h"
 #include "platform/Polices.h"
+#include "platform/qt/CentresPixels.h"
 
 namespace platform {
 namespace {
@@ -581,17 +582,9 @@ void RemplirTraitsCoupes(uchar* bits, qsizetype pas, const Traits& traits, QPoin
     }
 }
 
-// The painter's aliased fill takes a pixel when its centre is inside, the
-// centre taken a hair up and left of the middle by its fixed point: an edge
-// through the middles of a row or a column falls where it puts it.
-constexpr double Decalage = 1.0 / 50000;
-inline double CentreLigne(int y) { return y + 0.5 - Decalage; }
-// The pixels of a row whose centres lie in [g, d).
-inline void PixelsDe(double g, double d, int& x0, int& x1)
-{
-    x0 = static_cast<int>(std::ceil(g - 0.5 + Decalage));
-    x1 = static_cast<int>(std::ceil(d - 0.5 + Decalage));
-}
+using centres::CentreLigne;
+using centres::Decalage;
+using centres::PixelsDe;
 // Hands span the run of row y whose centres lie in [g, d), cut to zone.
 template <class Span>
 void PoserRun(const QRect& zone, Span& span, int y, double g, double d)

@@ -98,6 +98,10 @@ public:
         m_enNombre = actif;
     }
     bool DessinEnNombre() const { return m_enNombre; }
+    // Whether a solid line, or a rectangle's solid outline, of two pixels
+    // and more drawn now in plain copy is filled by our own scan converter:
+    // its pixels are those whose centres lie within it (CentresPixels.h).
+    bool RemplitEnNombre() const { return m_enNombre && PochoirsPossibles(); }
     // Pads by the hundred thousand over the whole view, each under its
     // number: drawn in order, the shapes kept are filled some thousands at a
     // time (their numbers' stamps bound what is kept), each time over the

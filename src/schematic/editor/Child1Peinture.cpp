@@ -581,6 +581,11 @@ const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TLis
     TEcranRecouvert ecran(qt->Largeur(), qt->Hauteur());
     const TEcranRecouvert::TBoite tout{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0};
     boites.assign(static_cast<size_t>(dst.Count()), tout);
+    // In number the canvas's own filler writes the solid outlines and lines
+    // of two pixels and more, and we know its very pixels: each paints over
+    // all it writes, not a strip inside its edges.
+    const bool enNombre = qt->RemplitEnNombre();
+    using TTraceur = TEcranRecouvert::TTraceur;
     // The last one drawn is drawn whole: the pen and brush after the list
     // are those it leaves.
     bool dernier = true;
@@ -593,22 +598,33 @@ const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TLis
         const TPoint p1 = GrilleToScreen(d->A1), p2 = GrilleToScreen(d->A2);
         const double l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X), t = std::min(p1.Y, p2.Y),
                      b = std::max(p1.Y, p2.Y), cy = (t + b) / 2;
-        // What the drawing may write: within portee of its segments (an
-        // edge pixel, the dots of one pixel within two); then what it
-        // surely paints over, its solid pen's straight strokes and its
-        // solid fill.
+        // What the drawing may write: within portee of its segments; then
+        // what it surely paints over, its solid pen's straight strokes and
+        // its solid fill.
         struct Segment {
             double ax, ay, bx, by, largeur;
+            TTraceur traceur = TTraceur::Peintre;
         };
         std::array<Segment, 4> portees{};
         std::array<Segment, 6> peints{};
         size_t nPortees = 0, nPeints = 0;
         double portee = 0;
         if (d->Tipe == ::rect || d->Tipe == ::rectA) {
+            const bool arrondi = d->Tipe == ::rectA;
             const double w = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
             // The corner's half axis (RoundRect's at most).
-            const double coin = d->Tipe == ::rectA ? 2.0 * Vue.Pas : 0;
-            portee = w / 2 + 2 + coin / 2;
+            const double coin = arrondi ? 2.0 * Vue.Pas : 0;
+            // The filler takes a solid outline, square or of round corners
+            // of equal axes (the sides' at least twice the pen), and a solid
+            // brush in a square one; other brushes and pens are the painter's
+            // (TCanvasQt::ContourEnNombre).
+            const TTraceur traceur =
+                enNombre && st.StyleR == psSolid && w >= 2 && r - l >= 2 && b - t >= 2
+                        && (arrondi ? st.Rempli == bsClear && std::min(r - l, b - t) >= std::max(2 * coin, 2 * w)
+                                    : st.Rempli == bsClear || st.Rempli == bsSolid)
+                    ? TTraceur::Remplisseur
+                    : TTraceur::Peintre;
+            portee = TEcranRecouvert::Portee(w, traceur) + coin / 2;
             if (st.Rempli != bsClear) {
                 portees[nPortees++] = {l, cy, r, cy, (b - t) / 2 + portee};
             } else {
@@ -618,29 +634,34 @@ const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TLis
             }
             if (st.StyleR == psSolid && w >= 2) {
                 if (r - l > 2 * coin) {
-                    peints[nPeints++] = {l + coin, t, r - coin, t, w};
-                    peints[nPeints++] = {l + coin, b, r - coin, b, w};
+                    peints[nPeints++] = {l + coin, t, r - coin, t, w, traceur};
+                    peints[nPeints++] = {l + coin, b, r - coin, b, w, traceur};
                 }
                 if (b - t > 2 * coin) {
-                    peints[nPeints++] = {l, t + coin, l, b - coin, w};
-                    peints[nPeints++] = {r, t + coin, r, b - coin, w};
+                    peints[nPeints++] = {l, t + coin, l, b - coin, w, traceur};
+                    peints[nPeints++] = {r, t + coin, r, b - coin, w, traceur};
                 }
+            }
+            // A solid fill (for the filler, the pixels whose centres lie
+            // within the outline's path), less its corners when rounded.
+            if (st.Rempli == bsSolid) {
+                if (r - l > 2 * coin)
+                    peints[nPeints++] = {l + coin, cy, r - coin, cy, b - t, traceur};
+                if (arrondi && b - t > 2 * coin)
+                    peints[nPeints++] = {l, cy, r, cy, b - t - 2 * coin};
             }
         } else if (d->Tipe == ::lign) {
             const double w = Conversion_100mm_ecran(st.Width);
-            portees[nPortees++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y), std::max(w, 1.0) / 2 + 2};
+            // A solid line of two pixels and more is the filler's, in number
+            // (TCanvasQt::LigneEnNombre).
+            const TTraceur traceur =
+                enNombre && st.StyleL == pSolid && w >= 2 ? TTraceur::Remplisseur : TTraceur::Peintre;
+            portees[nPortees++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y),
+                                   TEcranRecouvert::Portee(std::max(w, 1.0), traceur)};
             if (st.StyleL == pSolid)
-                peints[nPeints++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y), w};
+                peints[nPeints++] = {double(p1.X), double(p1.Y), double(p2.X), double(p2.Y), w, traceur};
         } else {
             continue;
-        }
-        // A solid fill, less its corners when rounded.
-        if ((d->Tipe == ::rect || d->Tipe == ::rectA) && st.Rempli == bsSolid) {
-            const double coin = d->Tipe == ::rectA ? 2.0 * Vue.Pas : 0;
-            if (r - l > 2 * coin)
-                peints[nPeints++] = {l + coin, cy, r - coin, cy, b - t};
-            if (b - t > 2 * coin)
-                peints[nPeints++] = {l, cy, r, cy, b - t - 2 * coin};
         }
         // The box it may reach, cut to the screen.
         double gx = std::numeric_limits<double>::infinity(), gy = gx, dx = -gx, dy = -gx;
@@ -683,9 +704,9 @@ const std::vector<TEcranRecouvert::TBoite>& TChild::DessinsRecouverts(const TLis
                 continue;
         }
         for (size_t k = 0; k < nPeints; ++k) {
-            ecran.Peindre(peints[k].ax, peints[k].ay, peints[k].bx, peints[k].by, peints[k].largeur);
-            // Peindre keeps two pixels inside every edge.
-            couvert = couvert || peints[k].largeur >= TEcranRecouvert::LargeurPeinte;
+            const Segment& s = peints[k];
+            ecran.Peindre(s.ax, s.ay, s.bx, s.by, s.largeur, s.traceur);
+            couvert = couvert || s.largeur >= TEcranRecouvert::LargeurComptee(s.traceur);
         }
     }
     return boites;

@@ -693,6 +693,10 @@ TEST(Routage, EchapArreteLEssai)
     TParamRoutage p;
     p.IgnorerHorsPas = true;
     p.EspaceLibre = 0.5;
+    // A second passes at each reading of the clock: the run lets the events
+    // through at each of its readings, Esc comes at the twentieth.
+    double jours = 0;
+    s.progression.Horloge = [&jours] { return jours += 1.0 / 86400; };
     s.progression.ArreterApres = 20;
     TResultatRoutage r;
     EXPECT_FALSE(LancerRoutage(*t, p, r, true));

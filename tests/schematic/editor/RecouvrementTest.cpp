@@ -82,6 +82,44 @@ TEST_F(Recouvrement, DesDessinsQuiSeCouvrentDonnentLesPixelsDeLaPeintureEntiere)
     }
 }
 
+// A sheet of shapes by the hundred thousand seen whole: outlines and lines
+// of two and three pixel pens, as the canvas's own filler draws them, pile
+// over the sheet; those under the last thousand or so are left out, and the
+// window's pixels are those of the paint that draws everything in order.
+TEST_F(Recouvrement, DesTraitsFinsEnNombreLaissentDeCoteLesDessinsQuIlsCouvrent)
+{
+    TChild& w = Vide();
+    TSchema& s = w.Sch();
+    const int32_t folio = s.Dive.FActif;
+    // Wires in a corner, enough to fill in number.
+    for (int i = 0; i < 60000; ++i)
+        s.ListF.Add(new TFilBus({1000, 1500}, {1500, 2000}, fil, folio));
+    uint32_t graine = 777;
+    auto hasard = [&](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    constexpr int n = 6000;
+    for (int i = 0; i < n; ++i) {
+        const TPoint a{static_cast<int32_t>(hasard(21000)), static_cast<int32_t>(hasard(29700))};
+        const TPoint b{static_cast<int32_t>(hasard(21000)), static_cast<int32_t>(hasard(29700))};
+        const uint8_t tipe = static_cast<uint8_t>(hasard(3));
+        s.ListDst.Add(Dessin(folio, tipe == 0 ? rect : tipe == 1 ? rectA : lign, a, b, 200,
+                             static_cast<uint8_t>(hasard(2) ? pSolid : hasard(6)), psSolid,
+                             bsClear, static_cast<int32_t>(hasard(0x1000000))));
+    }
+    // Pens of two and three pixels.
+    for (const double zoom : {0.2, 0.3}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        Vue(w, zoom, {10500, 14850});
+        const uint64_t traces = w.DessinsTraces;
+        Rendu();
+        EXPECT_LT(w.DessinsTraces - traces, n / 4u);
+        const auto [econome, entier] = DeuxRoutes(w);
+        EXPECT_EQ(econome, entier);
+    }
+}
+
 // A picture over another at a deep zoom: the one under is not scaled nor
 // drawn, the window's pixels those of both drawn in order.
 TEST_F(Recouvrement, UneImageSousUneAutreNEstPasDessinee)
