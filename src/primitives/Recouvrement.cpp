@@ -25,6 +25,17 @@ struct TPortees {
     }
 };
 
+// The bits of word m that columns c0 to c1 take.
+uint64_t Masque(int64_t m, int64_t c0, int64_t c1)
+{
+    uint64_t masque = ~uint64_t{0};
+    if (m == c0 / 64)
+        masque &= ~uint64_t{0} << (c0 % 64);
+    if (m == c1 / 64 && c1 % 64 != 63)
+        masque &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
+    return masque;
+}
+
 // The part of the horizontal line y within r of the segment ab (the track's
 // two discs and its body): [xl, xr], false when the line misses it.
 bool LigneDansPiste(double ax, double ay, double bx, double by, double r, double y, double& xl, double& xr)
@@ -320,11 +331,7 @@ bool TRecouvrement::Plein(int64_t r, int64_t c0, int64_t c1) const
         return true;
     const uint64_t* ligne = m_bits.data() + static_cast<size_t>(r) * m_mots;
     for (int64_t m = c0 / 64; m <= c1 / 64; ++m) {
-        uint64_t masque = ~uint64_t{0};
-        if (m == c0 / 64)
-            masque &= ~uint64_t{0} << (c0 % 64);
-        if (m == c1 / 64 && c1 % 64 != 63)
-            masque &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
+        const uint64_t masque = Masque(m, c0, c1);
         if ((ligne[m] & masque) != masque)
             return false;
     }
@@ -341,11 +348,7 @@ void TRecouvrement::Poser(int64_t r, int64_t c0, int64_t c1)
     int32_t& n = m_couvertes[static_cast<size_t>(r)];
     const bool pleine = n == m_colonnes;
     for (int64_t m = c0 / 64; m <= c1 / 64; ++m) {
-        uint64_t masque = ~uint64_t{0};
-        if (m == c0 / 64)
-            masque &= ~uint64_t{0} << (c0 % 64);
-        if (m == c1 / 64 && c1 % 64 != 63)
-            masque &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
+        const uint64_t masque = Masque(m, c0, c1);
         n += std::popcount(masque & ~ligne[m]);
         ligne[m] |= masque;
     }
@@ -362,11 +365,7 @@ void TRecouvrement::Oter(int64_t r, int64_t c0, int64_t c1)
     int32_t& n = m_couvertes[static_cast<size_t>(r)];
     m_rangeesPleines -= n == m_colonnes;
     for (int64_t m = c0 / 64; m <= c1 / 64; ++m) {
-        uint64_t masque = ~uint64_t{0};
-        if (m == c0 / 64)
-            masque &= ~uint64_t{0} << (c0 % 64);
-        if (m == c1 / 64 && c1 % 64 != 63)
-            masque &= (uint64_t{1} << (c1 % 64 + 1)) - 1;
+        const uint64_t masque = Masque(m, c0, c1);
         n -= std::popcount(masque & ligne[m]);
         ligne[m] &= ~masque;
     }
