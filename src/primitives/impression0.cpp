@@ -33,6 +33,18 @@ void CommencerJob(platform::TImprimante& imprimante)
     imprimante.ArretEcriture = [arret = std::make_shared<TArretPeriodique>(0.05, 1)] { return (*arret)(); };
 }
 
+std::optional<TRecouvrement> RecouvrementImprimante(int32_t ResolutionVue)
+{
+    try {
+        const TPointCanvas papier = Printer().TaillePhysique(), decalage = Printer().DecalagePhysique();
+        if (papier.X <= 0 || papier.Y <= 0)
+            return std::nullopt;
+        return TRecouvrement({-decalage.X, -decalage.Y}, papier.X, papier.Y, ResolutionImprimante, ResolutionVue);
+    } catch (const EPrinterError&) {
+        return std::nullopt;
+    }
+}
+
 bool LireImprimante()
 {
     if (Printer().Imprimantes().empty())

@@ -7,6 +7,7 @@
 // Every conversion needs ResolutionImprimante: the printing code calls one of
 // LireImprimante, AffecterMargeImprimante or AffecterDimPageImprimante first.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/Progression.h"
@@ -15,6 +16,7 @@
 #include "foundation/Version.h"
 #include "platform/Canvas.h"
 #include "platform/Imprimante.h"
+#include "primitives/Recouvrement.h"
 
 class TArc;
 class TZoneDessin;
@@ -53,6 +55,11 @@ bool AffecterMargeImprimante(int32_t& Haut, int32_t& Bas, int32_t& Droite, int32
 // The paper size, its long side across with Paysage whatever the printer's orientation.
 bool AffecterDimPageImprimante(int32_t& Largeur, int32_t& Hauteur, bool Paysage);
 void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page);
+// The current printer's sheet in its canvas's dots at ResolutionImprimante
+// (the canvas's origin is the printable area's corner), no cell covered, for
+// pictures of at least ResolutionVue dots per inch; nothing when the printer
+// does not tell its paper.
+std::optional<TRecouvrement> RecouvrementImprimante(int32_t ResolutionVue = 100);
 // Begins the job on the printer, then shows the wait window "Impression en
 // cours...". The order matters: a PDF printer first asks for its file, a
 // question the user may cancel, and no wait window stands over it. The

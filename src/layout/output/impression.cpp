@@ -14,10 +14,10 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
-#include "layout/output/Recouvrement.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
 #include "primitives/DessinCanvas.h"
+#include "primitives/Recouvrement.h"
 #include "primitives/canvasExt_CAO.h"
 
 using namespace platform;
@@ -106,19 +106,6 @@ TPapierTypon PapierTypon()
     return p;
 }
 
-// The sheet in canvas dots (the canvas's origin is the printable area's
-// corner), or nothing when the printer does not tell it.
-std::optional<TRecouvrement> RecouvrementFeuille()
-{
-    try {
-        const TPointCanvas papier = Printer().TaillePhysique(), decalage = Printer().DecalagePhysique();
-        if (papier.X <= 0 || papier.Y <= 0) return std::nullopt;
-        return TRecouvrement({-decalage.X, -decalage.Y}, papier.X, papier.Y, ResolutionImprimante);
-    } catch (const EPrinterError&) {
-        return std::nullopt;
-    }
-}
-
 // The largest extent of a pad around its centre, on either face.
 double EtenduePastille(const TPastille& p)
 {
@@ -152,7 +139,7 @@ void DessinerPage(TCanvas& c, const TTypon& t, TArretImpression& arret)
             pistes += surFeuille(t.LSeg.GetSegment(i));
         std::optional<TRecouvrement> recouvrement;
         if (pistes >= ParamImpPV.SeuilRecouvrement)
-            recouvrement = RecouvrementFeuille();
+            recouvrement = RecouvrementImprimante();
         for (int i = 0; i < t.LSeg.Count(); ++i) {
             arret();
             const TSegment* s = t.LSeg.GetSegment(i);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/DessinEnNombre.h"
 #include "primitives/ApercuImpression.h"
+#include "primitives/CanvasRecouvrement.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -442,7 +444,12 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
             p.NewPage();
         }
         TArretImpression arret;
-        DessinerSurCanvas(p.Canvas(), folio, [&arret] { arret(); });
+        std::optional<TCanvasRecouvrement> recouvrement;
+        if (FormesDuFolio(*Sch, folio) >= SeuilRecouvrement)
+            if (const std::optional<TRecouvrement> feuille = RecouvrementImprimante(150))
+                recouvrement.emplace(p.Canvas(), *feuille);
+        DessinerSurCanvas(recouvrement ? static_cast<TCanvas&>(*recouvrement) : p.Canvas(), folio,
+                          [&arret] { arret(); });
         if (!m_unJob) {
             m_jobOuvert = false;
             p.EndDoc();

@@ -6,8 +6,10 @@
 // printer (DessinerFolioExt) and checks the paper and margins.
 #include <QDialog>
 #include <QImage>
+#include <cstddef>
 #include <functional>
 
+#include "platform/qt/DessinEnNombre.h"
 #include "primitives/impression0.h"
 #include "schematic/editor/ImpressionDR.h"
 #include "schematic/model/AvecFolio.h"
@@ -42,6 +44,10 @@ public:
     std::function<int(QDialog&)> ExecuterDialogue;
     std::function<bool(int page)> OuvrirOptions;
     std::function<void()> MarquerModifie;
+    // From this many shapes on a sheet (FormesDuFolio), the shapes painted
+    // over by shapes of their colour are not sent to the printer
+    // (TCanvasRecouvrement): a sheet of ordinary size prints every shape.
+    size_t SeuilRecouvrement = platform::FormesDessinEnNombre;
 
     QTabWidget* Pages;
     TPorteeFeuilles* Portee;

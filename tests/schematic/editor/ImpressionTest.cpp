@@ -4,6 +4,7 @@
 // picture), and the page setup reached from it.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -13,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <array>
 #include <fstream>
+#include <random>
 
 #include "../model/ConstructionReseau.h"
 #include "Support.h"
@@ -639,4 +642,118 @@ TEST_F(Impression, ApercuDUneFeuilleDeMilliersDeFormesCommeAuPeintre)
     apercu.save(essai::DossierSortie("schematic_editor") + "/apercu_en_nombre.png");
     EXPECT_GT(Couverture(apercu, dessin, 1), 0.99);
     EXPECT_GT(Couverture(dessin, apercu, 1), 0.99);
+}
+
+namespace {
+
+// n symbols piled in a square of `cote` whose corner lies 5 cm in from the
+// page's, with three circles each of a pen `trait` wide, of radii from
+// rayons[0] to rayons[1], around points of the square (hundredths of a
+// millimetre); their reference and value in a band under it.
+void SymbolesEntasses(TSchema& s, int n, int32_t cote, std::array<int32_t, 2> rayons, int32_t trait)
+{
+    std::mt19937 alea(11);
+    auto au = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+    for (int i = 0; i < n; ++i) {
+        const TPoint p{au(5000, 5000 + cote), 5000 + cote + rayons[1] + 500};
+        TSymbole* sym = reseau::Symbole(s, "R" + std::to_string(i + 1), {}, 0, "10k");
+        sym->Champ[1].Pos = {p.X, p.Y - 200};
+        sym->Champ[2].Pos = {p.X, p.Y + 300};
+        for (int k = 0; k < 3; ++k) {
+            auto* a = new TArc;
+            a->Pos = {au(5000, 5000 + cote), au(5000, 5000 + cote)};
+            a->Rayon = au(rayons[0], rayons[1]);
+            a->Debut = 0;
+            a->Fin = 360;
+            a->Width = trait;
+            sym->LAr.Add(a);
+        }
+    }
+}
+
+} // namespace
+
+// A sheet of symbols piled on one another prints past SeuilRecouvrement
+// without the shapes that shapes of their colour painted over, in black and
+// white and in colours (blue circles, black texts, red pins): the file is
+// smaller, and its page the same to the pixel at 300 dpi and, on the pile's
+// corner, at 1200 dpi.
+TEST_F(Impression, SymbolesEntassesLaPageResteLaMeme)
+{
+    if (!OutilsPdf())
+        GTEST_SKIP() << "pdftoppm absent";
+    TSchema s;
+    reseau::Feuilles(s, 1);
+    SymbolesEntasses(s, 100, 1500, {200, 600}, 300);
+    auto rendre = [&](int dpi) {
+        const QString base = QString::fromStdString((env.home / "pile").string());
+        // The pile and its band at 300 dpi; at 1200, the core of the pile.
+        const int debut = dpi * (dpi > 300 ? 50 : 35) / 25.4, cote = dpi * (dpi > 300 ? 10 : 50) / 25.4;
+        QProcess p;
+        p.start("pdftoppm", {"-r", QString::number(dpi), "-x", QString::number(debut), "-y", QString::number(debut),
+                             "-W", QString::number(cote), "-H", QString::number(cote), "-singlefile", pdf, base});
+        p.waitForFinished(120000);
+        return QImage(base + ".ppm").convertToFormat(QImage::Format_RGB32);
+    };
+    for (bool nb : {true, false}) {
+        SCOPED_TRACE(nb ? "noir et blanc" : "couleurs");
+        std::vector<QImage> pages[2];
+        qint64 octets[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            QFile::remove(pdf);
+            TDlg114 d(nullptr, s);
+            d.show();
+            QApplication::processEvents();
+            (nb ? d.RB6 : d.RB7)->setChecked(true);
+            d.SeuilRecouvrement = k == 0 ? SIZE_MAX : 0;
+            QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+            ASSERT_TRUE(boite.messages.empty());
+            ASSERT_TRUE(QFile::exists(pdf));
+            octets[k] = QFileInfo(pdf).size();
+            // Finely in black and white only: a picture at 1200 dpi takes
+            // seconds.
+            for (int dpi : {300, 1200})
+                if (dpi == 300 || nb)
+                    pages[k].push_back(rendre(dpi));
+        }
+        EXPECT_LT(octets[1], octets[0]);
+        for (size_t i = 0; i < pages[0].size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "300 dpi" : "1200 dpi");
+            const QImage &tout = pages[0][i], &sans = pages[1][i];
+            ASSERT_FALSE(tout.isNull());
+            ASSERT_EQ(tout.size(), sans.size());
+            int encre = 0, ecarts = 0;
+            for (int y = 0; y < tout.height(); ++y)
+                for (int x = 0; x < tout.width(); ++x) {
+                    encre += tout.pixel(x, y) != qRgb(255, 255, 255);
+                    ecarts += tout.pixel(x, y) != sans.pixel(x, y);
+                }
+            EXPECT_GT(encre, tout.width() * tout.height() / 4);
+            EXPECT_EQ(ecarts, 0);
+        }
+    }
+}
+
+// Past SeuilRecouvrement, what a sheet of symbols piled over the whole page
+// sends to the printer stays the same however many are piled: the file of
+// four thousand is hardly larger than the file of a thousand.
+TEST_F(Impression, SymbolesEntassesEnvoientUnNombreBorne)
+{
+    auto octets = [&](int n) {
+        TSchema s;
+        Remplir(s, 1);
+        // Circles of a 1 cm pen across the page and past its edges.
+        SymbolesEntasses(s, n, 10000, {10000, 25000}, 1000);
+        QFile::remove(pdf);
+        TDlg114 d(nullptr, s);
+        d.show();
+        QApplication::processEvents();
+        d.SeuilRecouvrement = 0;
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        EXPECT_TRUE(boite.messages.empty());
+        return QFileInfo(pdf).size();
+    };
+    const qint64 mille = octets(1000), quatreMille = octets(4000);
+    EXPECT_GT(mille, 0);
+    EXPECT_LT(quatreMille, mille + mille / 10);
 }
