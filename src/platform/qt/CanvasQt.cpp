@@ -2950,13 +2950,39 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     return *m_police;
 }
 
-int TCanvasQt::LargeurParAvances(PoliceMesuree& p, std::string_view texte) const
+bool TCanvasQt::ChiffresParTable(PoliceMesuree& p)
+{
+    // Each digit laid out alone in this font, and the pairs from its
+    // family's table, told once for every size: ten layouts, not the
+    // hundred and ten of every pair at each size.
+    if (!p.table) {
+        p.table = std::make_shared<TableCaracteres>();
+        p.table->famille = &PairesDeFamille(p);
+    }
+    std::array<int64_t, 10> avances{};
+    for (int i = 0; i < 10; ++i) {
+        const CaracterePose& pose = CaractereDe(p, static_cast<char16_t>('0' + i));
+        if (pose.etat != Pose::Faite)
+            return false;
+        avances[i] = pose.avance;
+    }
+    for (char16_t a = '0'; a <= '9'; ++a)
+        for (char16_t b = '0'; b <= '9'; ++b)
+            if (Crenage(p, a, b) != 0)
+                return false;
+    p.avancesChiffres = avances;
+    return true;
+}
+
+int TCanvasQt::LargeurParAvances(PoliceMesuree& p, std::string_view texte)
 {
     if (texte.empty())
         return -1;
     for (const char c : texte)
         if (c < '0' || c > '9')
             return -1;
+    if (p.chiffres == Chiffres::AVerifier && ChiffresParTable(p))
+        p.chiffres = Chiffres::Additifs;
     if (p.chiffres == Chiffres::AVerifier) {
         // The layout's own widths, exact in its 1/64 pixel: each digit alone,
         // then every pair, which would show a kerning or a ligature.

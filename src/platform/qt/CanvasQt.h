@@ -517,7 +517,10 @@ private:
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
     // The width of a text of digits alone from the table of their advances,
     // or -1 where the text must be laid out.
-    int LargeurParAvances(PoliceMesuree& p, std::string_view texte) const;
+    int LargeurParAvances(PoliceMesuree& p, std::string_view texte);
+    // The digits' advances from the font's table of characters, where no
+    // pair of them is kerned or changed: false where that is not told so.
+    bool ChiffresParTable(PoliceMesuree& p);
     const QStaticText& Statique(const PoliceMesuree& p, TexteMesure& m) const;
     // A text in a font Qt fills glyph by glyph as paths (past 64 pixels),
     // straight or turned by quarter turns, on our own picture: each glyph

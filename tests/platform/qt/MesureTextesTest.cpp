@@ -108,6 +108,31 @@ TEST(MesureTextes, LesNombresSontMesuresCommeQtLesMetEnPage)
     }
 }
 
+TEST(MesureTextes, LesNombresDeCentTaillesCoutentLeursChiffresSeulsParTaille)
+{
+    // A document of pin numbers in a hundred sizes of one family: at each
+    // size its ten digits laid out alone, their pairs told once by the
+    // family, not a hundred pairs laid out again at every size. The widths
+    // stay the layout's.
+    const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+    c->Font.Name = "arial";
+    c->Font.Style = fsItalic;
+    constexpr int Tailles = 100;
+    const uint64_t avant = TCanvasQt::TextesMisEnPage();
+    for (int h = 10; h < 10 + Tailles; ++h) {
+        c->Font.Height = h;
+        for (int i = 0; i < 100; ++i)
+            c->TextWidth(std::to_string(i));
+    }
+    EXPECT_LT(TCanvasQt::TextesMisEnPage() - avant, uint64_t{Tailles} * 20);
+    for (const int h : {10, 57, 10 + Tailles - 1}) {
+        c->Font.Height = h;
+        const QFont f = c->PoliceQt();
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(c->TextWidth(std::to_string(i)), LargeurQt(f, c->ImageQt(), "arial", std::to_string(i))) << h;
+    }
+}
+
 TEST(MesureTextes, NTextesDifferentsCoutentNMisesEnPage)
 {
     const auto c = TCanvasQt::SurNouvelleImage(4, 4);
