@@ -685,9 +685,31 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
     // (or the shape's top and bottom, within the band) and at the heights
     // where they turn: the middles of the ends' discs, and their tips.
     const double haut = std::min(ay, by) - r, bas = std::max(ay, by) + r;
+    // Every point of the shape lies within r of a point of the segment at
+    // most r above or below it: over the heights [lo, hi], within r of the
+    // segment's crossings of lo - r and hi + r, linear in the height. A band
+    // whose columns there are all written (a ground plane's outline of a
+    // hundred thousand edges over its own fill, once the fill's holes are
+    // written) is passed at that look, without the discs' roots.
+    const double dessus = std::min(ay, by), dessous = std::max(ay, by);
+    auto abscisse = [&](double v) {
+        if (ay == by)
+            return ax;
+        const double t = (std::clamp(v, dessus, dessous) - ay) / (by - ay);
+        return ax + t * (bx - ax);
+    };
     for (int y = y0; y <= y1;) {
         const int fin = std::min(y1, couverte.FinBande(y));
         const double lo = std::max(CentreLigne(y), haut), hi = std::min(CentreLigne(fin), bas);
+        if (lo <= hi) {
+            const double u = abscisse(lo - r), v = ay == by ? bx : abscisse(hi + r);
+            int x0, x1;
+            ColonnesDe(std::min(u, v) - r, std::max(u, v) + r, zone, x0, x1);
+            if (x0 >= x1 || couverte.Bande(y, x0, x1)) {
+                y = fin + 1;
+                continue;
+            }
+        }
         double gauche = Infini, droite = -Infini;
         auto joindre = [&](double g, double d) {
             if (g <= d) {
