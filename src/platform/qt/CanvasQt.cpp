@@ -692,12 +692,8 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
     // hundred thousand edges over its own fill, once the fill's holes are
     // written) is passed at that look, without the discs' roots.
     const double dessus = std::min(ay, by), dessous = std::max(ay, by);
-    auto abscisse = [&](double v) {
-        if (ay == by)
-            return ax;
-        const double t = (std::clamp(v, dessus, dessous) - ay) / (by - ay);
-        return ax + t * (bx - ax);
-    };
+    const double pente = ay == by ? 0 : (bx - ax) / (by - ay);
+    auto abscisse = [&](double v) { return ax + (std::clamp(v, dessus, dessous) - ay) * pente; };
     for (int y = y0; y <= y1;) {
         const int fin = std::min(y1, couverte.FinBande(y));
         const double lo = std::max(CentreLigne(y), haut), hi = std::min(CentreLigne(fin), bas);
@@ -738,13 +734,21 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
                 continue;
             }
             // A cell with pixels never written (the blank margin of a
-            // board) keeps its band from being passed whole: the rows
-            // written over these columns are passed at a look each.
-            for (; y <= fin; ++y)
-                if (!couverte(y, x0, x1)) {
+            // board, the holes of a fill) keeps its band from being passed
+            // whole: the rows written over the columns the shape may reach
+            // there (those near the segment, narrower than the band's for a
+            // flat line) are passed at a look each.
+            for (; y <= fin; ++y) {
+                if (couverte(y, x0, x1))
+                    continue;
+                const double c = CentreLigne(y), u = abscisse(c - r), v = ay == by ? bx : abscisse(c + r);
+                int g, d;
+                ColonnesDe(std::min(u, v) - r, std::max(u, v) + r, zone, g, d);
+                if (std::max(g, x0) < std::min(d, x1) && !couverte(y, std::max(g, x0), std::min(d, x1))) {
                     ++rangeesTravaillees;
                     rangee(y);
                 }
+            }
             continue;
         }
         for (; y <= fin; ++y) {
