@@ -685,9 +685,27 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
     // (or the shape's top and bottom, within the band) and at the heights
     // where they turn: the middles of the ends' discs, and their tips.
     const double haut = std::min(ay, by) - r, bas = std::max(ay, by) + r;
+    // Every point of the shape lies within r of a point of the segment at
+    // most r above or below it: over the heights [lo, hi], within r of the
+    // segment's crossings of lo - r and hi + r, linear in the height. A band
+    // whose columns there are all written (a ground plane's outline of a
+    // hundred thousand edges over its own fill, once the fill's holes are
+    // written) is passed at that look, without the discs' roots.
+    const double dessus = std::min(ay, by), dessous = std::max(ay, by);
+    const double pente = ay == by ? 0 : (bx - ax) / (by - ay);
+    auto abscisse = [&](double v) { return ax + (std::clamp(v, dessus, dessous) - ay) * pente; };
     for (int y = y0; y <= y1;) {
         const int fin = std::min(y1, couverte.FinBande(y));
         const double lo = std::max(CentreLigne(y), haut), hi = std::min(CentreLigne(fin), bas);
+        if (lo <= hi) {
+            const double u = abscisse(lo - r), v = ay == by ? bx : abscisse(hi + r);
+            int x0, x1;
+            ColonnesDe(std::min(u, v) - r, std::max(u, v) + r, zone, x0, x1);
+            if (x0 >= x1 || couverte.Bande(y, x0, x1)) {
+                y = fin + 1;
+                continue;
+            }
+        }
         double gauche = Infini, droite = -Infini;
         auto joindre = [&](double g, double d) {
             if (g <= d) {
@@ -716,13 +734,21 @@ void RangeesParBandes(double ax, double ay, double bx, double by, double r, int 
                 continue;
             }
             // A cell with pixels never written (the blank margin of a
-            // board) keeps its band from being passed whole: the rows
-            // written over these columns are passed at a look each.
-            for (; y <= fin; ++y)
-                if (!couverte(y, x0, x1)) {
+            // board, the holes of a fill) keeps its band from being passed
+            // whole: the rows written over the columns the shape may reach
+            // there (those near the segment, narrower than the band's for a
+            // flat line) are passed at a look each.
+            for (; y <= fin; ++y) {
+                if (couverte(y, x0, x1))
+                    continue;
+                const double c = CentreLigne(y), u = abscisse(c - r), v = ay == by ? bx : abscisse(c + r);
+                int g, d;
+                ColonnesDe(std::min(u, v) - r, std::max(u, v) + r, zone, g, d);
+                if (std::max(g, x0) < std::min(d, x1) && !couverte(y, std::max(g, x0), std::min(d, x1))) {
                     ++rangeesTravaillees;
                     rangee(y);
                 }
+            }
             continue;
         }
         for (; y <= fin; ++y) {

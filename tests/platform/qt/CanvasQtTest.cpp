@@ -1072,21 +1072,25 @@ TEST(CanvasQt, APolygonOfManyVerticesIsItsFillAndItsEdgesOneByOne)
         TPenStyle pen;
         TColor couleur;
         int largeur = 1;
+        // A zone seen from afar: its vertices by the dozen per pixel, a
+        // blank margin about it.
+        int reduction = 1;
     };
     const Cas cas[] = {{40, 1, psSolid, clBlue},      {100, 1, psSolid, clRed},     {100, 1, psClear, clBlue},
                        {3000, 1, psSolid, clBlue},    {3000, 1, psSolid, clGreen},  {3000, 6, psSolid, clBlue},
                        {20000, 30, psSolid, clBlue},  {20000, 1, psClear, clBlue},  {3000, 1, psSolid, clBlue, 2},
-                       {3000, 6, psSolid, clBlue, 3}, {3000, 1, psSolid, clRed, 2}, {20000, 30, psSolid, clBlue, 2}};
+                       {3000, 6, psSolid, clBlue, 3}, {3000, 1, psSolid, clRed, 2}, {20000, 30, psSolid, clBlue, 2},
+                       {20000, 1, psSolid, clBlue, 2, 5}, {20000, 1, psSolid, clBlue, 3, 12}};
     for (const Cas& k : cas)
         for (uint32_t graine = 1; graine <= 2; ++graine)
             for (const bool enNombre : {false, true}) {
                 if (k.largeur > 1 && !enNombre)
                     continue;
-                SCOPED_TRACE(testing::Message() << k.sommets << " sommets x" << k.etendue << " pen " << int(k.pen) << "/" << k.largeur
+                SCOPED_TRACE(testing::Message() << k.sommets << " sommets x" << k.etendue << "/" << k.reduction << " pen " << int(k.pen) << "/" << k.largeur
                                                 << " couleur " << k.couleur << " graine " << graine << " nombre "
                                                 << enNombre);
                 const std::vector<TPointCanvas> sommets =
-                    SommetsAuHasard(graine, k.sommets, 320, 200, 600 * k.etendue, 380 * k.etendue);
+                    SommetsAuHasard(graine, k.sommets, 320, 200, 600 * k.etendue / k.reduction, 380 * k.etendue / k.reduction);
                 auto c = TCanvasQt::SurNouvelleImage(640, 400);
                 c->DessinEnNombre(enNombre);
                 c->Pen = TPen{k.couleur, k.largeur, k.pen, pmCopy};
