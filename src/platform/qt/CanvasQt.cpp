@@ -2818,17 +2818,23 @@ bool TCanvasQt::MetriquesParUnites(const FamilleReference& f, double em, int& as
 {
     if (!f.unites)
         return false;
-    // The engine's size: the point size the font is asked in, back to
-    // pixels, rounded to a whole pixel.
-    const QPaintDevice* d = m_painter->device();
-    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
-    const double pixels = std::round(em * 72.0 / dpi * dpi / 72.0);
+    const double pixels = PixelsDuMoteur(em);
     auto enSoixanteQuatriemes = [pixels](double unites) { return std::round(unites * pixels / UnitesReference * 64); };
     const double a = enSoixanteQuatriemes(f.unites->first), b = enSoixanteQuatriemes(f.unites->second);
     ascent = static_cast<int>(std::floor((a + 32) / 64));
     descent = static_cast<int>(std::floor((b + 32) / 64));
     ligneDeBase = a / 64;
     return true;
+}
+
+double TCanvasQt::PixelsDuMoteur(double em) const
+{
+    // The point size the font is asked in, back to pixels to a hundredth,
+    // rounded to a whole pixel, as the font asks its engine.
+    const QPaintDevice* d = m_painter->device();
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    const double points = em * 72.0 / dpi;
+    return std::round(std::floor((points * dpi * 100 + 36) / 72) / 100);
 }
 
 TCanvasQt::TablesReference& TCanvasQt::References()
@@ -2981,10 +2987,7 @@ bool TCanvasQt::ChiffresParTable(PoliceMesuree& p)
     // Each digit laid out alone in this font, and the pairs from its
     // family's table, told once for every size: ten layouts, not the
     // hundred and ten of every pair at each size.
-    if (!p.table) {
-        p.table = std::make_shared<TableCaracteres>();
-        p.table->famille = &PairesDeFamille(p);
-    }
+    TableDe(p);
     std::array<int64_t, 10> avances{};
     for (int i = 0; i < 10; ++i) {
         const CaracterePose& pose = CaractereDe(p, static_cast<char16_t>('0' + i));
@@ -3009,6 +3012,10 @@ int TCanvasQt::LargeurParAvances(PoliceMesuree& p, std::string_view texte)
             return -1;
     if (p.chiffres == Chiffres::AVerifier && ChiffresParTable(p))
         p.chiffres = Chiffres::Additifs;
+    else if (p.chiffres == Chiffres::AVerifier && p.table && p.table->pixels)
+        // Digits kerned at this size: measured from the table, pairs and all,
+        // without a layout at this size.
+        p.chiffres = Chiffres::Formes;
     if (p.chiffres == Chiffres::AVerifier) {
         // The layout's own widths, exact in its 1/64 pixel: each digit alone,
         // then every pair, which would show a kerning or a ligature.
@@ -3223,35 +3230,83 @@ TCanvasQt::PairesFamille& TCanvasQt::PairesDeFamille(const PoliceMesuree& p)
     return it->second;
 }
 
+TCanvasQt::TableCaracteres& TCanvasQt::TableDe(PoliceMesuree& p)
+{
+    if (!p.table) {
+        p.table = std::make_shared<TableCaracteres>();
+        p.table->famille = &PairesDeFamille(p);
+        p.table->pixels = PixelsALEchelle(p);
+    }
+    return *p.table;
+}
+
 const TCanvasQt::CaracterePose& TCanvasQt::CaractereDe(PoliceMesuree& p, char16_t c)
 {
-    CaracterePose& pose = p.table->caracteres[c - PremierCaractere];
-    if (pose.etat == Pose::AFaire)
-        PoserSeul(p.police, m_painter->device(), p.facesGlyphes, c, pose);
+    TableCaracteres& t = *p.table;
+    CaracterePose& pose = t.caracteres[c - PremierCaractere];
+    if (pose.etat == Pose::AFaire) {
+        if (t.pixels) {
+            if (!t.echelle.isValid()) {
+                t.echelle = t.famille->modele;
+                t.echelle.setPixelSize(t.pixels);
+            }
+            pose = CaractereALEchelle(*t.famille, t.echelle, c);
+        } else
+            PoserSeul(p.police, m_painter->device(), p.facesGlyphes, c, pose);
+    }
     return pose;
 }
 
-int32_t TCanvasQt::Crenage(PoliceMesuree& p, char16_t a, char16_t b)
+TCanvasQt::CaracterePose TCanvasQt::CaractereALEchelle(PairesFamille& f, const QRawFont& echelle, char16_t c)
 {
-    TableCaracteres& t = *p.table;
-    PairesFamille& f = *t.famille;
-    Pose& paire = f.paires[size_t(a - PremierCaractere) * Caracteres + size_t(b - PremierCaractere)];
+    CaracterePose& seul = f.seuls[c - PremierCaractere];
+    if (seul.etat == Pose::AFaire)
+        PoserSeul(f.police, nullptr, f.faces, c, seul);
+    // The glyph the family lays out, where it is the font's own (not one of
+    // another face the family falls back to), and its advance as the
+    // font's engine at that size gives it: its hinting may move it.
+    if (seul.etat != Pose::Faite || seul.y != 0 || seul.glyphe == 0
+        || echelle.glyphIndexesForString(QString(QChar(c))) != QList<quint32>{seul.glyphe})
+        return {0, 0, 0, 0, Pose::Refusee};
+    QPointF avance;
+    const quint32 glyphe = seul.glyphe;
+    if (!echelle.advancesForGlyphIndexes(&glyphe, &avance, 1))
+        return {0, 0, 0, 0, Pose::Refusee};
+    return {seul.face, seul.glyphe, static_cast<int32_t>(std::llround(avance.x() * 64)), 0, Pose::Faite};
+}
+
+int32_t TCanvasQt::CrenageALEchelle(int32_t unites, int32_t pixels)
+{
+    // As the shaper scales font units (2,048 to the em) to its 64ths of a
+    // pixel, rounded halves up; then to the whole pixel the hinted layout
+    // puts its glyphs at.
+    const int64_t crenage = (int64_t{unites} * pixels * 2048 + 32768) >> 16;
+    return static_cast<int32_t>(((crenage + 32) >> 6) << 6);
+}
+
+bool TCanvasQt::PoserPaire(char16_t a, char16_t b, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, const CaracterePose& pa, const CaracterePose& pb,
+                           int32_t& crenage)
+{
     // Whether the layout of the pair is its two glyphs, the second at the
     // first one's advance, and its advance theirs; the shift of the second
     // (its kerning) told apart.
-    auto poserPaire = [a, b](const QFont& police, const QPaintDevice* device, std::vector<QRawFont>& faces,
-                             const CaracterePose& pa, const CaracterePose& pb, int32_t& crenage) {
-        std::vector<GlyphePose> g;
-        double avance = 0;
-        const QString texte = QString(QChar(a)) + QChar(b);
-        if (!PoserLigne(texte, police, device, faces, g, avance) || g.size() != 2 || g[0].face != pa.face
-            || g[0].glyphe != pa.glyphe || g[1].face != pb.face || g[1].glyphe != pb.glyphe || g[0].x != 0
-            || g[0].y != pa.y || g[1].y != pb.y)
-            return false;
-        const int64_t second = std::llround(g[1].x * 64.0);
-        crenage = static_cast<int32_t>(second - pa.avance);
-        return std::llround(avance * 64) == second + pb.avance;
-    };
+    std::vector<GlyphePose> g;
+    double avance = 0;
+    const QString texte = QString(QChar(a)) + QChar(b);
+    if (!PoserLigne(texte, police, device, faces, g, avance) || g.size() != 2 || g[0].face != pa.face
+        || g[0].glyphe != pa.glyphe || g[1].face != pb.face || g[1].glyphe != pb.glyphe || g[0].x != 0
+        || g[0].y != pa.y || g[1].y != pb.y)
+        return false;
+    const int64_t second = std::llround(g[1].x * 64.0);
+    crenage = static_cast<int32_t>(second - pa.avance);
+    return std::llround(avance * 64) == second + pb.avance;
+}
+
+int32_t TCanvasQt::CrenageDeFamille(PairesFamille& f, char16_t a, char16_t b)
+{
+    Pose& paire = f.paires[size_t(a - PremierCaractere) * Caracteres + size_t(b - PremierCaractere)];
+    const uint32_t cle = uint32_t{a} << 16 | b;
     if (paire == Pose::AFaire) {
         CaracterePose& pa = f.seuls[a - PremierCaractere];
         CaracterePose& pb = f.seuls[b - PremierCaractere];
@@ -3260,23 +3315,81 @@ int32_t TCanvasQt::Crenage(PoliceMesuree& p, char16_t a, char16_t b)
         if (pb.etat == Pose::AFaire)
             PoserSeul(f.police, nullptr, f.faces, b, pb);
         int32_t crenage = 0;
-        paire = pa.etat == Pose::Faite && pb.etat == Pose::Faite
-                     && poserPaire(f.police, nullptr, f.faces, pa, pb, crenage) && crenage == 0
-                    ? Pose::Faite
-                    : Pose::Refusee;
+        const bool posee = pa.etat == Pose::Faite && pb.etat == Pose::Faite
+                           && PoserPaire(a, b, f.police, nullptr, f.faces, pa, pb, crenage);
+        paire = posee && crenage == 0 ? Pose::Faite : Pose::Refusee;
+        if (posee && crenage != 0)
+            f.crenages.emplace(cle, crenage % 64 == 0 ? crenage / 64 : CrenageRefuse);
     }
     if (paire == Pose::Faite)
         return 0;
+    const auto it = f.crenages.find(cle);
+    return it == f.crenages.end() ? CrenageRefuse : it->second;
+}
+
+int32_t TCanvasQt::Crenage(PoliceMesuree& p, char16_t a, char16_t b)
+{
+    TableCaracteres& t = *p.table;
+    const int32_t famille = CrenageDeFamille(*t.famille, a, b);
+    if (famille == 0)
+        return 0;
+    if (t.pixels)
+        return famille == CrenageRefuse ? CrenageRefuse : CrenageALEchelle(famille, t.pixels);
     const uint32_t cle = uint32_t{a} << 16 | b;
     auto it = t.crenages.find(cle);
     if (it == t.crenages.end()) {
         int32_t crenage = 0;
-        if (!poserPaire(p.police, m_painter->device(), p.facesGlyphes, t.caracteres[a - PremierCaractere],
+        if (!PoserPaire(a, b, p.police, m_painter->device(), p.facesGlyphes, t.caracteres[a - PremierCaractere],
                         t.caracteres[b - PremierCaractere], crenage))
             crenage = CrenageRefuse;
         it = t.crenages.emplace(cle, crenage).first;
     }
     return it->second;
+}
+
+int32_t TCanvasQt::PixelsALEchelle(PoliceMesuree& p)
+{
+    if (!p.reference || !p.reference->unites)
+        return 0;
+    const double pixels = PixelsDuMoteur(p.em);
+    if (pixels <= TailleReference || pixels > TailleGeante)
+        return 0;
+    PairesFamille& f = PairesDeFamille(p);
+    if (!f.aLEchelle) {
+        f.aLEchelle = false;
+        const QRawFont face = QRawFont::fromFont(f.police);
+        if (face.unitsPerEm() == UnitesReference && !face.fontTable("loca").isEmpty()) {
+            // The font at one size, whose engine is copied at every other.
+            constexpr int32_t taille = TailleReference * 3 / 2 + 1;
+            QFont police = p.police;
+            police.setPixelSize(taille);
+            f.modele = QRawFont::fromFont(police);
+            // Told once against the layout at that size, on kerned pairs and
+            // digits: a system whose shaper or hinting places glyphs
+            // otherwise keeps laying out at each size.
+            const QString essai = QStringLiteral("AVATAR Wa To LT 0123456789 Yo.");
+            std::vector<QRawFont> faces;
+            std::vector<GlyphePose> glyphes;
+            double avance = 0;
+            bool egal = f.modele.isValid() && PoserLigne(essai, police, m_painter->device(), faces, glyphes, avance)
+                        && glyphes.size() == static_cast<size_t>(essai.size());
+            int64_t x = 0;
+            for (qsizetype i = 0; egal && i < essai.size(); ++i) {
+                const char16_t c = essai[i].unicode();
+                if (i > 0) {
+                    const int32_t crenage = CrenageDeFamille(f, essai[i - 1].unicode(), c);
+                    egal = crenage != CrenageRefuse;
+                    x += crenage == 0 ? 0 : CrenageALEchelle(crenage, taille);
+                }
+                const CaracterePose pose = CaractereALEchelle(f, f.modele, c);
+                egal = egal && pose.etat == Pose::Faite && glyphes[i].glyphe == pose.glyphe
+                       && std::llround(glyphes[i].x * 64.0) == x && glyphes[i].y == 0;
+                x += pose.avance;
+            }
+            f.aLEchelle = egal && std::llround(avance * 64) == x;
+        }
+    }
+    return *f.aLEchelle ? static_cast<int32_t>(pixels) : 0;
 }
 
 bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vector<GlyphePose>* glyphes, int& largeur)
@@ -3287,13 +3400,16 @@ bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vecto
         if (c.unicode() < PremierCaractere || c.unicode() >= PremierCaractere + Caracteres)
             return false;
     if (!p.table) {
-        if (p.textesPoses < TextesAvantTable) {
+        if (p.textesPoses < TextesAvantTable && !PixelsALEchelle(p)) {
             ++p.textesPoses;
             return false;
         }
-        p.table = std::make_shared<TableCaracteres>();
-        p.table->famille = &PairesDeFamille(p);
+        TableDe(p);
     }
+    // Glyphs told from the family have no face at this size to be drawn
+    // from: the text is laid out at its size.
+    if (glyphes && p.table->pixels)
+        return false;
     int64_t x = 0;
     char16_t avant = 0;
     for (const QChar q : texte) {

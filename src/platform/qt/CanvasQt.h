@@ -437,6 +437,17 @@ private:
         std::vector<QRawFont> faces;
         std::array<CaracterePose, Caracteres> seuls{};
         std::vector<Pose> paires = std::vector<Pose>(size_t{Caracteres} * Caracteres, Pose::AFaire);
+        // The kerning in font units of the pairs it kerns (CrenageRefuse
+        // where their glyphs change), and whether its layouts past
+        // TailleReference are its design's scaled as the engine scales it
+        // (a TrueType face of 2,048 units to the em), told once.
+        std::unordered_map<uint32_t, int32_t> crenages;
+        std::optional<bool> aLEchelle;
+        // One of its fonts, whose engine is copied at the size of each other
+        // one: a copy is the font's own but for its size, and is not kept
+        // among Qt's fonts, whose every addition past a few hundred walks
+        // them all.
+        QRawFont modele;
     };
     // A font's characters, and the kerning in 1/64 pixel of the pairs its
     // family does not lay out side by side (Refusee where their glyphs change).
@@ -444,6 +455,11 @@ private:
         std::array<CaracterePose, Caracteres> caracteres{};
         std::unordered_map<uint32_t, int32_t> crenages;
         PairesFamille* famille = nullptr;
+        // The engine's size in pixels where the characters and pairs are told
+        // from the family's (see PixelsALEchelle), 0 where they are laid out
+        // at this size; and the family's font copied at that size.
+        int32_t pixels = 0;
+        QRawFont echelle;
     };
     static constexpr int32_t CrenageRefuse = INT32_MIN;
     struct PoliceMesuree {
@@ -546,8 +562,32 @@ private:
                           CaracterePose& pose);
     // The kerning of the pair (a, b) in the font in 1/64 pixel, or CrenageRefuse.
     int32_t Crenage(PoliceMesuree& p, char16_t a, char16_t b);
+    // The kerning of the pair in its family in font units: 0 where it lays
+    // them out side by side, CrenageRefuse where their glyphs change.
+    static int32_t CrenageDeFamille(PairesFamille& f, char16_t a, char16_t b);
+    // The character c of the family, advanced as the font's engine at a
+    // size (echelle) advances it (see PixelsALEchelle).
+    static CaracterePose CaractereALEchelle(PairesFamille& f, const QRawFont& echelle, char16_t c);
+    // A kerning of the family in font units, in 1/64 pixel at that size.
+    static int32_t CrenageALEchelle(int32_t unites, int32_t pixels);
+    // The pair laid out in the font, where it is its two glyphs side by side
+    // but for the kerning of the second (crenage, in 1/64 pixel).
+    static bool PoserPaire(char16_t a, char16_t b, const QFont& police, const QPaintDevice* device,
+                           std::vector<QRawFont>& faces, const CaracterePose& pa, const CaracterePose& pb,
+                           int32_t& crenage);
     // The family's pairs, on this thread (a canvas paints on its own).
     PairesFamille& PairesDeFamille(const PoliceMesuree& p);
+    // The font's table of characters, made once.
+    TableCaracteres& TableDe(PoliceMesuree& p);
+    // Past TailleReference, a TrueType font's characters are its family's
+    // glyphs advanced by a copy of its family's engine at its size, and its
+    // pairs the family's kerning scaled and rounded as the shaper and the
+    // hinted layout round it: a paint at a new zoom measures the texts it
+    // shows without loading a font for each size. That size in pixels, or
+    // 0 where the font's are laid out at its own size.
+    int32_t PixelsALEchelle(PoliceMesuree& p);
+    // The engine's size in pixels of a font of em pixels.
+    double PixelsDuMoteur(double em) const;
     // A text on one line, left to right: its glyphs with their faces (an
     // index in faces, added there, 64 at most) and pen positions from its
     // origin on the baseline, and its advance. False where the line is not

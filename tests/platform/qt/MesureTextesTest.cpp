@@ -447,3 +447,50 @@ TEST(MesureTextes, UnLongTexteEnMilleTaillesNeChargeAucunePolice)
     EXPECT_LT(essai::RapportDurees([&] { dessiner(150, suivantes(150)); }, [&] { dessiner(600, suivantes(600)); }),
               16.0);
 }
+
+TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPageParTaille)
+{
+    // Pin names and numbers zoomed past the glyphs Qt keeps rendered, each
+    // size a font of its own: measured from their family's characters and
+    // pairs, with no layout at each size, and the widths those of Qt's
+    // layout at that size, hinting and kerning included.
+    const char* const courts[] = {"AVATAR", "WAVE 71", "To", "LT", "R12", "PLAVIREX", "1234567890", "Yo.", "N17_KTAV"};
+    const char* const familles[] = {"arial", "times new roman", "courier new", "verdana"};
+    const uint8_t styles[] = {0, fsBold, fsItalic, fsBold | fsItalic};
+    auto mesurer = [&](int tailles, int premiere) {
+        const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+        for (int i = 0; i < tailles; ++i) {
+            c->Font.Name = familles[i % 4];
+            c->Font.Style = styles[(i / 4) % 4];
+            c->Font.Height = i % 3 ? -(premiere + i) : premiere + i;
+            for (const char* t : courts)
+                c->TextWidth(t);
+        }
+    };
+    // The families and their pairs told first, as a first paint tells them.
+    mesurer(64, 100);
+    const uint64_t avant = TCanvasQt::TextesMisEnPage();
+    mesurer(600, 200);
+    EXPECT_LT(TCanvasQt::TextesMisEnPage() - avant, 60u);
+    int premiere = 1000;
+    auto suivantes = [&premiere](int n) {
+        premiere += n;
+        return premiere - n;
+    };
+    EXPECT_LT(essai::RapportDurees([&] { mesurer(150, suivantes(150)); }, [&] { mesurer(600, suivantes(600)); }),
+              16.0);
+
+    const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+    for (const char* nom : familles)
+        for (const uint8_t style : styles)
+            for (int h = 65; h < 3000; h += h < 200 ? 3 : 61)
+                for (const int32_t hauteur : {-h, h}) {
+                    c->Font.Name = nom;
+                    c->Font.Style = style;
+                    c->Font.Height = hauteur;
+                    const QFont f = c->PoliceQt();
+                    for (const char* t : courts)
+                        ASSERT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), nom, t))
+                            << nom << " " << int(style) << " " << hauteur << " [" << t << "]";
+                }
+}
