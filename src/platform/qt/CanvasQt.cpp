@@ -3349,10 +3349,10 @@ int32_t TCanvasQt::Crenage(PoliceMesuree& p, char16_t a, char16_t b)
 
 int32_t TCanvasQt::PixelsALEchelle(PoliceMesuree& p)
 {
-    if (!p.reference || !p.reference->unites)
+    if (Font.Style & (fsUnderline | fsStrikeOut))
         return 0;
     const double pixels = PixelsDuMoteur(p.em);
-    if (pixels <= TailleReference || pixels > TailleGeante)
+    if (pixels < 1 || pixels > TailleGeante)
         return 0;
     PairesFamille& f = PairesDeFamille(p);
     if (!f.aLEchelle) {
@@ -3364,29 +3364,38 @@ int32_t TCanvasQt::PixelsALEchelle(PoliceMesuree& p)
             QFont police = p.police;
             police.setPixelSize(taille);
             f.modele = QRawFont::fromFont(police);
-            // Told once against the layout at that size, on kerned pairs and
-            // digits: a system whose shaper or hinting places glyphs
-            // otherwise keeps laying out at each size.
+            // Told once against the layout, at a size of the hinting's own
+            // and at one past the reference, on kerned pairs and digits: a
+            // system whose shaper or hinting places glyphs otherwise keeps
+            // laying out at each size.
             const QString essai = QStringLiteral("AVATAR Wa To LT 0123456789 Yo.");
-            std::vector<QRawFont> faces;
-            std::vector<GlyphePose> glyphes;
-            double avance = 0;
-            bool egal = f.modele.isValid() && PoserLigne(essai, police, m_painter->device(), faces, glyphes, avance)
-                        && glyphes.size() == static_cast<size_t>(essai.size());
-            int64_t x = 0;
-            for (qsizetype i = 0; egal && i < essai.size(); ++i) {
-                const char16_t c = essai[i].unicode();
-                if (i > 0) {
-                    const int32_t crenage = CrenageDeFamille(f, essai[i - 1].unicode(), c);
-                    egal = crenage != CrenageRefuse;
-                    x += crenage == 0 ? 0 : CrenageALEchelle(crenage, taille);
+            bool egal = f.modele.isValid();
+            for (const int32_t essaiTaille : {11, taille}) {
+                police.setPixelSize(essaiTaille);
+                QRawFont echelle = f.modele;
+                echelle.setPixelSize(essaiTaille);
+                std::vector<QRawFont> faces;
+                std::vector<GlyphePose> glyphes;
+                double avance = 0;
+                egal = egal && PoserLigne(essai, police, m_painter->device(), faces, glyphes, avance)
+                       && glyphes.size() == static_cast<size_t>(essai.size());
+                int64_t x = 0;
+                for (qsizetype i = 0; egal && i < essai.size(); ++i) {
+                    const char16_t c = essai[i].unicode();
+                    if (i > 0) {
+                        const int32_t crenage = CrenageDeFamille(f, essai[i - 1].unicode(), c);
+                        egal = crenage != CrenageRefuse;
+                        x += crenage == 0 ? 0 : CrenageALEchelle(crenage, essaiTaille);
+                    }
+                    const CaracterePose pose = CaractereALEchelle(f, echelle, c);
+                    egal = egal && pose.etat == Pose::Faite && glyphes[i].glyphe == pose.glyphe
+                           && faces[glyphes[i].face] == QRawFont::fromFont(police)
+                           && std::llround(glyphes[i].x * 64.0) == x && glyphes[i].y == 0;
+                    x += pose.avance;
                 }
-                const CaracterePose pose = CaractereALEchelle(f, f.modele, c);
-                egal = egal && pose.etat == Pose::Faite && glyphes[i].glyphe == pose.glyphe
-                       && std::llround(glyphes[i].x * 64.0) == x && glyphes[i].y == 0;
-                x += pose.avance;
+                egal = egal && std::llround(avance * 64) == x;
             }
-            f.aLEchelle = egal && std::llround(avance * 64) == x;
+            f.aLEchelle = egal;
         }
     }
     return *f.aLEchelle ? static_cast<int32_t>(pixels) : 0;
@@ -3406,10 +3415,20 @@ bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vecto
         }
         TableDe(p);
     }
-    // Glyphs told from the family have no face at this size to be drawn
-    // from: the text is laid out at its size.
-    if (glyphes && p.table->pixels)
-        return false;
+    // Glyphs told from the family are the font's own face's (see
+    // CaractereALEchelle), drawn from it at this size.
+    uint32_t propre = 0;
+    if (glyphes && p.table->pixels) {
+        const QRawFont face = QRawFont::fromFont(p.police);
+        auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
+        if (f == p.facesGlyphes.end()) {
+            if (!face.isValid() || p.facesGlyphes.size() >= 64)
+                return false;
+            p.facesGlyphes.push_back(face);
+            f = p.facesGlyphes.end() - 1;
+        }
+        propre = static_cast<uint32_t>(f - p.facesGlyphes.begin());
+    }
     int64_t x = 0;
     char16_t avant = 0;
     for (const QChar q : texte) {
@@ -3424,7 +3443,7 @@ bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vecto
             x += crenage;
         }
         if (glyphes)
-            glyphes->push_back({pose.face, pose.glyphe, static_cast<float>(x / 64.0), pose.y});
+            glyphes->push_back({p.table->pixels ? propre : pose.face, pose.glyphe, static_cast<float>(x / 64.0), pose.y});
         x += pose.avance;
         avant = c;
     }

@@ -579,12 +579,13 @@ private:
     PairesFamille& PairesDeFamille(const PoliceMesuree& p);
     // The font's table of characters, made once.
     TableCaracteres& TableDe(PoliceMesuree& p);
-    // Past TailleReference, a TrueType font's characters are its family's
-    // glyphs advanced by a copy of its family's engine at its size, and its
-    // pairs the family's kerning scaled and rounded as the shaper and the
-    // hinted layout round it: a paint at a new zoom measures the texts it
-    // shows without loading a font for each size. That size in pixels, or
-    // 0 where the font's are laid out at its own size.
+    // A TrueType font's characters are its family's glyphs advanced by a
+    // copy of its family's engine at its size, and its pairs the family's
+    // kerning scaled and rounded as the shaper and the hinted layout round
+    // it: a paint at a new zoom measures the texts it shows with no layout
+    // at each size, and past TailleReference without loading a font for
+    // each size. That size in pixels, or 0 where the font's are laid out at
+    // its own size (underlined, struck out, or in a face laid out otherwise).
     int32_t PixelsALEchelle(PoliceMesuree& p);
     // The engine's size in pixels of a font of em pixels.
     double PixelsDuMoteur(double em) const;

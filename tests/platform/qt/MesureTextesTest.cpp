@@ -453,7 +453,7 @@ TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPage
     // Pin names and numbers zoomed past the glyphs Qt keeps rendered, each
     // size a font of its own: measured from their family's characters and
     // pairs, with no layout at each size, and the widths those of Qt's
-    // layout at that size, hinting and kerning included.
+    // layout at that size, hinting and kerning included, at small sizes too.
     const char* const courts[] = {"AVATAR", "WAVE 71", "To", "LT", "R12", "PLAVIREX", "1234567890", "Yo.", "N17_KTAV"};
     const char* const familles[] = {"arial", "times new roman", "courier new", "verdana"};
     const uint8_t styles[] = {0, fsBold, fsItalic, fsBold | fsItalic};
@@ -483,7 +483,7 @@ TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPage
     const auto c = TCanvasQt::SurNouvelleImage(4, 4);
     for (const char* nom : familles)
         for (const uint8_t style : styles)
-            for (int h = 65; h < 3000; h += h < 200 ? 3 : 61)
+            for (int h = 5; h < 3000; h += h < 200 ? 3 : 61)
                 for (const int32_t hauteur : {-h, h}) {
                     c->Font.Name = nom;
                     c->Font.Style = style;
