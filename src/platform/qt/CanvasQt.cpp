@@ -3377,6 +3377,7 @@ int32_t TCanvasQt::PixelsALEchelle(PoliceMesuree& p)
                 std::vector<QRawFont> faces;
                 std::vector<GlyphePose> glyphes;
                 double avance = 0;
+                const QRawFont propre = QRawFont::fromFont(police);
                 egal = egal && PoserLigne(essai, police, m_painter->device(), faces, glyphes, avance)
                        && glyphes.size() == static_cast<size_t>(essai.size());
                 int64_t x = 0;
@@ -3389,7 +3390,7 @@ int32_t TCanvasQt::PixelsALEchelle(PoliceMesuree& p)
                     }
                     const CaracterePose pose = CaractereALEchelle(f, echelle, c);
                     egal = egal && pose.etat == Pose::Faite && glyphes[i].glyphe == pose.glyphe
-                           && faces[glyphes[i].face] == QRawFont::fromFont(police)
+                           && faces[glyphes[i].face] == propre
                            && std::llround(glyphes[i].x * 64.0) == x && glyphes[i].y == 0;
                     x += pose.avance;
                 }

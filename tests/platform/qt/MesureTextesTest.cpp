@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -43,6 +44,18 @@ const char* const Textes[] = {"0",      "1",     "11",       "7",    "1234567890
 int LargeurQt(const QFont& f, const QPaintDevice* d, const std::string& nom, const std::string& texte)
 {
     return QFontMetrics(f, d).horizontalAdvance(QString::fromStdString(TexteAffiche(nom, texte)));
+}
+
+// The time of faire(600 sizes, first) against faire(150 sizes, first), each
+// run in sizes none of the runs before used.
+double RapportDeTaillesNeuves(const std::function<void(int, int)>& faire)
+{
+    int premiere = 1000;
+    auto suivantes = [&premiere](int n) {
+        premiere += n;
+        return premiere - n;
+    };
+    return essai::RapportDurees([&] { faire(150, suivantes(150)); }, [&] { faire(600, suivantes(600)); });
 }
 
 } // namespace
@@ -439,13 +452,7 @@ TEST(MesureTextes, UnLongTexteEnMilleTaillesNeChargeAucunePolice)
     dessiner(600, 100);
     EXPECT_EQ(TCanvasQt::PolicesFaites() - faites, 600u);
     EXPECT_EQ(TCanvasQt::PolicesChargees(), chargees);
-    int premiere = 1000;
-    auto suivantes = [&premiere](int n) {
-        premiere += n;
-        return premiere - n;
-    };
-    EXPECT_LT(essai::RapportDurees([&] { dessiner(150, suivantes(150)); }, [&] { dessiner(600, suivantes(600)); }),
-              16.0);
+    EXPECT_LT(RapportDeTaillesNeuves(dessiner), 16.0);
 }
 
 TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPageParTaille)
@@ -472,13 +479,7 @@ TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPage
     const uint64_t avant = TCanvasQt::TextesMisEnPage();
     mesurer(600, 200);
     EXPECT_LT(TCanvasQt::TextesMisEnPage() - avant, 60u);
-    int premiere = 1000;
-    auto suivantes = [&premiere](int n) {
-        premiere += n;
-        return premiere - n;
-    };
-    EXPECT_LT(essai::RapportDurees([&] { mesurer(150, suivantes(150)); }, [&] { mesurer(600, suivantes(600)); }),
-              16.0);
+    EXPECT_LT(RapportDeTaillesNeuves(mesurer), 16.0);
 
     const auto c = TCanvasQt::SurNouvelleImage(4, 4);
     for (const char* nom : familles)
