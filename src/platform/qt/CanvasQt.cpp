@@ -3533,11 +3533,8 @@ bool TCanvasQt::GlyphesPeintsDansVue(PoliceMesuree& p, TexteMesure& m, int32_t x
     return true;
 }
 
-bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy, bool petits)
+bool TCanvasQt::GlyphesTracesParQt(PoliceMesuree& p) const
 {
-    if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
-        || m.texte.isEmpty())
-        return false;
     if (!p.glyphesTraces) {
         // As the raster painter tells it: past its largest kept glyph (64
         // pixels) it fills each glyph's outline, which it loads and hints
@@ -3547,7 +3544,15 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         const QRawFont face = QRawFont::fromFont(p.police);
         p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
     }
-    if (!*p.glyphesTraces) {
+    return *p.glyphesTraces;
+}
+
+bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, int32_t y, int dx, int dy, bool petits)
+{
+    if (Font.Escapement % 900 != 0 || !PochoirsPossibles() || FondOpaque() || (Font.Style & (fsUnderline | fsStrikeOut))
+        || m.texte.isEmpty())
+        return false;
+    if (!GlyphesTracesParQt(p)) {
         // Glyphs Qt keeps rendered are stamped where the caller asks (a text
         // drawn once, which a stamp of its own would cost more than its
         // drawing): at whole pixels only, where a stamp put at the rounded
@@ -3938,6 +3943,14 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // wide for a stamp of its own): drawn in place, it would fill the
         // shapes kept, or go under from a picture of its box.
         if (m_enNombre && !enPlace && GlyphesEnPochoirs(police, m, x, y, dx, dy, true))
+            return;
+        // A long text across the picture, or one drawn once, whose font's
+        // table places it: stamped glyph by glyph, with no layout of its own
+        // at each size, and none of the painter's glyph blits, whose masked
+        // stores cost more than the stamps' runs (a sheet of notes seen
+        // whole, a hundred characters each in a size of its own).
+        if (police.table && police.table->pixels && !GlyphesTracesParQt(police)
+            && GlyphesEnPochoirs(police, m, x, y, dx, dy, true))
             return;
         if (glyphesDansVue(police, m, w) || TexteDessous())
             return;

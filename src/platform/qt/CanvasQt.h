@@ -538,6 +538,9 @@ private:
     // pair of them is kerned or changed: false where that is not told so.
     bool ChiffresParTable(PoliceMesuree& p);
     const QStaticText& Statique(const PoliceMesuree& p, TexteMesure& m) const;
+    // Whether the painter fills the font's glyphs as outlines (past those it
+    // keeps rendered) and stamps would be of those outlines, told once.
+    bool GlyphesTracesParQt(PoliceMesuree& p) const;
     // A text in a font Qt fills glyph by glyph as paths (past 64 pixels),
     // straight or turned by quarter turns, on our own picture: each glyph
     // is copied from its stamp, drawn once per face, size, colour and turn

@@ -495,3 +495,48 @@ TEST(MesureTextes, DesTextesCourtsEnMilleTaillesSontMesuresCommeQtSansMiseEnPage
                             << nom << " " << int(style) << " " << hauteur << " [" << t << "]";
                 }
 }
+
+TEST(MesureTextes, DeLongsTextesDroitsSontPlacesParLaTableAuxPixelsDuPeintre)
+{
+    // A sheet of framed notes seen whole: long straight texts, each in a
+    // size of its own, most wider than the window and running out of it.
+    // Their font's table places them: no layout at their first drawing,
+    // and the pixels a lent painter draws with Qt's own layout, drawn once
+    // or again.
+    const std::string phrase = "AVATAR To LT WAVE 71 Yo. 1234567890 fee TAVERNE Wa-Va ";
+    const std::string texte = (phrase + phrase).substr(0, 100);
+    const char* const familles[] = {"arial", "times new roman", "courier new", "verdana"};
+    const uint8_t styles[] = {0, fsBold, fsItalic, fsBold | fsItalic};
+    auto dessiner = [&](TCanvas& c, int passes, bool essai = false) {
+        for (int passe = 0; passe < passes; ++passe)
+            for (int i = 0; i < 48; ++i) {
+                c.Font.Name = familles[i % 4];
+                c.Font.Style = styles[(i / 4) % 4];
+                c.Font.Height = essai ? -(3 + i % 5) : i % 3 ? -(8 + i) : 9 + i;
+                c.Font.Color = i % 2 ? 0x0000C0 : 0x006000;
+                c.Font.Escapement = 0;
+                c.Brush.Style = bsClear;
+                c.TextAlign = AlignGauche | AlignHaut;
+                c.TextOut((i * 131) % 700, (i * 53) % 560, texte);
+            }
+    };
+    // The families and their pairs told first, at other sizes.
+    dessiner(*TCanvasQt::SurNouvelleImage(1600, 600, 0xFFFFFF), 1, true);
+    for (const int passes : {1, 2}) {
+        const auto propre = TCanvasQt::SurNouvelleImage(1600, 600, 0xFFFFFF);
+        const uint64_t avant = TCanvasQt::TextesMisEnPage();
+        dessiner(*propre, 1);
+        if (passes == 1)
+            EXPECT_EQ(TCanvasQt::TextesMisEnPage() - avant, 0u);
+        else
+            dessiner(*propre, 1);
+        QImage image(1600, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TCanvasQt prete(&p);
+            dessiner(prete, passes);
+        }
+        EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0) << passes;
+    }
+}
