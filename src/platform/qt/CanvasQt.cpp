@@ -1134,6 +1134,30 @@ bool TCanvasQt::PaveEnNombre(const QRect& q)
     return true;
 }
 
+bool TCanvasQt::PaveUni(const QRect& q)
+{
+    // A box of the brush's colour in a one-pixel outline of that colour (a
+    // text's background, by the hundred thousand on a board of notes) is
+    // the box a pixel wider right and below: filled at once, where the
+    // painter would stroke its outline as a path. At positive coordinates
+    // only, as in number.
+    if (!PochoirsPossibles() || Pen.Style != psSolid || Pen.Width > 1 || Brush.Style != bsSolid
+        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2 || q.left() < 0 || q.top() < 0)
+        return false;
+    const QRect pixels = q.adjusted(0, 0, 1, 1).intersected(ZoneEcrite());
+    if (pixels.isEmpty())
+        return true;
+    ViderLot();
+    const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        QRgb* l = reinterpret_cast<QRgb*>(bits + pas * y);
+        std::fill(l + pixels.left(), l + pixels.right() + 1, couleur);
+    }
+    return true;
+}
+
 bool TCanvasQt::ArrondiEnNombre(const QRect& q, int32_t rx, int32_t ry)
 {
     // Small shapes come from stamps, their very pixels; a one-pixel pen of
@@ -2392,7 +2416,7 @@ bool TCanvasQt::ContourEnNombre(const QRect& q, int32_t rx, int32_t ry)
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (PaveEnNombre(q) || ContourEnNombre(q, 0, 0))
+    if (PaveEnNombre(q) || ContourEnNombre(q, 0, 0) || PaveUni(q))
         return;
     ViderLot();
     if (TraitTropLarge()) {

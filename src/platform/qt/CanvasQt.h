@@ -245,6 +245,8 @@ private:
         int32_t ry = 0;
     };
     bool PaveEnNombre(const QRect& q);
+    // The same box drawn at once, out of number.
+    bool PaveUni(const QRect& q);
     // A pad's filled rounded shape, drawn with a pen of one pixel of the
     // brush's colour, or none; a filled outline of a few vertices, with a
     // pen of the brush's colour of any width, or none.

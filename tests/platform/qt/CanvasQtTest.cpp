@@ -256,6 +256,40 @@ TEST(CanvasQt, ShapesAcrossTheTopLeftEdgesAreThoseOfTheLentPainter)
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
 }
 
+// Texts' backgrounds: boxes of the brush's colour outlined by a pen of one
+// pixel (or none wide) of that colour, small, wider than the picture,
+// straddling its edges and under a clip, out of number.
+TEST(CanvasQt, BoxesOutlinedInTheirOwnColourAreThoseOfTheLentPainter)
+{
+    auto dessiner = [](TCanvas& c) {
+        uint32_t e = 11;
+        auto tirer = [&e](int n) {
+            e = e * 1103515245u + 12345u;
+            return static_cast<int>((e >> 8) % static_cast<uint32_t>(n));
+        };
+        for (int i = 0; i < 600; ++i) {
+            if (i == 300)
+                c.SetClipRect({37, 21, 260, 170});
+            const TColor couleur = i % 3 ? 0x30A0C0 : 0x102080;
+            c.Pen = TPen{couleur, i % 4 == 0 ? 0 : 1, psSolid, pmCopy};
+            c.Brush = TBrush{couleur, bsSolid};
+            const int etendue = i % 5 == 0 ? 3000 : i % 5 == 1 ? 300 : 40;
+            const int l = tirer(400) - 50, t = tirer(300) - 50;
+            c.Rectangle(l, t, l + 1 + tirer(etendue), t + 1 + tirer(etendue));
+        }
+    };
+    const auto propre = TCanvasQt::SurNouvelleImage(340, 240);
+    dessiner(*propre);
+    QImage image(340, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        dessiner(prete);
+    }
+    EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+}
+
 namespace {
 
 // One-pixel lines of every slope and length, many far outside the picture,
