@@ -288,6 +288,27 @@ TEST(CanvasQt, BoxesOutlinedInTheirOwnColourAreThoseOfTheLentPainter)
         dessiner(prete);
     }
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+    // Small ones across the top left corner, each alone.
+    for (int l = -3; l <= 0; ++l)
+        for (int t = -3; t <= 0; ++t)
+            for (int w = 1; w <= 5; ++w)
+                for (int h = 1; h <= 5; ++h) {
+                    auto boite = [&](TCanvas& c) {
+                        c.Pen = TPen{0x102080, 1, psSolid, pmCopy};
+                        c.Brush = TBrush{0x102080, bsSolid};
+                        c.Rectangle(l, t, l + w, t + h);
+                    };
+                    const auto seule = TCanvasQt::SurNouvelleImage(12, 12);
+                    boite(*seule);
+                    QImage attendue(12, 12, QImage::Format_RGB32);
+                    attendue.fill(Qt::white);
+                    {
+                        QPainter p(&attendue);
+                        TCanvasQt prete(&p);
+                        boite(prete);
+                    }
+                    ASSERT_EQ(outils::PartDifferente(*seule->ImageQt(), attendue, 0), 0.0) << l << " " << t << " " << w << " " << h;
+                }
 }
 
 namespace {
