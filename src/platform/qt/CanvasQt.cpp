@@ -1139,12 +1139,16 @@ bool TCanvasQt::PaveUni(const QRect& q)
     // A box of the brush's colour in a one-pixel outline of that colour (a
     // text's background, by the hundred thousand on a board of notes) is
     // the box a pixel wider right and below: filled at once, where the
-    // painter would stroke its outline as a path. At positive coordinates
-    // only, as in number.
+    // painter would stroke its outline as a path. Its left edge past the
+    // picture's by two pixels and more, the painter leaves out the corner
+    // right and below (its outline's points rounded toward zero).
+    constexpr int Borne = 1 << 24;
     if (!PochoirsPossibles() || Pen.Style != psSolid || Pen.Width > 1 || Brush.Style != bsSolid
-        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2 || q.left() < 0 || q.top() < 0)
+        || Brush.Color != Pen.Color || q.width() < 2 || q.height() < 2 || q.left() < -Borne || q.top() < -Borne
+        || q.right() > Borne || q.bottom() > Borne)
         return false;
-    const QRect pixels = q.adjusted(0, 0, 1, 1).intersected(ZoneEcrite());
+    const QRect zone = ZoneEcrite();
+    const QRect pixels = q.adjusted(0, 0, 1, 1).intersected(zone);
     if (pixels.isEmpty())
         return true;
     ViderLot();
@@ -1153,7 +1157,8 @@ bool TCanvasQt::PaveUni(const QRect& q)
     const qsizetype pas = m_image->bytesPerLine();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         QRgb* l = reinterpret_cast<QRgb*>(bits + pas * y);
-        std::fill(l + pixels.left(), l + pixels.right() + 1, couleur);
+        const bool coin = y == q.bottom() + 1 && q.left() < -1 && pixels.right() == q.right() + 1;
+        std::fill(l + pixels.left(), l + pixels.right() + 1 - (coin ? 1 : 0), couleur);
     }
     return true;
 }

@@ -288,11 +288,12 @@ TEST(CanvasQt, BoxesOutlinedInTheirOwnColourAreThoseOfTheLentPainter)
         dessiner(prete);
     }
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
-    // Small ones across the top left corner, each alone.
-    for (int l = -3; l <= 0; ++l)
-        for (int t = -3; t <= 0; ++t)
-            for (int w = 1; w <= 5; ++w)
-                for (int h = 1; h <= 5; ++h) {
+    // Small ones across the top left edges, each alone: past the left edge
+    // the painter leaves out a corner.
+    for (int l = -5; l <= 1; ++l)
+        for (int t = -5; t <= 1; ++t)
+            for (int w = 1; w <= 7; ++w)
+                for (int h = 1; h <= 7; ++h) {
                     auto boite = [&](TCanvas& c) {
                         c.Pen = TPen{0x102080, 1, psSolid, pmCopy};
                         c.Brush = TBrush{0x102080, bsSolid};
