@@ -3609,8 +3609,10 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
     const double k = reference ? p.em / TailleReference : 1.0;
     if (m_traitsGlyphes > TraitsGlyphesMax) {
         for (auto* polices : {&m_polices, &m_policesAnciennes})
-            for (auto& [cle, autre] : *polices)
+            for (auto& [cle, autre] : *polices) {
                 autre.pochoirsGlyphes.clear();
+                autre.glyphesRecents.fill({});
+            }
         m_traitsGlyphes = 0;
     }
     // The painter's quarter turns map whole pixels to whole pixels.
@@ -3634,6 +3636,13 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
             continue;
         const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48 | uint64_t{reference} << 56,
                             static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
+        auto& recent = p.glyphesRecents[(cle.glyphe ^ cle.glyphe >> 45) % p.glyphesRecents.size()];
+        if (recent.second && recent.first == cle) {
+            PoserOuGarder(recent.second->pochoir,
+                          QPoint(static_cast<int>(std::lround(ici.x())) - recent.second->origine.x(),
+                                 static_cast<int>(std::lround(ici.y())) - recent.second->origine.y()));
+            continue;
+        }
         auto it = p.pochoirsGlyphes.find(cle);
         if (it == p.pochoirsGlyphes.end()) {
             const QRawFont& face = faces[g.face];
@@ -3660,6 +3669,7 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
                                                     : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
             it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
         }
+        recent = {cle, &it->second};
         PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
                                                  static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
     }

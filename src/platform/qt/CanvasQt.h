@@ -506,6 +506,11 @@ private:
         // costs less laid out text by text than character by character.
         std::shared_ptr<TableCaracteres> table;
         uint32_t textesPoses = 0;
+        // The stamps found last, by glyph: a paint of a hundred thousand
+        // texts, each in a font of its own, finds a text's glyphs here
+        // without walking the map's nodes, which another font's have pushed
+        // out of the processor's cache.
+        std::array<std::pair<CleGlyphe, const PochoirGlyphe*>, 64> glyphesRecents{};
     };
     static constexpr uint32_t TextesAvantTable = 16;
     // A font is kept by the family it resolves to (whether it is the suite's
