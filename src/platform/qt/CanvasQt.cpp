@@ -3449,7 +3449,11 @@ bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vecto
     // CaractereALEchelle), drawn from it at this size.
     uint32_t propre = 0;
     if (glyphes && p.table->pixels) {
-        const QRawFont face = QRawFont::fromFont(p.police);
+        if (!p.table->echelle.isValid()) {
+            p.table->echelle = p.table->famille->modele;
+            p.table->echelle.setPixelSize(p.table->pixels);
+        }
+        const QRawFont& face = p.table->echelle;
         auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
         if (f == p.facesGlyphes.end()) {
             if (!face.isValid() || p.facesGlyphes.size() >= 64)
@@ -3570,8 +3574,14 @@ bool TCanvasQt::GlyphesTracesParQt(PoliceMesuree& p) const
         // again at each drawing.
         // Stamps only up to a few times that: a glyph of a thousand pixels
         // is drawn once or twice, at a cost a stamp would only add to.
-        const QRawFont face = QRawFont::fromFont(p.police);
-        p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
+        // A font its family's table places is told by the engine's size,
+        // without loading its engine.
+        if (p.table && p.table->pixels)
+            p.glyphesTraces = p.table->pixels >= 64 && !GlyphesGeants(p);
+        else {
+            const QRawFont face = QRawFont::fromFont(p.police);
+            p.glyphesTraces = face.isValid() && face.pixelSize() >= 64 && !GlyphesGeants(p);
+        }
     }
     return *p.glyphesTraces;
 }
