@@ -3269,18 +3269,23 @@ TCanvasQt::TableCaracteres& TCanvasQt::TableDe(PoliceMesuree& p)
     return *p.table;
 }
 
+const QRawFont& TCanvasQt::EchelleDe(TableCaracteres& t)
+{
+    if (!t.echelle.isValid()) {
+        t.echelle = t.famille->modele;
+        t.echelle.setPixelSize(t.pixels);
+    }
+    return t.echelle;
+}
+
 const TCanvasQt::CaracterePose& TCanvasQt::CaractereDe(PoliceMesuree& p, char16_t c)
 {
     TableCaracteres& t = *p.table;
     CaracterePose& pose = t.caracteres[c - PremierCaractere];
     if (pose.etat == Pose::AFaire) {
-        if (t.pixels) {
-            if (!t.echelle.isValid()) {
-                t.echelle = t.famille->modele;
-                t.echelle.setPixelSize(t.pixels);
-            }
-            pose = CaractereALEchelle(*t.famille, t.echelle, c);
-        } else
+        if (t.pixels)
+            pose = CaractereALEchelle(*t.famille, EchelleDe(t), c);
+        else
             PoserSeul(p.police, m_painter->device(), p.facesGlyphes, c, pose);
     }
     return pose;
@@ -3449,11 +3454,7 @@ bool TCanvasQt::PoserParTable(PoliceMesuree& p, const QString& texte, std::vecto
     // CaractereALEchelle), drawn from it at this size.
     uint32_t propre = 0;
     if (glyphes && p.table->pixels) {
-        if (!p.table->echelle.isValid()) {
-            p.table->echelle = p.table->famille->modele;
-            p.table->echelle.setPixelSize(p.table->pixels);
-        }
-        const QRawFont& face = p.table->echelle;
+        const QRawFont& face = EchelleDe(*p.table);
         auto f = std::find(p.facesGlyphes.begin(), p.facesGlyphes.end(), face);
         if (f == p.facesGlyphes.end()) {
             if (!face.isValid() || p.facesGlyphes.size() >= 64)
@@ -3647,41 +3648,38 @@ bool TCanvasQt::GlyphesEnPochoirs(PoliceMesuree& p, TexteMesure& m, int32_t x, i
         const CleGlyphe cle{g.glyphe | uint64_t{g.face} << 32 | uint64_t(quart) << 48 | uint64_t{reference} << 56,
                             static_cast<uint64_t>(static_cast<uint32_t>(Font.Color))};
         auto& recent = p.glyphesRecents[(cle.glyphe ^ cle.glyphe >> 45) % p.glyphesRecents.size()];
-        if (recent.second && recent.first == cle) {
-            PoserOuGarder(recent.second->pochoir,
-                          QPoint(static_cast<int>(std::lround(ici.x())) - recent.second->origine.x(),
-                                 static_cast<int>(std::lround(ici.y())) - recent.second->origine.y()));
-            continue;
-        }
-        auto it = p.pochoirsGlyphes.find(cle);
-        if (it == p.pochoirsGlyphes.end()) {
-            const QRawFont& face = faces[g.face];
-            const QRectF boite = QTransform().rotate(-90.0 * quart).mapRect(face.boundingRect(g.glyphe));
-            constexpr int Marge = 2;
-            const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
-            const int oy = static_cast<int>(std::ceil(-boite.top())) + Marge;
-            QImage image = PochoirVide(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
-                                       static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1);
-            {
-                QPainter q(&image);
-                PreparerPochoir(q, Font.Color);
-                q.translate(ox, oy);
-                q.rotate(-90.0 * quart);
-                QGlyphRun un;
-                un.setRawFont(face);
-                un.setGlyphIndexes({g.glyphe});
-                un.setPositions({QPointF(0, 0)});
-                q.drawGlyphRun(QPointF(0, 0), un);
+        if (!recent.second || !(recent.first == cle)) {
+            auto it = p.pochoirsGlyphes.find(cle);
+            if (it == p.pochoirsGlyphes.end()) {
+                const QRawFont& face = faces[g.face];
+                const QRectF boite = QTransform().rotate(-90.0 * quart).mapRect(face.boundingRect(g.glyphe));
+                constexpr int Marge = 2;
+                const int ox = static_cast<int>(std::ceil(-boite.left())) + Marge;
+                const int oy = static_cast<int>(std::ceil(-boite.top())) + Marge;
+                QImage image = PochoirVide(static_cast<int>(std::ceil(boite.width())) + 2 * Marge + 1,
+                                           static_cast<int>(std::ceil(boite.height())) + 2 * Marge + 1);
+                {
+                    QPainter q(&image);
+                    PreparerPochoir(q, Font.Color);
+                    q.translate(ox, oy);
+                    q.rotate(-90.0 * quart);
+                    QGlyphRun un;
+                    un.setRawFont(face);
+                    un.setGlyphIndexes({g.glyphe});
+                    un.setPositions({QPointF(0, 0)});
+                    q.drawGlyphRun(QPointF(0, 0), un);
+                }
+                PochoirGlyphe pg{FairePochoir(std::move(image)), QPoint(ox, oy)};
+                // A stamp kept as a picture counts for its pixels.
+                m_traitsGlyphes += pg.pochoir.parTraits ? pg.pochoir.traits.size() + 1
+                                                        : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
+                it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
             }
-            PochoirGlyphe pg{FairePochoir(std::move(image)), QPoint(ox, oy)};
-            // A stamp kept as a picture counts for its pixels.
-            m_traitsGlyphes += pg.pochoir.parTraits ? pg.pochoir.traits.size() + 1
-                                                    : static_cast<size_t>(pg.pochoir.image.sizeInBytes() / 16);
-            it = p.pochoirsGlyphes.emplace(cle, std::move(pg)).first;
+            recent = {cle, &it->second};
         }
-        recent = {cle, &it->second};
-        PoserOuGarder(it->second.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - it->second.origine.x(),
-                                                 static_cast<int>(std::lround(ici.y())) - it->second.origine.y()));
+        const PochoirGlyphe& pg = *recent.second;
+        PoserOuGarder(pg.pochoir, QPoint(static_cast<int>(std::lround(ici.x())) - pg.origine.x(),
+                                         static_cast<int>(std::lround(ici.y())) - pg.origine.y()));
     }
     // A small text's glyphs are not kept with its measure: tens of thousands
     // of long texts would hold their glyphs' places, which its font's table

@@ -544,6 +544,8 @@ private:
     // The digits' advances from the font's table of characters, where no
     // pair of them is kerned or changed: false where that is not told so.
     bool ChiffresParTable(PoliceMesuree& p);
+    // The family's engine copied at the table's size, made once.
+    static const QRawFont& EchelleDe(TableCaracteres& t);
     const QStaticText& Statique(const PoliceMesuree& p, TexteMesure& m) const;
     // Whether the painter fills the font's glyphs as outlines (past those it
     // keeps rendered) and stamps would be of those outlines, told once.
